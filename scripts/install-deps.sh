@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what building, running and testing Fablewick needs on Debian 12,
+# skipping whatever is there already. Uses sudo when not run as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  fonts-comic-neue fonts-dkg-handwriting
+  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+  clang libclang-rt-14-dev
+  nodejs npm
+  xvfb xauth xdotool poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The catalogue pictures come from a pinned npm package (package-lock.json).
+want=$(node -e 'console.log(require("./package-lock.json").packages["node_modules/@twemoji/svg"].version)')
+have=$(node -e 'try{console.log(require("./node_modules/@twemoji/svg/package.json").version)}catch(e){console.log("")}')
+if [ "$want" != "$have" ]; then
+  npm ci --no-audit --no-fund --loglevel=error
+fi

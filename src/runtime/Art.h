@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/DisplayObject.h"
+
+#include <QList>
+#include <QPair>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace rt {
+
+// How one art symbol is drawn from an SVG.
+struct ArtDefinition {
+    // The SVG in the resources, for example ":/art/cover.svg".
+    QString resource;
+    // Where the SVG's viewBox lands in the symbol's own coordinates. Empty:
+    // the viewBox itself, so the SVG's user space (0, 0) is the origin.
+    QRectF placement;
+    // Colour family: each first text in the SVG source is replaced by the
+    // second (hex colours, compared without regard to case).
+    QList<QPair<QString, QString>> colours;
+};
+
+// The art library: makes art symbols by class name. A name is made by its
+// registered factory if it has one (composite symbols such as labelled
+// buttons and clips), otherwise as an ArtSymbol from its definition, or from
+// ":/art/<name>.svg" when it has none.
+class Art {
+public:
+    using Factory = std::function<DisplayObjectPtr()>;
+
+    static void define(QString const& name, ArtDefinition definition);
+    static void registerFactory(QString const& name, Factory factory);
+    // Null when the name is unknown and has no SVG.
+    static DisplayObjectPtr make(QString const& name);
+    static bool exists(QString const& name);
+    // Drops every cached raster (for tests and memory measurements).
+    static void clearCaches();
+};
+
+class SvgArt;
+
+// A symbol drawn from SVG art. Hit by its shape: a point counts where the
+// art is not transparent. Painted from rasters cached at the exact device
+// transform: shared between symbols when untransformed but for scale, and
+// held by the symbol itself when it is rotated or skewed.
+class ArtSymbol : public DisplayObject {
+public:
+    static std::shared_ptr<ArtSymbol> create(QString const& name);
+    ~ArtSymbol() override;
+
+    QRectF contentBounds() const override;
+    bool hitTestContent(QPointF local) const override;
+    void paintContent(QPainter&, QTransform const& toDevice) const override;
+
+    // The art's own size (its placement rectangle).
+    QSizeF artSize() const { return contentBounds().size(); }
+
+private:
+    explicit ArtSymbol(std::shared_ptr<SvgArt> art);
+    std::shared_ptr<SvgArt> m_art;
+    mutable struct OwnCache {
+        QTransform key;
+        QImage image;
+        QPoint offset;
+    } m_cache;
+};
+
+// Loads (once) and returns the shared art of a name; null if unknown.
+std::shared_ptr<SvgArt> svgArt(QString const& name);
+
+// Draws the art of `name` into `p` with the painter's current transform,
+// filling its placement rectangle. For projective drawing (clips).
+void paintArt(QString const& name, QPainter& p);
+QRectF artPlacement(QString const& name);
+
+}

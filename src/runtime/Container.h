@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/DisplayObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+// A display object with an ordered list of children, index 0 at the bottom.
+// A child added here leaves its old parent first; a child already here moves
+// to the top. Children that leave the stage with a removal are told so
+// synchronously, inside the removal.
+class Container : public DisplayObject {
+public:
+    static std::shared_ptr<Container> create() { return std::shared_ptr<Container>(new Container); }
+    ~Container() override;
+
+    int numChildren() const { return static_cast<int>(m_children.size()); }
+    DisplayObjectPtr childAt(int index) const;
+    int indexOf(DisplayObject const* child) const;
+    int indexOf(DisplayObjectPtr const& child) const { return indexOf(child.get()); }
+    // Whether `object` is this container or lies anywhere below it.
+    bool contains(DisplayObject const* object) const;
+    bool contains(DisplayObjectPtr const& object) const { return contains(object.get()); }
+
+    // Adds on top. Returns false (and changes nothing) when that would make
+    // a cycle.
+    bool addChild(DisplayObjectPtr child);
+    // Inserts at `index` (clamped into 0…numChildren()).
+    bool addChildAt(DisplayObjectPtr child, int index);
+    bool removeChild(DisplayObjectPtr const& child);
+    DisplayObjectPtr removeChildAt(int index);
+    void setChildIndex(DisplayObjectPtr const& child, int index);
+
+    std::vector<DisplayObjectPtr> const& children() const { return m_children; }
+
+    QRectF localBounds() const override;
+
+    // Whether the pointer can reach this container's children.
+    bool mouseChildren() const { return m_mouseChildren; }
+    void setMouseChildren(bool e) { m_mouseChildren = e; }
+
+protected:
+    Container() = default;
+
+private:
+    void notifyRemovedFromStage(DisplayObject& object);
+    static void notifyAddedToStage(DisplayObject& object);
+
+    std::vector<DisplayObjectPtr> m_children;
+    bool m_mouseChildren { true };
+};
+
+using ContainerPtr = std::shared_ptr<Container>;
+
+}

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/DisplayObject.h"
+
+#include "runtime/Container.h"
+#include "runtime/Stage.h"
+
+#include <cmath>
+
+namespace rt {
+
+DisplayObject::~DisplayObject() = default;
+
+Stage* DisplayObject::stage() const
+{
+    DisplayObject const* o = this;
+    while (o->m_parent)
+        o = o->m_parent;
+    return o->m_rootOf;
+}
+
+void DisplayObject::setX(double x)
+{
+    if (x == m_x)
+        return;
+    invalidateBounds();
+    m_x = x;
+    invalidateBounds();
+}
+
+void DisplayObject::setY(double y)
+{
+    if (y == m_y)
+        return;
+    invalidateBounds();
+    m_y = y;
+    invalidateBounds();
+}
+
+void DisplayObject::setPosition(double x, double y)
+{
+    if (x == m_x && y == m_y)
+        return;
+    invalidateBounds();
+    m_x = x;
+    m_y = y;
+    invalidateBounds();
+}
+
+void DisplayObject::setScaleX(double s)
+{
+    if (s == m_scaleX)
+        return;
+    invalidateBounds();
+    m_scaleX = s;
+    invalidateBounds();
+}
+
+void DisplayObject::setScaleY(double s)
+{
+    if (s == m_scaleY)
+        return;
+    invalidateBounds();
+    m_scaleY = s;
+    invalidateBounds();
+}
+
+double DisplayObject::normalizedRotation(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0;
+    if (degrees >= -180 && degrees <= 180)
+        return degrees;
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180)
+        r -= 360;
+    else if (r < -180)
+        r += 360;
+    return r;
+}
+
+void DisplayObject::setRotation(double degrees)
+{
+    double r = normalizedRotation(degrees);
+    if (r == m_rotation)
+        return;
+    invalidateBounds();
+    m_rotation = r;
+    invalidateBounds();
+}
+
+void DisplayObject::setAlpha(double a)
+{
+    if (a == m_alpha)
+        return;
+    m_alpha = a;
+    invalidateBounds();
+}
+
+void DisplayObject::setVisible(bool v)
+{
+    if (v == m_visible)
+        return;
+    invalidateBounds();
+    m_visible = v;
+    invalidateBounds();
+}
+
+QTransform DisplayObject::transform() const
+{
+    // Scale first, then rotate (clockwise on a y-down screen), then move.
+    QTransform t;
+    t.translate(m_x, m_y);
+    if (m_rotation != 0)
+        t.rotate(m_rotation);
+    if (m_scaleX != 1 || m_scaleY != 1)
+        t.scale(m_scaleX, m_scaleY);
+    return t;
+}
+
+QTransform DisplayObject::stageTransform() const
+{
+    QTransform t = transform();
+    for (DisplayObject const* p = m_parent; p; p = p->m_parent)
+        t = t * p->transform();
+    return t;
+}
+
+QPointF DisplayObject::stageToLocal(QPointF p) const
+{
+    bool invertible = false;
+    QTransform inv = stageTransform().inverted(&invertible);
+    return invertible ? inv.map(p) : QPointF();
+}
+
+void DisplayObject::invalidateBounds()
+{
+    Stage* s = stage();
+    if (!s)
+        return;
+    // Opacity and visibility of the ancestors do not matter here: a larger
+    // repaint is harmless.
+    QTransform t = stageTransform();
+    QRectF r = t.mapRect(localBounds());
+    s->invalidate(r.adjusted(-2, -2, 2, 2));
+}
+
+void DisplayObject::invalidate()
+{
+    invalidateBounds();
+}
+
+void DisplayObject::startDrag(QRectF bounds)
+{
+    if (Stage* s = stage())
+        s->startDrag(shared_from_this(), bounds);
+}
+
+void DisplayObject::stopDrag()
+{
+    if (Stage* s = stage(); s && s->dragTarget().get() == this)
+        s->stopDrag();
+}
+
+bool DisplayObject::hasFocus() const
+{
+    Stage* s = stage();
+    return s && s->focus().get() == this;
+}
+
+QVariant DisplayObject::inputMethodQuery(Qt::InputMethodQuery) const
+{
+    return {};
+}
+
+}

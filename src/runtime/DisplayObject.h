@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/PointerEvent.h"
+#include "runtime/Signal.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <QVariant>
+#include <memory>
+
+class QPainter;
+class QKeyEvent;
+class QInputMethodEvent;
+
+namespace rt {
+
+class Container;
+class Stage;
+
+// A node of the scene tree: a position, scale, rotation, opacity and
+// visibility, and whatever it draws. Notifies pointer events that reach it
+// (its own or bubbled up from its descendants), each frame tick while it is on
+// the stage, and its leaving the stage.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    virtual ~DisplayObject();
+
+    DisplayObject(DisplayObject const&) = delete;
+    DisplayObject& operator=(DisplayObject const&) = delete;
+
+    // A name for tests and debugging; art symbols use their class name.
+    QString const& name() const { return m_name; }
+    void setName(QString name) { m_name = std::move(name); }
+
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    void setX(double x);
+    void setY(double y);
+    void setPosition(double x, double y);
+    QPointF position() const { return { m_x, m_y }; }
+
+    double scaleX() const { return m_scaleX; }
+    double scaleY() const { return m_scaleY; }
+    void setScaleX(double s);
+    void setScaleY(double s);
+    void setScale(double s) { setScaleX(s), setScaleY(s); }
+
+    // Degrees, clockwise; a value outside -180…180 is brought into it by
+    // adding or subtracting 360 (195 becomes -165; 180 stays 180).
+    double rotation() const { return m_rotation; }
+    void setRotation(double degrees);
+    static double normalizedRotation(double degrees);
+
+    double alpha() const { return m_alpha; }
+    void setAlpha(double a);
+
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool v);
+
+    // Whether the pointer can hit this object (and, for a container, its children).
+    bool isMouseEnabled() const { return m_mouseEnabled; }
+    void setMouseEnabled(bool e) { m_mouseEnabled = e; }
+
+    Container* parent() const { return m_parent; }
+    Stage* stage() const;
+    bool isOnStage() const { return stage() != nullptr; }
+
+    // From this object's coordinates to its parent's.
+    QTransform transform() const;
+    // From this object's coordinates to the stage's.
+    QTransform stageTransform() const;
+    QPointF localToStage(QPointF p) const { return stageTransform().map(p); }
+    QPointF stageToLocal(QPointF p) const;
+
+    // The box around what this object draws, children excluded, in its own
+    // coordinates. Empty for an object that draws nothing.
+    virtual QRectF contentBounds() const { return {}; }
+    // The box around content and children in this object's own coordinates.
+    virtual QRectF localBounds() const { return contentBounds(); }
+    // The axis-aligned box, in the parent's coordinates, around the object's
+    // content and children after its own scale and rotation.
+    QRectF bounds() const { return transform().mapRect(localBounds()); }
+    double width() const { return bounds().width(); }
+    double height() const { return bounds().height(); }
+
+    // Whether a point in this object's own coordinates lies on something
+    // that it draws (children excluded).
+    virtual bool hitTestContent(QPointF local) const { return contentBounds().contains(local); }
+
+    // Draws the content (children excluded) with the painter set to the
+    // given stage-to-device transform and opacity already applied.
+    virtual void paintContent(QPainter&, QTransform const& toDevice) const { (void)toDevice; }
+
+    // Asks the stage to repaint this object's area before the next frame.
+    void invalidate();
+
+    // Starts dragging this object: it follows the pointer, keeping its offset,
+    // with its position clamped into `bounds` (parent coordinates).
+    void startDrag(QRectF bounds);
+    void stopDrag();
+
+    Signal<PointerEvent const&> pressed;
+    Signal<PointerEvent const&> released;
+    Signal<PointerEvent const&> clicked;
+    Signal<PointerEvent const&> over;
+    Signal<PointerEvent const&> out;
+    Signal<> enterFrame;
+    Signal<> removedFromStage;
+    Signal<> addedToStage;
+
+    // Called by the stage on every tick before enterFrame handlers run.
+    virtual void advanceFrame() { }
+
+    // Keyboard focus. An object that accepts focus gets it on a press on it
+    // and loses it on a press elsewhere; keys and input-method events go to
+    // the focused object.
+    virtual bool acceptsFocus() const { return false; }
+    bool hasFocus() const;
+    virtual void focusChanged(bool focused) { (void)focused; }
+    virtual bool keyEvent(QKeyEvent*) { return false; }
+    virtual void inputMethodEvent(QInputMethodEvent*) { }
+    virtual QVariant inputMethodQuery(Qt::InputMethodQuery) const;
+
+    // Raw pointer phases on the object under the press, in its own
+    // coordinates (moves and the release keep going to the pressed object).
+    enum class PointerPhase { Press, Move, Release };
+    virtual void pointerInput(PointerPhase, QPointF local, Qt::KeyboardModifiers) { }
+
+protected:
+    DisplayObject() = default;
+    // The area that the object covered when last painted, in stage coordinates.
+    void invalidateBounds();
+
+private:
+    friend class Container;
+    friend class Stage;
+    void setParent(Container* p) { m_parent = p; }
+
+    QString m_name;
+    double m_x { 0 }, m_y { 0 };
+    double m_scaleX { 1 }, m_scaleY { 1 };
+    double m_rotation { 0 };
+    double m_alpha { 1 };
+    bool m_visible { true };
+    bool m_mouseEnabled { true };
+    Container* m_parent { nullptr };
+    Stage* m_rootOf { nullptr }; // set on the stage's root only
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}

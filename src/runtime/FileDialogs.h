@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace rt {
+
+struct FileFilter {
+    QString description; // "xml"
+    QString pattern;     // "*.xml"
+};
+
+// The platform's file dialogs. None of them blocks: each returns at once and
+// reports later, on the runtime's thread.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    // Offers `text` for saving under the proposed file name. Nothing is
+    // reported for a save or a cancel; `failed` is called with a one-line
+    // reason when writing the chosen file fails.
+    virtual void save(QString const& text, QString const& proposedName, std::function<void(QString const& reason)> failed) = 0;
+
+    // Opens the file-open dialog with one filter. `chosen` gets the chosen
+    // file; nothing is reported for a cancel.
+    virtual void browse(FileFilter const& filter, std::function<void(QString const& path)> chosen) = 0;
+
+    // Loads a chosen file's whole content; `loaded` gets it, `failed` a
+    // reason when it cannot be read.
+    virtual void load(QString const& path, std::function<void(QByteArray const& content)> loaded, std::function<void(QString const& reason)> failed) = 0;
+
+    // The dialogs the app uses; set once at start-up (or by a test).
+    static FileDialogs& instance();
+    static void setInstance(std::shared_ptr<FileDialogs> dialogs);
+
+    // A file name that any file system takes: path separators, NUL, control
+    // characters and : * ? " < > | become "_".
+    static QString safeFileName(QString const& proposed);
+};
+
+}

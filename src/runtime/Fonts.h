@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/TextFormat.h"
+
+#include <QFont>
+#include <QString>
+
+namespace rt {
+
+// The fonts that the app carries and the device's fonts, by the names the
+// app uses for them.
+class Fonts {
+public:
+    // Loads a font file from the resources and makes it known as `alias`
+    // (for example "Comic Sans MS" for Comic Neue). Returns false if the
+    // file cannot be loaded.
+    static bool registerEmbedded(QString const& resource, QString const& alias);
+    // A name that falls back to another alias wherever it is asked for.
+    static void addSubstitution(QString const& name, QString const& alias);
+    // The face used when a device font or an alias is missing.
+    static void setFallback(QString const& alias);
+
+    // The real family of a carried font; the fallback's for an unknown alias.
+    static QString embeddedFamily(QString const& alias);
+    // The device family of that name (letter case ignored), or the carried
+    // fallback when the device has none.
+    static QString deviceFamily(QString const& name);
+    static QString family(QString const& name, FontSource source);
+
+    // A QFont for a text format, sized in pixels.
+    static QFont font(TextFormat const& format, FontSource source);
+};
+
+}

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/PushButton.h"
+
+namespace rt {
+
+std::shared_ptr<PushButton> PushButton::create(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea)
+{
+    auto b = std::shared_ptr<PushButton>(new PushButton);
+    b->setLooks(std::move(up), std::move(over), std::move(down), std::move(hitArea));
+    return b;
+}
+
+void PushButton::setLooks(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea)
+{
+    m_up = std::move(up);
+    m_over = over ? std::move(over) : m_up;
+    m_down = down ? std::move(down) : m_over;
+    m_hit = hitArea ? std::move(hitArea) : m_up;
+    // The looks are drawn, never hit: the hit area alone decides.
+    setMouseChildren(false);
+    show(Look::Up);
+
+    // Handlers hold a raw pointer: the button owns its signals, so they
+    // cannot outlive it.
+    auto* self = this;
+    pressed.connect([self](PointerEvent const&) {
+        self->m_pressedHere = true;
+        self->show(Look::Down);
+    });
+    released.connect([self](PointerEvent const&) {
+        self->m_pressedHere = false;
+        self->show(Look::Over);
+    });
+    over.connect([self](PointerEvent const&) { self->show(self->m_pressedHere ? Look::Down : Look::Over); });
+    out.connect([self](PointerEvent const&) { self->show(Look::Up); });
+    removedFromStage.connect([self] {
+        self->m_pressedHere = false;
+        self->show(Look::Up);
+    });
+}
+
+DisplayObjectPtr PushButton::lookObject(Look l) const
+{
+    switch (l) {
+    case Look::Up:
+        return m_up;
+    case Look::Over:
+        return m_over;
+    case Look::Down:
+        return m_down;
+    }
+    return m_up;
+}
+
+void PushButton::show(Look l)
+{
+    m_look = l;
+    auto want = lookObject(l);
+    if (numChildren() == 1 && childAt(0) == want)
+        return;
+    while (numChildren() > 0)
+        removeChildAt(numChildren() - 1);
+    if (want)
+        addChild(want);
+}
+
+QRectF PushButton::contentBounds() const
+{
+    return m_hit ? m_hit->bounds() : QRectF();
+}
+
+bool PushButton::hitTestContent(QPointF local) const
+{
+    if (!m_hit)
+        return false;
+    bool ok = false;
+    QPointF p = m_hit->transform().inverted(&ok).map(local);
+    if (!ok)
+        return false;
+    if (auto* c = dynamic_cast<Container const*>(m_hit.get())) {
+        // A composite hit area counts wherever any of its parts is hit.
+        if (c->hitTestContent(p))
+            return true;
+        for (auto const& part : c->children()) {
+            bool inv = false;
+            QPointF q = part->transform().inverted(&inv).map(p);
+            if (inv && !part->contentBounds().isEmpty() && part->hitTestContent(q))
+                return true;
+        }
+        return false;
+    }
+    return m_hit->hitTestContent(p);
+}
+
+}

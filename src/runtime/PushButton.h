@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/Container.h"
+
+namespace rt {
+
+// A button with up, over and down looks and a hit area. It shows its up look
+// at rest, its over look while the pointer is over the hit area and its down
+// look while pressed there; a release over the hit area after a press on it
+// is a click (the `clicked` signal of DisplayObject).
+class PushButton : public Container {
+public:
+    static std::shared_ptr<PushButton> create(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea);
+
+    enum class Look { Up, Over, Down };
+    Look look() const { return m_look; }
+    DisplayObjectPtr lookObject(Look) const;
+    DisplayObjectPtr hitArea() const { return m_hit; }
+
+    QRectF contentBounds() const override;
+    bool hitTestContent(QPointF local) const override;
+
+protected:
+    PushButton() = default;
+    void setLooks(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea);
+
+private:
+    void show(Look);
+    DisplayObjectPtr m_up, m_over, m_down, m_hit;
+    Look m_look { Look::Up };
+    bool m_pressedHere { false };
+};
+
+}

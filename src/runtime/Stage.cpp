@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/Stage.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+class StageRoot final : public Container {
+public:
+    static std::shared_ptr<StageRoot> create() { return std::shared_ptr<StageRoot>(new StageRoot); }
+};
+
+bool isWithin(DisplayObject const* object, DisplayObject const& ancestor)
+{
+    for (DisplayObject const* o = object; o; o = o->parent())
+        if (o == &ancestor)
+            return true;
+    return false;
+}
+
+void collectOnStage(DisplayObjectPtr const& object, std::vector<DisplayObjectPtr>& out)
+{
+    out.push_back(object);
+    if (auto* c = dynamic_cast<Container*>(object.get()))
+        for (auto const& child : c->children())
+            collectOnStage(child, out);
+}
+
+}
+
+Stage::Stage()
+    : m_root(StageRoot::create())
+{
+    m_root->m_rootOf = this;
+    m_root->setName(QStringLiteral("stage"));
+}
+
+Stage::~Stage()
+{
+    m_root->m_rootOf = nullptr;
+}
+
+DisplayObjectPtr Stage::hitTestIn(DisplayObjectPtr const& object, QPointF stagePos) const
+{
+    if (!object->isVisible() || !object->isMouseEnabled())
+        return nullptr;
+    if (auto* c = dynamic_cast<Container*>(object.get())) {
+        if (c->mouseChildren()) {
+            auto const& kids = c->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                if (auto hit = hitTestIn(*it, stagePos))
+                    return hit;
+        }
+    }
+    if (object->contentBounds().isEmpty())
+        return nullptr;
+    if (object->hitTestContent(object->stageToLocal(stagePos)))
+        return object;
+    return nullptr;
+}
+
+DisplayObjectPtr Stage::hitTest(QPointF pos) const
+{
+    auto hit = hitTestIn(m_root, pos);
+    return hit == m_root ? nullptr : hit;
+}
+
+std::vector<DisplayObjectPtr> Stage::chainOf(DisplayObjectPtr const& target)
+{
+    std::vector<DisplayObjectPtr> chain;
+    for (DisplayObject* o = target.get(); o; o = o->parent())
+        chain.push_back(o->shared_from_this());
+    return chain;
+}
+
+void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
+{
+    m_pointer = pos;
+    m_pointerDown = true;
+    auto target = hitTest(pos);
+    m_pressTarget = target;
+
+    // A press elsewhere takes focus away; a press on a focusable object gives it focus.
+    DisplayObjectPtr focusable;
+    for (auto const& o : chainOf(target))
+        if (o->acceptsFocus()) {
+            focusable = o;
+            break;
+        }
+    setFocus(focusable);
+
+    if (!target)
+        return;
+    if (target->isOnStage())
+        target->pointerInput(DisplayObject::PointerPhase::Press, target->stageToLocal(pos), mods);
+    PointerEvent ev { pos, target };
+    // The bubble chain is built before any handler runs, so handlers that
+    // change the tree do not change who hears the press.
+    for (auto const& o : chainOf(target))
+        o->pressed.emit(ev);
+}
+
+void Stage::pointerMove(QPointF pos, Qt::KeyboardModifiers mods)
+{
+    m_pointer = pos;
+    if (m_pointerDown) {
+        if (auto t = m_pressTarget.lock(); t && t->isOnStage())
+            t->pointerInput(DisplayObject::PointerPhase::Move, t->stageToLocal(pos), mods);
+    }
+    followDrag();
+    updateHover(pos);
+}
+
+void Stage::pointerRelease(QPointF pos, Qt::KeyboardModifiers mods)
+{
+    m_pointer = pos;
+    followDrag();
+    m_pointerDown = false;
+    auto pressTarget = m_pressTarget.lock();
+    m_pressTarget.reset();
+    if (pressTarget && pressTarget->isOnStage())
+        pressTarget->pointerInput(DisplayObject::PointerPhase::Release, pressTarget->stageToLocal(pos), mods);
+
+    auto target = hitTest(pos);
+    if (target) {
+        PointerEvent ev { pos, target };
+        auto chain = chainOf(target);
+        for (auto const& o : chain)
+            o->released.emit(ev);
+        // A click goes to the objects that both the press and the release
+        // reached: the deepest common ancestor and up.
+        if (pressTarget) {
+            DisplayObjectPtr common;
+            for (auto const& o : chain)
+                if (isWithin(pressTarget.get(), *o)) {
+                    common = o;
+                    break;
+                }
+            if (common && common != m_root && common->isOnStage()) {
+                PointerEvent cev { pos, common };
+                for (auto const& o : chainOf(common))
+                    if (o != m_root)
+                        o->clicked.emit(cev);
+            }
+        }
+    }
+    updateHover(pos);
+}
+
+void Stage::click(QPointF pos)
+{
+    pointerMove(pos);
+    pointerPress(pos);
+    pointerRelease(pos);
+}
+
+void Stage::updateHover(QPointF pos)
+{
+    auto target = hitTest(pos);
+    auto old = m_hover.lock();
+    if (old == target)
+        return;
+    m_hover = target;
+    auto oldChain = old ? chainOf(old) : std::vector<DisplayObjectPtr> {};
+    auto newChain = target ? chainOf(target) : std::vector<DisplayObjectPtr> {};
+    auto inChain = [](std::vector<DisplayObjectPtr> const& chain, DisplayObjectPtr const& o) {
+        return std::find(chain.begin(), chain.end(), o) != chain.end();
+    };
+    for (auto const& o : oldChain)
+        if (!inChain(newChain, o))
+            o->out.emit(PointerEvent { pos, old });
+    for (auto const& o : newChain)
+        if (!inChain(oldChain, o))
+            o->over.emit(PointerEvent { pos, target });
+}
+
+void Stage::setFocus(DisplayObjectPtr const& object)
+{
+    auto old = m_focus.lock();
+    if (old == object)
+        return;
+    if (object && (!object->acceptsFocus() || !object->isOnStage()))
+        return;
+    m_focus = object;
+    if (old)
+        old->focusChanged(false);
+    // The handler may move focus again; only tell the object if it kept it.
+    if (object && m_focus.lock() == object)
+        object->focusChanged(true);
+    focusChanged.emit();
+}
+
+bool Stage::keyPress(QKeyEvent* e)
+{
+    if (auto f = m_focus.lock())
+        return f->keyEvent(e);
+    return false;
+}
+
+void Stage::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (auto f = m_focus.lock())
+        f->inputMethodEvent(e);
+}
+
+QVariant Stage::inputMethodQuery(Qt::InputMethodQuery q) const
+{
+    if (auto f = m_focus.lock())
+        return f->inputMethodQuery(q);
+    return {};
+}
+
+void Stage::typeText(QString const& text)
+{
+    for (QChar ch : text) {
+        if (ch == u'\n') {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            keyPress(&e);
+        } else {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            keyPress(&e);
+        }
+    }
+}
+
+void Stage::tick()
+{
+    ++m_ticks;
+    std::vector<DisplayObjectPtr> all;
+    collectOnStage(m_root, all);
+    for (auto const& o : all)
+        if (o->isOnStage())
+            o->advanceFrame();
+    for (auto const& o : all)
+        if (o->isOnStage() && !o->enterFrame.isEmpty())
+            o->enterFrame.emit();
+}
+
+void Stage::startDrag(DisplayObjectPtr const& object, QRectF bounds)
+{
+    if (!object || !object->isOnStage())
+        return;
+    m_drag = object;
+    m_dragBounds = bounds;
+    QPointF p = object->parent() ? object->parent()->stageToLocal(m_pointer) : m_pointer;
+    m_dragOffset = object->position() - p;
+}
+
+void Stage::stopDrag()
+{
+    m_drag.reset();
+}
+
+void Stage::followDrag()
+{
+    auto o = m_drag.lock();
+    if (!o)
+        return;
+    QPointF p = o->parent() ? o->parent()->stageToLocal(m_pointer) : m_pointer;
+    p += m_dragOffset;
+    // A rectangle narrower than nothing (an object larger than the band it
+    // may move in) pins the position to the middle of the band.
+    auto clamp = [](double v, double lo, double extent) {
+        if (extent < 0)
+            return lo + extent / 2;
+        return std::clamp(v, lo, lo + extent);
+    };
+    o->setPosition(clamp(p.x(), m_dragBounds.x(), m_dragBounds.width()),
+        clamp(p.y(), m_dragBounds.y(), m_dragBounds.height()));
+}
+
+void Stage::objectLeaving(DisplayObject const& object)
+{
+    auto lost = [&](std::weak_ptr<DisplayObject>& w) {
+        auto o = w.lock();
+        if (o && isWithin(o.get(), object)) {
+            w.reset();
+            return o;
+        }
+        return DisplayObjectPtr {};
+    };
+    lost(m_pressTarget);
+    lost(m_hover);
+    lost(m_drag);
+    if (auto f = lost(m_focus)) {
+        f->focusChanged(false);
+        focusChanged.emit();
+    }
+}
+
+void Stage::invalidate(QRectF const& stageRect)
+{
+    QRectF r = stageRect.intersected(QRectF(0, 0, Width, Height));
+    if (r.isEmpty())
+        return;
+    bool wasClean = m_dirty.isEmpty();
+    m_dirty = m_dirty.united(r);
+    if (wasClean)
+        needsPaint.emit();
+}
+
+void Stage::invalidateAll()
+{
+    invalidate(QRectF(0, 0, Width, Height));
+}
+
+namespace {
+
+void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDevice, double parentAlpha, QRectF const& deviceClip)
+{
+    if (!o.isVisible() || o.alpha() <= 0)
+        return;
+    QTransform toDevice = o.transform() * parentToDevice;
+    double alpha = parentAlpha * o.alpha();
+    QRectF lb = o.localBounds();
+    if (lb.isEmpty() || !toDevice.mapRect(lb).intersects(deviceClip))
+        return;
+    if (!o.contentBounds().isEmpty()) {
+        p.setOpacity(alpha);
+        p.setTransform(toDevice);
+        o.paintContent(p, toDevice);
+    }
+    if (auto* c = dynamic_cast<Container const*>(&o))
+        for (auto const& child : c->children())
+            paintTree(*child, p, toDevice, alpha, deviceClip);
+}
+
+}
+
+void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& clip) const
+{
+    QRectF deviceClip = stageToDevice.mapRect(clip);
+    p.save();
+    p.setClipRect(deviceClip);
+    for (auto const& child : m_root->children())
+        paintTree(*child, p, stageToDevice, 1.0, deviceClip);
+    p.restore();
+}
+
+QImage Stage::renderToImage(double deviceScale) const
+{
+    QImage img(QSize(qRound(Width * deviceScale), qRound(Height * deviceScale)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    render(p, QTransform::fromScale(deviceScale, deviceScale), QRectF(0, 0, Width, Height));
+    return img;
+}
+
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/Container.h"
+
+#include <QRectF>
+#include <QRegion>
+#include <memory>
+#include <vector>
+
+class QKeyEvent;
+class QInputMethodEvent;
+class QPainter;
+
+namespace rt {
+
+// The root of the scene: a 1024×600 logical screen. Hit-tests the pointer
+// from the top of the tree down and sends press, release, click, over and out
+// to the deepest object hit, bubbling to its ancestors; routes keys and input
+// method events to the focused object; runs the per-frame tick; drags one
+// object at a time; and paints the tree.
+class Stage {
+public:
+    static constexpr int Width = 1024;
+    static constexpr int Height = 600;
+    static constexpr int FramesPerSecond = 24;
+
+    Stage();
+    ~Stage();
+    Stage(Stage const&) = delete;
+    Stage& operator=(Stage const&) = delete;
+
+    // The object that everything on the stage descends from.
+    ContainerPtr const& root() const { return m_root; }
+
+    // Pointer input in stage coordinates.
+    void pointerPress(QPointF pos, Qt::KeyboardModifiers = {});
+    void pointerMove(QPointF pos, Qt::KeyboardModifiers = {});
+    void pointerRelease(QPointF pos, Qt::KeyboardModifiers = {});
+    // Press and release at one place.
+    void click(QPointF pos);
+    QPointF pointerPosition() const { return m_pointer; }
+
+    // The deepest visible object under `pos` that draws something there.
+    DisplayObjectPtr hitTest(QPointF pos) const;
+
+    // Keyboard and input method.
+    bool keyPress(QKeyEvent*);
+    void inputMethodEvent(QInputMethodEvent*);
+    QVariant inputMethodQuery(Qt::InputMethodQuery) const;
+    // Types text into the focused object as key presses would.
+    void typeText(QString const& text);
+    DisplayObjectPtr focus() const { return m_focus.lock(); }
+    void setFocus(DisplayObjectPtr const& object);
+    // Fired when the focused object changes, so the window can update the
+    // input method.
+    Signal<> focusChanged;
+
+    // One tick: clips on the stage advance a frame, then enterFrame handlers run.
+    void tick();
+    std::uint64_t tickCount() const { return m_ticks; }
+
+    // Dragging.
+    void startDrag(DisplayObjectPtr const& object, QRectF bounds);
+    void stopDrag();
+    DisplayObjectPtr dragTarget() const { return m_drag.lock(); }
+
+    // Painting. `clip` is in stage coordinates.
+    void render(QPainter&, QTransform const& stageToDevice, QRectF const& clip) const;
+    QImage renderToImage(double deviceScale = 1.0) const;
+
+    // What has changed since the last paint, in stage coordinates.
+    void invalidate(QRectF const& stageRect);
+    void invalidateAll();
+    bool isDirty() const { return !m_dirty.isEmpty(); }
+    QRectF dirtyRect() const { return m_dirty; }
+    void clearDirty() { m_dirty = {}; }
+    // Fired once when the stage goes from clean to dirty.
+    Signal<> needsPaint;
+
+    // Called by Container when `object` (and everything under it) leaves
+    // the stage, before the objects are told: lets go of whatever pointed
+    // at them.
+    void objectLeaving(DisplayObject const& object);
+
+private:
+    DisplayObjectPtr hitTestIn(DisplayObjectPtr const& object, QPointF stagePos) const;
+    static std::vector<DisplayObjectPtr> chainOf(DisplayObjectPtr const& target);
+    void updateHover(QPointF pos);
+    void followDrag();
+
+    ContainerPtr m_root;
+    QPointF m_pointer;
+    std::weak_ptr<DisplayObject> m_pressTarget;  // the deepest object hit by the press
+    std::weak_ptr<DisplayObject> m_hover;
+    std::weak_ptr<DisplayObject> m_focus;
+    std::weak_ptr<DisplayObject> m_drag;
+    QRectF m_dragBounds;
+    QPointF m_dragOffset;
+    bool m_pointerDown { false };
+    std::uint64_t m_ticks { 0 };
+    QRectF m_dirty;
+};
+
+}
