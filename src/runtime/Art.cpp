@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/Art.h"
 
+#include "runtime/Container.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -169,7 +171,13 @@ DisplayObjectPtr Art::make(QString const& name)
             o->setName(name);
         return o;
     }
-    return ArtSymbol::create(name);
+    if (auto s = ArtSymbol::create(name))
+        return s;
+    // Missing art must not change the shape of the tree that callers count
+    // on: stand in an empty object of that name.
+    auto placeholder = Container::create();
+    placeholder->setName(name);
+    return placeholder;
 }
 
 bool Art::exists(QString const& name)

@@ -34,7 +34,7 @@ public:
 
     static void define(QString const& name, ArtDefinition definition);
     static void registerFactory(QString const& name, Factory factory);
-    // Null when the name is unknown and has no SVG.
+    // Never null: a name without art gives an empty object of that name.
     static DisplayObjectPtr make(QString const& name);
     static bool exists(QString const& name);
     // Drops every cached raster (for tests and memory measurements).

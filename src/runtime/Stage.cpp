@@ -151,6 +151,7 @@ void Stage::pointerRelease(QPointF pos, Qt::KeyboardModifiers mods)
             }
         }
     }
+    pointerReleased.emit(pos);
     updateHover(pos);
 }
 

@@ -40,6 +40,8 @@ public:
     // Press and release at one place.
     void click(QPointF pos);
     QPointF pointerPosition() const { return m_pointer; }
+    // Fired at the end of every pointer release, wherever it lands.
+    Signal<QPointF> pointerReleased;
 
     // The deepest visible object under `pos` that draws something there.
     DisplayObjectPtr hitTest(QPointF pos) const;

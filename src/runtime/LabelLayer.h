@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/DisplayObject.h"
+#include "runtime/TextFormat.h"
+
+#include <QString>
+#include <memory>
+
+class QTextDocument;
+
+namespace rt {
+
+// A read-only box of rich text, as the labelled buttons and the information
+// panels draw their words: paragraphs (split at "\n", an empty line being an
+// empty paragraph) in one format, a 2-pixel inset of the text from each side
+// of the box, top alignment, letter spacing and line height from the format,
+// no background or border, always in a carried font. The box is sized to its
+// text, or given a width within which the text wraps.
+class LabelLayer : public DisplayObject {
+public:
+    static std::shared_ptr<LabelLayer> create(QString const& text, TextFormat const& format, double wrapWidth = 0);
+    ~LabelLayer() override;
+
+    QString text() const { return m_text; }
+    TextFormat format() const { return m_format; }
+    static constexpr double Inset = 2;
+
+    // The box, from (0, 0) in the layer's own coordinates.
+    QSizeF boxSize() const { return m_box; }
+
+    QRectF contentBounds() const override;
+    bool hitTestContent(QPointF local) const override;
+    void paintContent(QPainter&, QTransform const& toDevice) const override;
+
+private:
+    LabelLayer(QString text, TextFormat format, double wrapWidth);
+    QString m_text;
+    TextFormat m_format;
+    std::unique_ptr<QTextDocument> m_doc;
+    QSizeF m_box;
+};
+
+}

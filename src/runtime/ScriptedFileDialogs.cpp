@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/ScriptedFileDialogs.h"
+
+#include "runtime/QtFileDialogs.h"
+
+#include <QFile>
+
+namespace rt {
+
+void ScriptedFileDialogs::answer(std::function<void()> f)
+{
+    if (deferred)
+        m_pending.push_back(std::move(f));
+    else
+        f();
+}
+
+int ScriptedFileDialogs::runPending()
+{
+    int n = 0;
+    while (!m_pending.empty()) {
+        auto f = std::move(m_pending.front());
+        m_pending.erase(m_pending.begin());
+        f();
+        ++n;
+    }
+    return n;
+}
+
+void ScriptedFileDialogs::save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed)
+{
+    saves.push_back({ text, proposedName });
+    if (!saveFailure.isEmpty()) {
+        answer([failed, reason = saveFailure] { if (failed) failed(reason); });
+        return;
+    }
+    if (!saveTo.isEmpty()) {
+        QString reason = QtFileDialogs::writeFile(saveTo, text.toUtf8());
+        if (!reason.isEmpty())
+            answer([failed, reason] { if (failed) failed(reason); });
+    }
+}
+
+void ScriptedFileDialogs::browse(FileFilter const& filter, std::function<void(QString const&)> chosen)
+{
+    filters.push_back(filter);
+    if (browseAnswers.empty())
+        return;
+    auto a = browseAnswers.front();
+    browseAnswers.pop_front();
+    if (!a)
+        return;
+    answer([chosen, path = *a] { if (chosen) chosen(path); });
+}
+
+void ScriptedFileDialogs::load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed)
+{
+    if (auto it = files.find(path); it != files.end()) {
+        answer([loaded, content = *it] { if (loaded) loaded(content); });
+        return;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        answer([failed, reason = f.errorString()] { if (failed) failed(reason); });
+        return;
+    }
+    answer([loaded, content = f.readAll()] { if (loaded) loaded(content); });
+}
+
+}

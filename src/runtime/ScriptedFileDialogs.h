@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/FileDialogs.h"
+
+#include <QHash>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace rt {
+
+// File dialogs that answer from a script, for tests: each browse takes the
+// next answer (a path, or nullopt for a cancel); files come from `files`, or
+// from the disk when not there; saves are recorded. With `deferred` set, the
+// answers wait until runPending(), as the real dialogs answer later.
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    struct Save {
+        QString text;
+        QString proposedName;
+    };
+
+    std::deque<std::optional<QString>> browseAnswers;
+    QHash<QString, QByteArray> files;
+    std::vector<Save> saves;
+    std::vector<FileFilter> filters;
+    // Where saves are written, as the user would choose it; empty: not written.
+    QString saveTo;
+    // A reason to fail every save with, as a full disk would.
+    QString saveFailure;
+    bool deferred { false };
+
+    void save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed) override;
+    void browse(FileFilter const& filter, std::function<void(QString const&)> chosen) override;
+    void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
+
+    // Runs the answers that wait; returns how many ran.
+    int runPending();
+
+private:
+    std::vector<std::function<void()>> m_pending;
+    void answer(std::function<void()> f);
+};
+
+}

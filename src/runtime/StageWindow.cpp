@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/StageWindow.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTouchEvent>
+#include <algorithm>
+
+namespace rt {
+
+StageWindow::StageWindow(Stage& stage)
+    : m_stage(stage)
+{
+    setTitle(QStringLiteral("Fablewick"));
+    setMinimumSize(QSize(320, 188));
+    setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    m_stage.needsPaint.connect([this] { scheduleRepaint(); });
+    m_stage.focusChanged.connect([] {
+        if (auto* im = QGuiApplication::inputMethod()) {
+            im->update(Qt::ImQueryAll);
+        }
+    });
+}
+
+void StageWindow::start(bool fullScreen)
+{
+    resize(Stage::Width, Stage::Height);
+    if (fullScreen)
+        showFullScreen();
+    else
+        showNormal();
+    m_tick.start(1000 / Stage::FramesPerSecond, Qt::PreciseTimer, this);
+}
+
+QTransform StageWindow::stageToWindow() const
+{
+    double s = std::min(width() / double(Stage::Width), height() / double(Stage::Height));
+    double ox = (width() - Stage::Width * s) / 2;
+    double oy = (height() - Stage::Height * s) / 2;
+    return QTransform(s, 0, 0, s, ox, oy);
+}
+
+QPointF StageWindow::toStage(QPointF p) const
+{
+    return stageToWindow().inverted().map(p);
+}
+
+void StageWindow::scheduleRepaint()
+{
+    // Only the changed region, mapped to the window (device pixels are
+    // handled by the backing store).
+    QRectF r = stageToWindow().mapRect(m_stage.dirtyRect()).adjusted(-1, -1, 1, 1);
+    update(r.toAlignedRect());
+}
+
+void StageWindow::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QTransform t = stageToWindow();
+    // Letterbox bands.
+    QRegion outside = QRegion(rect()) - QRegion(t.mapRect(QRectF(0, 0, Stage::Width, Stage::Height)).toAlignedRect());
+    for (QRect const& band : outside & e->region())
+        p.fillRect(band, QColor(0x2b, 0x22, 0x33));
+    QRectF stageClip = t.inverted().mapRect(QRectF(e->rect())).adjusted(-1, -1, 1, 1);
+    p.fillRect(t.mapRect(stageClip.intersected(QRectF(0, 0, Stage::Width, Stage::Height))), Qt::white);
+    m_stage.render(p, t, stageClip);
+    m_stage.clearDirty();
+    if (!m_painted) {
+        m_painted = true;
+        firstFramePainted.emit();
+    }
+}
+
+void StageWindow::resizeEvent(QResizeEvent*)
+{
+    update();
+}
+
+void StageWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (e->source() != Qt::MouseEventNotSynthesized)
+        return; // touch drives the pointer itself
+    if (e->button() == Qt::LeftButton)
+        m_stage.pointerPress(toStage(e->position()), e->modifiers());
+}
+
+void StageWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    if (e->source() != Qt::MouseEventNotSynthesized)
+        return;
+    m_stage.pointerMove(toStage(e->position()), e->modifiers());
+}
+
+void StageWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->source() != Qt::MouseEventNotSynthesized)
+        return;
+    if (e->button() == Qt::LeftButton)
+        m_stage.pointerRelease(toStage(e->position()), e->modifiers());
+}
+
+void StageWindow::touchEvent(QTouchEvent* e)
+{
+    // The first finger down drives the pointer until it lifts.
+    for (auto const& pt : e->points()) {
+        QPointF pos = toStage(pt.position());
+        if (pt.state() == QEventPoint::Pressed && m_touchId < 0) {
+            m_touchId = pt.id();
+            m_stage.pointerMove(pos);
+            m_stage.pointerPress(pos);
+        } else if (pt.id() == m_touchId && pt.state() == QEventPoint::Updated) {
+            m_stage.pointerMove(pos);
+        } else if (pt.id() == m_touchId && pt.state() == QEventPoint::Released) {
+            m_touchId = -1;
+            m_stage.pointerRelease(pos);
+        }
+    }
+    if (e->type() == QEvent::TouchCancel && m_touchId >= 0) {
+        m_touchId = -1;
+        m_stage.pointerRelease(m_stage.pointerPosition());
+    }
+    e->accept();
+}
+
+void StageWindow::toggleFullScreen()
+{
+    if (windowStates() & Qt::WindowFullScreen) {
+        showNormal();
+        resize(Stage::Width, Stage::Height);
+    } else {
+        showFullScreen();
+    }
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F11) {
+        toggleFullScreen();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && (windowStates() & Qt::WindowFullScreen)) {
+        toggleFullScreen();
+        return;
+    }
+    m_stage.keyPress(e);
+}
+
+void StageWindow::inputMethodEvent(QInputMethodEvent* e)
+{
+    m_stage.inputMethodEvent(e);
+}
+
+bool StageWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::InputMethodQuery) {
+        auto* q = static_cast<QInputMethodQueryEvent*>(e);
+        auto focus = m_stage.focus();
+        for (auto query : { Qt::ImEnabled, Qt::ImCursorRectangle, Qt::ImSurroundingText, Qt::ImCursorPosition,
+                 Qt::ImAnchorPosition, Qt::ImHints, Qt::ImMaximumTextLength, Qt::ImCurrentSelection }) {
+            if (!(q->queries() & query))
+                continue;
+            QVariant v = m_stage.inputMethodQuery(query);
+            if (query == Qt::ImEnabled)
+                v = focus != nullptr && v.toBool();
+            if (query == Qt::ImCursorRectangle && focus)
+                v = (focus->stageTransform() * stageToWindow()).mapRect(v.toRectF());
+            q->setValue(query, v);
+        }
+        q->accept();
+        return true;
+    }
+    return QRasterWindow::event(e);
+}
+
+void StageWindow::timerEvent(QTimerEvent* e)
+{
+    if (e->timerId() != m_tick.timerId()) {
+        QRasterWindow::timerEvent(e);
+        return;
+    }
+    m_stage.tick();
+}
+
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/Stage.h"
+
+#include <QBasicTimer>
+#include <QRasterWindow>
+
+namespace rt {
+
+// The window that shows the stage: scales the 1024×600 stage uniformly to
+// the window and letterboxes it, feeds it mouse, touch, keys and the input
+// method, runs the 24-per-second tick and repaints what changed. Starts full
+// screen without decorations; Escape or F11 leaves full screen for a
+// resizable window and F11 returns.
+class StageWindow : public QRasterWindow {
+public:
+    explicit StageWindow(Stage& stage);
+
+    // Shows the window full screen, or in a window of the stage's size.
+    void start(bool fullScreen);
+
+    // The transform from stage to window coordinates.
+    QTransform stageToWindow() const;
+
+    // Fires after the first frame has been painted.
+    Signal<> firstFramePainted;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void touchEvent(QTouchEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void inputMethodEvent(QInputMethodEvent*) override;
+    void timerEvent(QTimerEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    QPointF toStage(QPointF windowPos) const;
+    void scheduleRepaint();
+    void toggleFullScreen();
+
+    Stage& m_stage;
+    QBasicTimer m_tick;
+    bool m_painted { false };
+    int m_touchId { -1 };
+};
+
+}

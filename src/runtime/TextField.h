@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/DisplayObject.h"
+#include "runtime/TextFormat.h"
+
+#include <QColor>
+#include <QString>
+#include <memory>
+
+class QTextDocument;
+class QTextCursor;
+
+namespace rt {
+
+// A box of text, for display or for input: single- or multi-line, with or
+// without word wrap, a default text format, an optional border and
+// background, and fonts that the app carries or the device's own. An input
+// field takes focus on a press, places the caret where it was pressed,
+// selects with the pointer, and takes typing, pasting, undo and input-method
+// text; `maxChars` limits what the user types or pastes, never text set by
+// the program. Notifies `focusIn` when it gains focus and `changed` when the
+// user changes its text.
+class TextField : public DisplayObject {
+public:
+    enum class Type { Dynamic, Input };
+
+    static std::shared_ptr<TextField> create();
+    ~TextField() override;
+
+    // Plain text; line breaks are "\n" (a "\r" or "\r\n" set here becomes "\n").
+    QString text() const;
+    void setText(QString const& text);
+
+    Type type() const { return m_type; }
+    void setType(Type t);
+
+    bool isMultiline() const { return m_multiline; }
+    void setMultiline(bool m);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool w);
+
+    // The box, in the field's own coordinates from (0, 0).
+    double boxWidth() const { return m_width; }
+    double boxHeight() const { return m_height; }
+    void setSize(double width, double height);
+
+    // 0: no limit.
+    int maxChars() const { return m_maxChars; }
+    void setMaxChars(int n) { m_maxChars = n; }
+
+    TextFormat defaultTextFormat() const { return m_format; }
+    void setDefaultTextFormat(TextFormat const& format);
+    FontSource fontSource() const { return m_fontSource; }
+    void setFontSource(FontSource s);
+
+    bool hasBorder() const { return m_border; }
+    void setBorder(bool on, QColor colour = Qt::black);
+    bool hasBackground() const { return m_background; }
+    void setBackground(bool on, QColor colour = Qt::white);
+
+    // Whether the pointer can select a display field's text.
+    bool isSelectable() const { return m_selectable; }
+    void setSelectable(bool s) { m_selectable = s; }
+
+    int caretPosition() const;
+    void setSelection(int anchor, int position);
+    QString selectedText() const;
+
+    Signal<> focusIn;
+    Signal<> changed;
+
+    QRectF contentBounds() const override;
+    bool hitTestContent(QPointF local) const override;
+    void paintContent(QPainter&, QTransform const& toDevice) const override;
+    bool acceptsFocus() const override { return m_type == Type::Input; }
+    void focusChanged(bool focused) override;
+    bool keyEvent(QKeyEvent*) override;
+    void inputMethodEvent(QInputMethodEvent*) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery) const override;
+    void pointerInput(PointerPhase, QPointF local, Qt::KeyboardModifiers) override;
+
+private:
+    TextField();
+    // Inserts typed or pasted text, cut to what the limit still allows.
+    void insertTyped(QString text);
+    void relayout();
+
+    std::unique_ptr<QTextDocument> m_doc;
+    std::unique_ptr<QTextCursor> m_cursor;
+    Type m_type { Type::Dynamic };
+    bool m_multiline { false };
+    bool m_wordWrap { false };
+    double m_width { 100 }, m_height { 100 };
+    int m_maxChars { 0 };
+    TextFormat m_format;
+    FontSource m_fontSource { FontSource::Embedded };
+    bool m_border { false };
+    QColor m_borderColour { Qt::black };
+    bool m_background { false };
+    QColor m_backgroundColour { Qt::white };
+    bool m_selectable { true };
+    QString m_preedit;
+    bool m_caretVisible { true };
+};
+
+}

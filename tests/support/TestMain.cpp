@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// Runs the tests inside a Qt application on the offscreen platform, so that
+// fonts, painting and text layout work without a display.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
