@@ -127,7 +127,7 @@ public:
     // Raw pointer phases on the object under the press, in its own
     // coordinates (moves and the release keep going to the pressed object).
     enum class PointerPhase { Press, Move, Release };
-    virtual void pointerInput(PointerPhase, QPointF local, Qt::KeyboardModifiers) { }
+    virtual void pointerInput(PointerPhase, QPointF local, Qt::KeyboardModifiers) { (void)local; }
 
 protected:
     DisplayObject() = default;
