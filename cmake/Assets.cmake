@@ -11,7 +11,7 @@ function(fablewick_add_assets target)
   set(qrc "${gen}/fablewick.qrc.in")
   set(entries "")
 
-  file(GLOB_RECURSE art CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/art/*.svg")
+  file(GLOB_RECURSE art CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/art/*.svg" "${CMAKE_SOURCE_DIR}/assets/art/*.tsv")
   foreach(f IN LISTS art)
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets/art" "${f}")
     string(APPEND entries "    <file alias=\"art/${rel}\">${f}</file>\n")

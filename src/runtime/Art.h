@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <functional>

@@ -3,18 +3,18 @@
 
 namespace rt {
 
-std::shared_ptr<PushButton> PushButton::create(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea)
+std::shared_ptr<PushButton> PushButton::create(DisplayObjectPtr up, DisplayObjectPtr overLook, DisplayObjectPtr downLook, DisplayObjectPtr hitArea)
 {
     auto b = std::shared_ptr<PushButton>(new PushButton);
-    b->setLooks(std::move(up), std::move(over), std::move(down), std::move(hitArea));
+    b->setLooks(std::move(up), std::move(overLook), std::move(downLook), std::move(hitArea));
     return b;
 }
 
-void PushButton::setLooks(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea)
+void PushButton::setLooks(DisplayObjectPtr up, DisplayObjectPtr overLook, DisplayObjectPtr downLook, DisplayObjectPtr hitArea)
 {
     m_up = std::move(up);
-    m_over = over ? std::move(over) : m_up;
-    m_down = down ? std::move(down) : m_over;
+    m_over = overLook ? std::move(overLook) : m_up;
+    m_down = downLook ? std::move(downLook) : m_over;
     m_hit = hitArea ? std::move(hitArea) : m_up;
     // The looks are drawn, never hit: the hit area alone decides.
     setMouseChildren(false);

@@ -11,7 +11,7 @@ namespace rt {
 // is a click (the `clicked` signal of DisplayObject).
 class PushButton : public Container {
 public:
-    static std::shared_ptr<PushButton> create(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea);
+    static std::shared_ptr<PushButton> create(DisplayObjectPtr up, DisplayObjectPtr overLook, DisplayObjectPtr downLook, DisplayObjectPtr hitArea);
 
     enum class Look { Up, Over, Down };
     Look look() const { return m_look; }
@@ -23,7 +23,7 @@ public:
 
 protected:
     PushButton() = default;
-    void setLooks(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hitArea);
+    void setLooks(DisplayObjectPtr up, DisplayObjectPtr overLook, DisplayObjectPtr downLook, DisplayObjectPtr hitArea);
 
 private:
     void show(Look);

@@ -64,7 +64,7 @@ void StageWindow::paintEvent(QPaintEvent* e)
     p.setRenderHint(QPainter::TextAntialiasing);
     QTransform t = stageToWindow();
     // Letterbox bands.
-    QRegion outside = QRegion(rect()) - QRegion(t.mapRect(QRectF(0, 0, Stage::Width, Stage::Height)).toAlignedRect());
+    QRegion outside = QRegion(QRect(QPoint(0, 0), size())) - QRegion(t.mapRect(QRectF(0, 0, Stage::Width, Stage::Height)).toAlignedRect());
     for (QRect const& band : outside & e->region())
         p.fillRect(band, QColor(0x2b, 0x22, 0x33));
     QRectF stageClip = t.inverted().mapRect(QRectF(e->rect())).adjusted(-1, -1, 1, 1);
@@ -151,13 +151,12 @@ void StageWindow::keyPressEvent(QKeyEvent* e)
     m_stage.keyPress(e);
 }
 
-void StageWindow::inputMethodEvent(QInputMethodEvent* e)
-{
-    m_stage.inputMethodEvent(e);
-}
-
 bool StageWindow::event(QEvent* e)
 {
+    if (e->type() == QEvent::InputMethod) {
+        m_stage.inputMethodEvent(static_cast<QInputMethodEvent*>(e));
+        return true;
+    }
     if (e->type() == QEvent::InputMethodQuery) {
         auto* q = static_cast<QInputMethodQueryEvent*>(e);
         auto focus = m_stage.focus();

@@ -34,7 +34,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void touchEvent(QTouchEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
-    void inputMethodEvent(QInputMethodEvent*) override;
     void timerEvent(QTimerEvent*) override;
     bool event(QEvent*) override;
 

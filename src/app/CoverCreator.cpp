@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: MIT
+#include "CoverCreator.h"
+
+#include "Fablewick.h"
+#include "Icons/Text.h"
+#include "PageEditor.h"
+#include "book/Catalog.h"
+#include "functions/Functions.h"
+#include "runtime/Art.h"
+#include "save/CurrentXML.h"
+#include "save/SaveXML.h"
+
+QString CoverCreator::titleStr;
+QString CoverCreator::authorStr;
+QString CoverCreator::colorStr;
+
+std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
+{
+    auto c = std::shared_ptr<CoverCreator>(new CoverCreator(mode));
+    c->setName(QStringLiteral("CoverCreator"));
+    c->m_titleIn = makeField(100);
+    c->m_authorIn = makeField(303);
+    if (c->m_pageType == QStringLiteral("new")) {
+        titleStr = QStringLiteral("My Book");
+        authorStr = QStringLiteral("My Name");
+        colorStr = QStringLiteral("none");
+        c->init();
+    }
+    return c;
+}
+
+CoverCreator::CoverCreator(QString mode)
+{
+    if (mode == QStringLiteral("load"))
+        m_pageType = mode;
+}
+
+std::shared_ptr<rt::TextField> CoverCreator::makeField(double y)
+{
+    auto f = rt::TextField::create();
+    f->setType(rt::TextField::Type::Input);
+    f->setMultiline(false);
+    f->setSize(680, 75);
+    f->setPosition(182, y);
+    f->setBorder(true, Qt::black);
+    f->setBackground(true, Qt::white);
+    rt::TextFormat format;
+    format.font = QStringLiteral("COMIC SANS MS");
+    format.size = 42;
+    format.align = Qt::AlignHCenter;
+    f->setDefaultTextFormat(format);
+    f->setFontSource(rt::FontSource::Device);
+    return f;
+}
+
+void CoverCreator::init()
+{
+    auto title = rt::Art::make(QStringLiteral("etrbktitleTxt"));
+    title->setPosition(182, 40);
+    addChild(title);
+    addChild(m_titleIn);
+    auto name = rt::Art::make(QStringLiteral("entrurnameTxt"));
+    name->setPosition(182, 243);
+    addChild(name);
+    addChild(m_authorIn);
+    auto colour = rt::Art::make(QStringLiteral("SlctclrTxt"));
+    colour->setPosition(182, 400);
+    addChild(colour);
+
+    // The creator owns the boxes and fields, so handlers may hold a raw pointer.
+    CoverCreator* self = this;
+    using Handler = void (CoverCreator::*)();
+    Handler const handlers[] = { &CoverCreator::slctBlue, &CoverCreator::slctGreen, &CoverCreator::slctPink,
+        &CoverCreator::slctRed, &CoverCreator::slctYellow, &CoverCreator::slctRainbow };
+    auto const& colours = Catalog::colours();
+    for (int i = 0; i < colours.size(); ++i) {
+        auto box = rt::Art::make(colours[i].box);
+        box->setPosition(37 + i * 160, 465);
+        Handler h = handlers[i];
+        box->clicked.connect([self, h](rt::PointerEvent const&) { (self->*h)(); });
+        addChild(box);
+    }
+
+    m_titleIn->setText(titleStr);
+    m_authorIn->setText(authorStr);
+    m_titleClear.disconnect();
+    m_authorClear.disconnect();
+    m_titleClear = m_titleIn->focusIn.connect([self] { self->clearBox(self->m_titleIn); });
+    m_authorClear = m_authorIn->focusIn.connect([self] { self->clearBox(self->m_authorIn); });
+}
+
+void CoverCreator::clearBox(std::shared_ptr<rt::TextField> const& field)
+{
+    if (field == m_titleIn)
+        m_titleClear.disconnect();
+    else
+        m_authorClear.disconnect();
+    field->setText(QString());
+}
+
+void CoverCreator::slct(QString const& key)
+{
+    Functions::removeEverything(*this);
+    updateStrings(key);
+    buildCover();
+}
+
+void CoverCreator::updateStrings(QString const& key)
+{
+    titleStr = m_titleIn->text();
+    authorStr = m_authorIn->text();
+    colorStr = key;
+}
+
+bool CoverCreator::addCoverLayout(rt::Container& into, QString const& colour, QString const& title, QString const& author)
+{
+    auto art = Catalog::colour(colour);
+    if (!art)
+        return false;
+    auto cover = rt::Art::make(art->cover);
+    cover->setPosition(53, 44);
+    into.addChild(cover);
+
+    auto line = [](double x, double y, double w, double h, double size, QString const& text) {
+        auto f = rt::TextField::create();
+        f->setType(rt::TextField::Type::Dynamic);
+        f->setMultiline(true);
+        f->setWordWrap(false);
+        f->setSelectable(false);
+        f->setSize(w, h);
+        f->setPosition(x, y);
+        rt::TextFormat format;
+        format.font = QStringLiteral("COMIC SANS MS");
+        format.size = size;
+        format.align = Qt::AlignHCenter;
+        f->setDefaultTextFormat(format);
+        f->setFontSource(rt::FontSource::Device);
+        f->setText(text);
+        return f;
+    };
+    into.addChild(line(194, 130, 283, 160, 36, title));
+    into.addChild(line(238, 270, 278, 77, 25, QStringLiteral("By:  ") + author));
+    return true;
+}
+
+bool CoverCreator::buildCover()
+{
+    if (!addCoverLayout(*this, colorStr, titleStr, authorStr))
+        return false;
+    CoverCreator* self = this;
+    auto open = rt::Art::make(QStringLiteral("OpenCloud"));
+    open->setPosition(OpenAt.x(), OpenAt.y());
+    open->clicked.connect([self](rt::PointerEvent const&) { self->openBook(); });
+    addChild(open);
+    auto edit = rt::Art::make(QStringLiteral("EditCloud"));
+    edit->setPosition(EditAt.x(), EditAt.y());
+    edit->clicked.connect([self](rt::PointerEvent const&) { self->editCover(); });
+    addChild(edit);
+    auto back = rt::Art::make(QStringLiteral("BackImg"));
+    back->setPosition(BackAt.x(), BackAt.y());
+    back->clicked.connect([self](rt::PointerEvent const&) { self->bcktoMain(); });
+    addChild(back);
+    return true;
+}
+
+void CoverCreator::openBook()
+{
+    if (m_opening)
+        return;
+    auto art = Catalog::colour(colorStr);
+    if (!art)
+        return;
+    m_opening = true;
+    if (m_pageType == QStringLiteral("new")) {
+        if (auto page1 = PageEditor::page(1))
+            page1->addChildAt(Text::create(), 1);
+        SaveXML::writeXML(QStringLiteral("cover"));
+    } else {
+        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+    }
+
+    auto clip = std::dynamic_pointer_cast<rt::Clip>(rt::Art::make(art->editClip));
+    m_bookcov = clip;
+    for (int i = 0; i < 3 && numChildren() > 0; ++i)
+        removeChildAt(0);
+    if (!clip) {
+        // No clip to play: go straight on.
+        stopVideo();
+        return;
+    }
+    clip->setPosition(ClipAt.x(), ClipAt.y());
+    CoverCreator* self = this;
+    m_clipWatch = clip->enterFrame.connect([self] { self->newFrame(); });
+    addChild(clip);
+}
+
+void CoverCreator::newFrame()
+{
+    if (m_bookcov && m_bookcov->currentFrame() == m_bookcov->totalFrames()) {
+        m_clipWatch.disconnect();
+        stopVideo();
+    }
+}
+
+void CoverCreator::stopVideo()
+{
+    // NOTE: Clearing may drop the clip whose tick handler brought us here.
+    auto protector = shared_from_this();
+    Functions::removeEverything(*this);
+    m_bookcov.reset();
+    if (auto* main = parent()) {
+        auto bg = rt::Art::make(QStringLiteral("PageEditorBG"));
+        bg->setPosition(-2, 0);
+        main->addChildAt(bg, 1);
+    }
+    if (Fablewick::pgedt)
+        addChild(Fablewick::pgedt);
+    m_opening = false;
+}
+
+void CoverCreator::editCover()
+{
+    if (m_opening)
+        return;
+    Functions::removeEverything(*this);
+    init();
+}
+
+void CoverCreator::bcktoMain()
+{
+    if (m_opening)
+        return;
+    auto protector = shared_from_this();
+    if (auto* p = parent())
+        p->removeChild(protector);
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/Clip.h"
+#include "runtime/Container.h"
+#include "runtime/TextField.h"
+
+// The first screen of the book editor. For a new book: a form for the title,
+// the author and one of six colours, then a preview of the cover. From the
+// preview, OPEN saves the cover, plays the book-opening clip and hands over
+// to the page editor, which the creator then holds; EDIT COVER goes back to
+// the form; Back leaves. A loaded book starts on its preview.
+class CoverCreator : public rt::Container {
+public:
+    // "new" or "load".
+    static std::shared_ptr<CoverCreator> create(QString const& mode);
+
+    // The cover fields of the book (shared by every screen).
+    static QString titleStr;
+    static QString authorStr;
+    static QString colorStr;
+
+    // Shows the cover preview; false (and nothing added) when the colour
+    // key has no art.
+    bool buildCover();
+
+    QString const& pageType() const { return m_pageType; }
+    std::shared_ptr<rt::TextField> const& titleIn() const { return m_titleIn; }
+    std::shared_ptr<rt::TextField> const& authorIn() const { return m_authorIn; }
+    std::shared_ptr<rt::Clip> const& bookcov() const { return m_bookcov; }
+    bool isOpening() const { return m_opening; }
+
+    // The cover layout that the preview and the reader's cover share: the
+    // colour's cover art at (53, 44), the title line and the "By:  " line.
+    // Adds nothing and returns false when the key has no art.
+    static bool addCoverLayout(rt::Container& into, QString const& colour, QString const& title, QString const& author);
+
+    // Places of the controls.
+    static constexpr QPointF OpenAt { 600, 60 };
+    static constexpr QPointF EditAt { 600, 230 };
+    static constexpr QPointF BackAt { 770, 470 };
+    static constexpr QPointF ClipAt { 517, 328 };
+
+private:
+    explicit CoverCreator(QString mode);
+    void init();
+    void slct(QString const& key);
+    void slctBlue() { slct(QStringLiteral("blue")); }
+    void slctGreen() { slct(QStringLiteral("green")); }
+    void slctPink() { slct(QStringLiteral("pink")); }
+    void slctRed() { slct(QStringLiteral("red")); }
+    void slctYellow() { slct(QStringLiteral("yellow")); }
+    void slctRainbow() { slct(QStringLiteral("rainbow")); }
+    void updateStrings(QString const& key);
+    void openBook();
+    void newFrame();
+    void stopVideo();
+    void editCover();
+    void bcktoMain();
+    void clearBox(std::shared_ptr<rt::TextField> const& field);
+    static std::shared_ptr<rt::TextField> makeField(double y);
+
+    QString m_pageType { QStringLiteral("new") };
+    std::shared_ptr<rt::TextField> m_titleIn;
+    std::shared_ptr<rt::TextField> m_authorIn;
+    rt::Signal<>::Connection m_titleClear, m_authorClear;
+    std::shared_ptr<rt::Clip> m_bookcov;
+    rt::Signal<>::Connection m_clipWatch;
+    bool m_opening { false };
+};
+
+using CoverCreatorPtr = std::shared_ptr<CoverCreator>;

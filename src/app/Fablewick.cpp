@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "Fablewick.h"
+
+#include "BookReader.h"
+#include "CoverCreator.h"
+#include "PageEditor.h"
+#include "functions/Functions.h"
+#include "runtime/Art.h"
+#include "save/CurrentXML.h"
+#include "save/SaveXML.h"
+
+std::shared_ptr<PageEditor> Fablewick::pgedt;
+
+std::shared_ptr<Fablewick> Fablewick::create()
+{
+    auto f = std::shared_ptr<Fablewick>(new Fablewick);
+    f->setName(QStringLiteral("Fablewick"));
+    f->construct();
+    return f;
+}
+
+Fablewick::~Fablewick()
+{
+    if (SaveXML::mainRef == this)
+        SaveXML::mainRef = nullptr;
+}
+
+void Fablewick::construct()
+{
+    pgedt = PageEditor::create();
+    m_createBtn = rt::Art::make(QStringLiteral("CreateBtn"));
+    m_loadBtn = rt::Art::make(QStringLiteral("LoadBtn"));
+    m_readBtn = rt::Art::make(QStringLiteral("ReadBtn"));
+    m_instructBtn = rt::Art::make(QStringLiteral("InstructionsBtn"));
+    m_aboutBtn = rt::Art::make(QStringLiteral("AboutBtn"));
+    m_bgImg = rt::Art::make(QStringLiteral("MainBG"));
+    m_bcktomain = rt::Art::make(QStringLiteral("QuittomenBtn"));
+
+    m_bgImg->setPosition(MenuBgAt.x(), MenuBgAt.y());
+    m_createBtn->setPosition(CreateAt.x(), CreateAt.y());
+    m_loadBtn->setPosition(LoadAt.x(), LoadAt.y());
+    m_readBtn->setPosition(ReadAt.x(), ReadAt.y());
+    m_instructBtn->setPosition(InstructAt.x(), InstructAt.y());
+    m_aboutBtn->setPosition(AboutAt.x(), AboutAt.y());
+
+    m_saveXML = std::make_unique<SaveXML>(this);
+    CurrentXML::currXML.reset();
+    init();
+}
+
+void Fablewick::init()
+{
+    addChild(m_bgImg);
+    addChild(m_createBtn);
+    addChild(m_loadBtn);
+    addChild(m_readBtn);
+    addChild(m_instructBtn);
+    addChild(m_aboutBtn);
+    if (!m_menuBindings.empty())
+        return;
+    // The main object outlives its buttons' handlers: it holds the buttons.
+    Fablewick* self = this;
+    auto bind = [&](rt::DisplayObjectPtr const& b, void (Fablewick::*action)()) {
+        m_menuBindings.push_back(b->clicked.connect([self, action](rt::PointerEvent const&) {
+            if (!self->menuBusy())
+                (self->*action)();
+        }));
+    };
+    bind(m_createBtn, &Fablewick::createNewBook);
+    bind(m_loadBtn, &Fablewick::loadABook);
+    bind(m_readBtn, &Fablewick::readBook);
+    bind(m_instructBtn, &Fablewick::showInstruct);
+    bind(m_aboutBtn, &Fablewick::showAbout);
+}
+
+bool Fablewick::menuBusy() const
+{
+    // A book being read must not mix with another flow started meanwhile.
+    return SaveXML::readUnderway();
+}
+
+void Fablewick::reloadMenu()
+{
+    init();
+}
+
+void Fablewick::cleanPages()
+{
+    PageEditor::pages.assign(1, nullptr);
+    PageEditor::pageNum = 1;
+    pgedt = PageEditor::create();
+}
+
+void Fablewick::removeMainMenu()
+{
+    for (auto& c : m_menuBindings)
+        c.disconnect();
+    m_menuBindings.clear();
+    Functions::removeEverything(*this);
+}
+
+void Fablewick::addFullBG()
+{
+    auto bg = rt::Art::make(QStringLiteral("FullBG"));
+    bg->setPosition(-2, 0);
+    addChildAt(bg, 0);
+}
+
+void Fablewick::watch(rt::DisplayObjectPtr const& screen)
+{
+    std::weak_ptr<rt::DisplayObject> weakSelf = shared_from_this();
+    screen->removedFromStage.connect([weakSelf] {
+        if (auto self = weakSelf.lock())
+            static_cast<Fablewick*>(self.get())->reloadMenu();
+    });
+}
+
+void Fablewick::createNewBook()
+{
+    m_editmode = true;
+    cleanPages();
+    removeMainMenu();
+    m_coverMngr = CoverCreator::create(QStringLiteral("new"));
+    watch(m_coverMngr);
+    addFullBG();
+    addChild(m_coverMngr);
+}
+
+void Fablewick::loadABook()
+{
+    m_editmode = true;
+    cleanPages();
+    SaveXML::readXML(QStringLiteral("cover"));
+}
+
+void Fablewick::readBook()
+{
+    m_editmode = false;
+    cleanPages();
+    SaveXML::readXML(QStringLiteral("read"));
+}
+
+bool Fablewick::showBook()
+{
+    if (m_editmode) {
+        auto creator = CoverCreator::create(QStringLiteral("load"));
+        if (!creator->buildCover())
+            return false;
+        removeMainMenu();
+        addFullBG();
+        m_coverMngr = creator;
+        watch(creator);
+        addChild(creator);
+    } else {
+        auto reader = BookReader::create();
+        if (!reader)
+            return false;
+        removeMainMenu();
+        addFullBG();
+        watch(reader);
+        addChild(reader);
+    }
+    return true;
+}
+
+void Fablewick::showInstruct()
+{
+    m_instrImg = rt::Art::make(QStringLiteral("Createinstruct"));
+    m_instrImg->setPosition(0, 0);
+    addChild(m_instrImg);
+    m_bcktomain->setPosition(788, 509);
+    m_bcktomainBinding.disconnect();
+    Fablewick* self = this;
+    m_bcktomainBinding = m_bcktomain->clicked.connect([self](rt::PointerEvent const&) { self->removeAbout(); });
+    addChild(m_bcktomain);
+}
+
+void Fablewick::showAbout()
+{
+    m_abtImg = rt::Art::make(QStringLiteral("AboutImg"));
+    m_abtImg->setPosition(-1, -1);
+    addChild(m_abtImg);
+    m_bcktomain->setPosition(800, 512);
+    m_bcktomainBinding.disconnect();
+    Fablewick* self = this;
+    m_bcktomainBinding = m_bcktomain->clicked.connect([self](rt::PointerEvent const&) { self->removeAbout(); });
+    addChild(m_bcktomain);
+}
+
+void Fablewick::removeAbout()
+{
+    m_bcktomainBinding.disconnect();
+    removeChildAt(numChildren() - 1);
+    removeChildAt(numChildren() - 1);
+}

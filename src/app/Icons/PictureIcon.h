@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/Container.h"
+
+// A picture on a page in the editor: the picture's art at the item's origin,
+// dragged within the page's band on a press and brought to the top of its
+// page when let go, which makes it the one the right bar acts on. One class
+// for all 36 pictures; each names itself by its picture ("DogIcon").
+class PictureIcon : public rt::Container {
+public:
+    // Null for a name outside the catalogue.
+    static std::shared_ptr<PictureIcon> create(QString const& picture);
+
+    QString const& picture() const { return m_picture; }
+    QString iconName() const { return m_picture + QStringLiteral("Icon"); }
+
+    // The rectangle that bounds the item's position while it is dragged,
+    // for its current width and height, in its page's coordinates.
+    QRectF dragBounds() const;
+    bool isDragging() const;
+
+private:
+    explicit PictureIcon(QString picture);
+    void startdrag();
+    void stopdrag();
+    void bringToTop();
+
+    QString m_picture;
+    rt::Signal<QPointF>::Connection m_releaseWatch;
+};
+
+using PictureIconPtr = std::shared_ptr<PictureIcon>;

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "Icons/Text.h"
+
+QString const& Text::initialText()
+{
+    static QString const text = QStringLiteral("\n\n\nYOUR TEXT HERE");
+    return text;
+}
+
+std::shared_ptr<Text> Text::create()
+{
+    auto t = std::shared_ptr<Text>(new Text);
+    t->setName(QStringLiteral("Text"));
+    t->setPosition(DefaultX, DefaultY);
+    auto f = rt::TextField::create();
+    f->setType(rt::TextField::Type::Input);
+    f->setMultiline(true);
+    f->setWordWrap(true);
+    f->setSize(Width, Height);
+    f->setMaxChars(MaxChars);
+    rt::TextFormat format;
+    format.font = QStringLiteral("dandelion");
+    format.size = 24;
+    format.align = Qt::AlignHCenter;
+    f->setDefaultTextFormat(format);
+    f->setFontSource(rt::FontSource::Embedded);
+    f->setText(initialText());
+    t->m_field = f;
+    t->addChild(f);
+    // The item owns the field, so the field's signal cannot outlive it.
+    Text* self = t.get();
+    t->m_clearBox = f->focusIn.connect([self] { self->clearBox(); });
+    return t;
+}
+
+void Text::clearBox()
+{
+    m_clearBox.disconnect();
+    // Only the placeholder goes: a story typed earlier or read from a book
+    // file stays, with the caret where the tap put it.
+    QString t = m_field->text().trimmed();
+    if (t == QStringLiteral("YOUR TEXT HERE"))
+        m_field->setText(QString());
+}

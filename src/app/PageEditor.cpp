@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "PageEditor.h"
+
+#include "Fablewick.h"
+#include "Icons/Text.h"
+#include "runtime/Art.h"
+#include "save/SaveXML.h"
+#include "toolbar/BottomBar.h"
+#include "toolbar/RightBar.h"
+
+std::vector<PagePicPtr> PageEditor::pages(1);
+int PageEditor::pageNum = 1;
+
+PagePicPtr PageEditor::page(int n)
+{
+    if (n < 1 || n >= static_cast<int>(pages.size()))
+        return nullptr;
+    return pages[static_cast<size_t>(n)];
+}
+
+PagePicPtr PageEditor::currentPage()
+{
+    return page(pageNum);
+}
+
+void PageEditor::setPage(int n, PagePicPtr p)
+{
+    if (n < 1)
+        return;
+    if (static_cast<int>(pages.size()) <= n)
+        pages.resize(static_cast<size_t>(n) + 1);
+    pages[static_cast<size_t>(n)] = std::move(p);
+}
+
+std::shared_ptr<PageEditor> PageEditor::create()
+{
+    auto e = std::shared_ptr<PageEditor>(new PageEditor);
+    e->setName(QStringLiteral("PageEditor"));
+    e->init();
+    return e;
+}
+
+void PageEditor::init()
+{
+    m_bBar = BottomBar::create();
+    m_bBar->setPosition(0, 527);
+    addChild(m_bBar);
+
+    m_rBar = RightBar::create(m_bBar);
+    m_rBar->setPosition(903, -5);
+    addChild(m_rBar);
+
+    if (!currentPage()) {
+        auto p = PagePic::create();
+        p->setPosition(PageX, PageY);
+        setPage(pageNum, p);
+    }
+    addChild(currentPage());
+    optionsToolBar();
+}
+
+void PageEditor::optionsToolBar()
+{
+    // The editor owns its buttons, so their handlers may hold a raw pointer.
+    PageEditor* self = this;
+    auto menu = rt::Art::make(QStringLiteral("QuittomenBtn"));
+    menu->setPosition(MainMenuAt.x(), MainMenuAt.y());
+    menu->clicked.connect([self](rt::PointerEvent const&) { self->bcktoMenu(); });
+    addChild(menu);
+
+    m_prevPage = rt::Art::make(QStringLiteral("PrevPage"));
+    m_prevPage->setPosition(PrevPageAt.x(), PrevPageAt.y());
+    m_prevPage->clicked.connect([self](rt::PointerEvent const&) { self->previousPg(); });
+    addChild(m_prevPage);
+
+    auto next = rt::Art::make(QStringLiteral("NextPage"));
+    next->setPosition(NextPageAt.x(), NextPageAt.y());
+    next->clicked.connect([self](rt::PointerEvent const&) { self->nextPg(); });
+    addChild(next);
+
+    m_saveBtn = rt::Art::make(QStringLiteral("SaveBtn"));
+    m_saveBtn->setPosition(SaveAt.x(), SaveAt.y());
+    m_saveBtn->clicked.connect([self](rt::PointerEvent const&) { self->savePage(); });
+    addChild(m_saveBtn);
+}
+
+void PageEditor::previousPg()
+{
+    pageNum -= 1;
+    if (pageNum < 1) {
+        pageNum = 1;
+        return;
+    }
+    if (auto shown = page(pageNum + 1))
+        removeChild(shown);
+    if (auto p = currentPage())
+        addChildAt(p, 2);
+}
+
+void PageEditor::nextPg()
+{
+    auto shown = currentPage();
+    if (!shown || shown->numChildren() < 3)
+        return;
+    removeChild(shown);
+    pageNum += 1;
+    if (!currentPage()) {
+        auto p = PagePic::create();
+        p->setPosition(PageX, PageY);
+        setPage(pageNum, p);
+        addChildAt(p, 2);
+        p->addChildAt(Text::create(), 1);
+    } else {
+        addChildAt(currentPage(), 2);
+    }
+}
+
+void PageEditor::bcktoMenu()
+{
+    // NOTE: Showing the menu and leaving may drop the last reference to
+    // this editor; stay alive until we return.
+    auto protector = shared_from_this();
+    if (auto* holder = parent())
+        if (auto* main = dynamic_cast<Fablewick*>(holder->parent()))
+            main->pubShowMenu();
+    if (auto* holder = parent())
+        holder->removeChild(protector);
+}
+
+void PageEditor::savePage()
+{
+    SaveXML::writeXML(QStringLiteral("page"));
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// Drives a fresh app on an offscreen stage to one of its screens and paints
+// it, so anyone can look at a screen without clicking through the app.
+namespace Screens {
+
+// The names that render() knows.
+QStringList names();
+// A null image for an unknown name.
+QImage render(QString const& name, double deviceScale = 1.0);
+
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/LabelLayer.h"
+#include "runtime/PushButton.h"
+
+#include <vector>
+
+// A push button with a word on it: the art of its family in three looks,
+// and on top the same label layers in every look, plain (one black text,
+// centred) or shadowed (a light grey copy beneath the black text).
+class LabelledButton : public rt::PushButton {
+public:
+    enum class Style { Plain, Shadowed };
+    struct Spec {
+        QString className;
+        QString label;
+        double size;
+        bool bold;
+        Style style;
+        QString family;      // art: <family>.svg, <family>Over.svg, <family>Down.svg
+        QPointF shadow;      // where the grey copy lies from the black text
+        QRectF labelArea;    // where the label is centred, in the art's coordinates; empty: the whole art
+    };
+
+    static std::shared_ptr<LabelledButton> create(Spec const& spec);
+    // The thirteen buttons, by class name.
+    static std::vector<Spec> const& specs();
+    static void registerAll();
+
+    Spec const& spec() const { return m_spec; }
+    // The label layers of one look, bottom to top.
+    std::vector<std::shared_ptr<rt::LabelLayer>> labelLayers(Look look) const;
+
+    static QColor shadowColour() { return QColor(0xc8, 0xc8, 0xc8); }
+
+private:
+    LabelledButton() = default;
+    Spec m_spec;
+};

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "art/MessageBox.h"
+
+#include "art/LabelledButton.h"
+#include "runtime/Art.h"
+#include "runtime/LabelLayer.h"
+
+std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString const& reason)
+{
+    auto m = std::shared_ptr<MessageBox>(new MessageBox);
+    m->setName(QStringLiteral("MessageBox"));
+    m->addChild(rt::Art::make(QStringLiteral("MessageDim")));
+    auto panel = rt::Art::make(QStringLiteral("MessagePanel"));
+    panel->setPosition(212, 170);
+    m->addChild(panel);
+
+    rt::TextFormat f;
+    f.font = QStringLiteral("Comic Sans MS");
+    f.size = 32;
+    f.bold = true;
+    f.align = Qt::AlignHCenter;
+    f.letterSpacing = 32 * 0.06;
+    auto head = rt::LabelLayer::create(headline, f, 560);
+    head->setPosition(232, 200);
+    m->addChild(head);
+
+    f.size = 20;
+    f.bold = false;
+    f.letterSpacing = 0;
+    f.colour = QColor(0x44, 0x44, 0x44);
+    // One line: a long system message is cut rather than spilling out.
+    QString line = reason.section(u'\n', 0, 0);
+    if (line.size() > 70)
+        line = line.left(67) + QStringLiteral("...");
+    auto why = rt::LabelLayer::create(line, f, 560);
+    why->setPosition(232, 262);
+    m->addChild(why);
+
+    LabelledButton::Spec ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
+    m->m_ok = LabelledButton::create(ok);
+    m->m_ok->setPosition(432, 330);
+    // The message owns its button, so the handler may hold a raw pointer.
+    MessageBox* self = m.get();
+    m->m_ok->clicked.connect([self](rt::PointerEvent const&) {
+        auto protector = self->shared_from_this();
+        if (auto* p = self->parent())
+            p->removeChild(protector);
+    });
+    m->addChild(m->m_ok);
+    return m;
+}

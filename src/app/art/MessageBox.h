@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/Container.h"
+
+// A short message over the whole screen: a dimmed backdrop that takes every
+// press, a panel with a headline and a one-line reason, and an OK button
+// that takes the message away.
+class MessageBox : public rt::Container {
+public:
+    static std::shared_ptr<MessageBox> create(QString const& headline, QString const& reason);
+    rt::DisplayObjectPtr const& okButton() const { return m_ok; }
+
+private:
+    MessageBox() = default;
+    rt::DisplayObjectPtr m_ok;
+};

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "save/XmlElement.h"
+
+#include <optional>
+
+// The book document: the XML form of the book being edited, which every
+// save writes out whole. Empty at launch.
+class CurrentXML {
+public:
+    static std::optional<xml::Element> currXML;
+};

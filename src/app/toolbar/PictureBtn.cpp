@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "toolbar/PictureBtn.h"
+
+#include "Icons/PictureIcon.h"
+#include "PageEditor.h"
+#include "book/Catalog.h"
+#include "runtime/Art.h"
+
+std::shared_ptr<PictureBtn> PictureBtn::create(QString const& picture)
+{
+    if (!Catalog::isPicture(picture))
+        return nullptr;
+    auto b = std::shared_ptr<PictureBtn>(new PictureBtn(picture));
+    b->addChild(rt::Art::make(picture));
+    PictureBtn* self = b.get();
+    b->clicked.connect([self](rt::PointerEvent const&) { self->addtoPage(); });
+    return b;
+}
+
+PictureBtn::PictureBtn(QString picture)
+    : m_picture(std::move(picture))
+{
+    setName(m_picture + QStringLiteral("Btn"));
+}
+
+void PictureBtn::addtoPage()
+{
+    auto page = PageEditor::currentPage();
+    if (!page)
+        return;
+    auto item = PictureIcon::create(m_picture);
+    item->setPosition(200, 200);
+    item->setScale(0.75);
+    page->addChild(item);
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "toolbar/RightBar.h"
+
+#include "PageEditor.h"
+#include "book/Catalog.h"
+#include "runtime/Art.h"
+#include "runtime/TextField.h"
+#include "toolbar/BottomBar.h"
+
+std::shared_ptr<RightBar> RightBar::create(std::shared_ptr<BottomBar> bottomBar)
+{
+    auto r = std::shared_ptr<RightBar>(new RightBar);
+    r->setName(QStringLiteral("RightBar"));
+    r->m_bBarRef = std::move(bottomBar);
+    r->initializeUI();
+    return r;
+}
+
+void RightBar::initializeUI()
+{
+    addChild(rt::Art::make(QStringLiteral("Rightscroll")));
+
+    RightBar* self = this;
+    double y = LabelTop;
+    for (auto const& c : Catalog::categories()) {
+        auto label = rt::TextField::create();
+        label->setName(c.name);
+        label->setType(rt::TextField::Type::Dynamic);
+        label->setSelectable(false);
+        label->setSize(LabelWidth, 28);
+        rt::TextFormat f;
+        f.font = QStringLiteral("COMIC SANS MS");
+        f.size = 18;
+        f.align = Qt::AlignHCenter;
+        label->setDefaultTextFormat(f);
+        label->setFontSource(rt::FontSource::Device);
+        label->setText(c.name);
+        label->setPosition(0, y);
+        QString name = c.name;
+        label->clicked.connect([self, name](rt::PointerEvent const&) { self->changeIcons(name); });
+        addChild(label);
+        y += LabelStep;
+    }
+
+    auto box = rt::Art::make(QStringLiteral("Controlbox"));
+    box->setPosition(8, 345);
+    addChild(box);
+
+    struct Control {
+        char const* name;
+        QPointF at;
+        void (*action)();
+    };
+    Control const controls[] = {
+        { "Plus", { 14, 352 }, &RightBar::changeScaleUp },
+        { "Minus", { 62, 352 }, &RightBar::changeScaleDown },
+        { "Rotate", { 14, 410 }, &RightBar::changeRotate },
+        { "Delete", { 62, 410 }, &RightBar::changeDelete },
+    };
+    for (auto const& c : controls) {
+        auto b = rt::Art::make(QString::fromLatin1(c.name));
+        b->setPosition(c.at.x(), c.at.y());
+        auto action = c.action;
+        b->clicked.connect([action](rt::PointerEvent const&) { action(); });
+        addChild(b);
+    }
+}
+
+void RightBar::changeIcons(QString const& category)
+{
+    if (m_bBarRef)
+        m_bBarRef->changeIcons(category);
+}
+
+rt::DisplayObjectPtr RightBar::target()
+{
+    auto page = PageEditor::currentPage();
+    if (!page || page->numChildren() <= 2)
+        return nullptr;
+    return page->childAt(page->numChildren() - 1);
+}
+
+void RightBar::changeScaleUp()
+{
+    auto t = target();
+    if (!t || t->scaleX() > 3)
+        return;
+    t->setScaleX(t->scaleX() + 0.1);
+    t->setScaleY(t->scaleY() + 0.1);
+}
+
+void RightBar::changeScaleDown()
+{
+    auto t = target();
+    if (!t || t->scaleX() < 0.2)
+        return;
+    t->setScaleX(t->scaleX() - 0.1);
+    t->setScaleY(t->scaleY() - 0.1);
+}
+
+void RightBar::changeRotate()
+{
+    auto t = target();
+    if (!t)
+        return;
+    if (t->rotation() == 180)
+        t->setRotation(-180);
+    else
+        t->setRotation(t->rotation() + 15);
+}
+
+void RightBar::changeDelete()
+{
+    auto t = target();
+    if (!t)
+        return;
+    if (auto page = PageEditor::currentPage())
+        page->removeChild(t);
+}

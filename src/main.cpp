@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "AppSetup.h"
+#include "Fablewick.h"
+#include "Screens.h"
+#include "runtime/Stage.h"
+#include "runtime/StageWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+
+namespace {
+
+int screenshot(QString const& name, QString const& out, double scale)
+{
+    QImage img = Screens::render(name, scale);
+    if (img.isNull()) {
+        std::fprintf(stderr, "unknown screen \"%s\"; known: %s\n", qPrintable(name), qPrintable(Screens::names().join(u' ')));
+        return 2;
+    }
+    if (!img.save(out)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    bool offscreen = args.contains(QStringLiteral("--screenshot"));
+    if (offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fablewick"));
+    QApplication::setOrganizationName(QStringLiteral("Fablewick"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/AppIcon.svg")));
+    AppSetup::init();
+
+    if (int i = args.indexOf(QStringLiteral("--screenshot")); i >= 0) {
+        if (i + 2 >= args.size()) {
+            std::fprintf(stderr, "usage: fablewick --screenshot SCREEN OUT.png [--scale N]\n");
+            return 2;
+        }
+        double scale = 1;
+        if (int s = args.indexOf(QStringLiteral("--scale")); s >= 0 && s + 1 < args.size())
+            scale = args[s + 1].toDouble();
+        return screenshot(args[i + 1], args[i + 2], scale > 0 ? scale : 1);
+    }
+
+    rt::Stage stage;
+    auto app = Fablewick::create();
+    stage.root()->addChild(app);
+    rt::StageWindow window(stage);
+    window.start(!args.contains(QStringLiteral("--windowed")));
+    return QApplication::exec();
+}
