@@ -17,14 +17,13 @@ void ScriptedFileDialogs::answer(std::function<void()> f)
 
 int ScriptedFileDialogs::runPending()
 {
-    int n = 0;
-    while (!m_pending.empty()) {
-        auto f = std::move(m_pending.front());
-        m_pending.erase(m_pending.begin());
+    // Only what waits now: answers that these answers cause wait for the
+    // next call, as they would for the next turn of the event loop.
+    auto now = std::move(m_pending);
+    m_pending.clear();
+    for (auto& f : now)
         f();
-        ++n;
-    }
-    return n;
+    return static_cast<int>(now.size());
 }
 
 void ScriptedFileDialogs::save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed)

@@ -35,7 +35,7 @@ public:
     void browse(FileFilter const& filter, std::function<void(QString const&)> chosen) override;
     void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
 
-    // Runs the answers that wait; returns how many ran.
+    // Runs the answers that wait now; returns how many ran.
     int runPending();
 
 private:

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+#include "support/AppFixture.h"
+
+#include "CoverCreator.h"
+#include "PageEditor.h"
+#include "functions/Functions.h"
+#include "save/SaveXML.h"
+
+namespace {
+
+QStringList const menu { "MainBG", "CreateBtn", "LoadBtn", "ReadBtn", "InstructionsBtn", "AboutBtn" };
+
+QByteArray const blueBook = "<book><title>Tide</title><author>Ana</author><color>blue</color><pages><1><Text><x>519</x><y>25</y><text>Hello</text></Text></1></pages></book>";
+
+class FablewickTest : public AppFixture { };
+
+TEST_F(FablewickTest, LaunchShowsTheMenuAlone)
+{
+    EXPECT_EQ(names(*app), menu);
+    EXPECT_EQ(app->bgImg()->position(), QPointF(-5, 0));
+    EXPECT_EQ(PageEditor::pageNum, 1);
+    ASSERT_NE(PageEditor::page(1), nullptr);
+    EXPECT_EQ(PageEditor::page(1)->numChildren(), 1);
+}
+
+TEST_F(FablewickTest, OverlaysOpenAndCloseWithoutLeavingAnything)
+{
+    struct Case {
+        rt::DisplayObjectPtr button;
+        char const* overlay;
+        QPointF menuAt;
+    };
+    for (auto const& c : { Case { app->instructBtn(), "Createinstruct", { 788, 509 } }, Case { app->aboutBtn(), "AboutImg", { 800, 512 } } }) {
+        SCOPED_TRACE(c.overlay);
+        for (int round = 0; round < 5; ++round) {
+            click(c.button);
+            QStringList expected = menu;
+            expected << c.overlay << "QuittomenBtn";
+            ASSERT_EQ(names(*app), expected);
+            EXPECT_EQ(app->bcktomain()->position(), c.menuAt);
+            // The overlay covers the menu: a click on a menu button's place
+            // reaches the overlay, not the button.
+            click(app->createBtn());
+            ASSERT_EQ(names(*app), expected);
+            click(app->bcktomain());
+            ASSERT_EQ(names(*app), menu);
+        }
+    }
+}
+
+TEST_F(FablewickTest, CreateBackCreateStartsANewForm)
+{
+    click(app->createBtn());
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "CoverCreator" }));
+    auto first = app->coverMngr();
+    EXPECT_EQ(first->titleIn()->text(), "My Book");
+    EXPECT_EQ(first->authorIn()->text(), "My Name");
+    EXPECT_EQ(CoverCreator::colorStr, "none");
+
+    click(find(*first, "GreenBox"));
+    auto back = find(*first, "BackImg");
+    ASSERT_NE(back, nullptr);
+    click(back);
+    QStringList expected { "FullBG" };
+    expected << menu;
+    EXPECT_EQ(names(*app), expected);
+
+    click(app->createBtn());
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "CoverCreator" }));
+    EXPECT_NE(app->coverMngr(), first);
+    EXPECT_EQ(app->coverMngr()->titleIn()->text(), "My Book");
+}
+
+TEST_F(FablewickTest, CancelledDialogsLeaveAWorkingMenu)
+{
+    for (auto button : { app->loadBtn(), app->readBtn() }) {
+        dialogs->browseAnswers.push_back(std::nullopt);
+        click(button);
+        EXPECT_EQ(names(*app), menu);
+    }
+    EXPECT_EQ(dialogs->filters.size(), 2u);
+    EXPECT_EQ(dialogs->filters[0].description, "xml");
+    EXPECT_EQ(dialogs->filters[0].pattern, "*.xml");
+    click(app->aboutBtn());
+    EXPECT_EQ(names(*app).last(), "QuittomenBtn");
+    click(app->bcktomain());
+    click(app->createBtn());
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "CoverCreator" }));
+}
+
+TEST_F(FablewickTest, FilesThatAreNotBooksLeaveTheMenu)
+{
+    struct Case {
+        char const* what;
+        QByteArray content;
+    };
+    Case const cases[] = {
+        { "not XML", "hello, world" },
+        { "truncated", "<book><title>A</title>" },
+        { "colour in another case", "<book><title>A</title><author>B</author><color>Blue</color></book>" },
+        { "no colour", "<book><title>A</title><author>B</author></book>" },
+    };
+    for (auto const& c : cases) {
+        for (auto button : { app->loadBtn(), app->readBtn() }) {
+            SCOPED_TRACE(c.what);
+            dialogs->files["/books/x.xml"] = c.content;
+            dialogs->browseAnswers.push_back(QStringLiteral("/books/x.xml"));
+            click(button);
+            EXPECT_EQ(names(*app), menu);
+            EXPECT_FALSE(SaveXML::readUnderway());
+        }
+    }
+}
+
+TEST_F(FablewickTest, LoadThenBackReturnsToTheMenu)
+{
+    dialogs->files["/books/tide.xml"] = blueBook;
+    dialogs->browseAnswers.push_back(QStringLiteral("/books/tide.xml"));
+    click(app->loadBtn());
+    ASSERT_EQ(names(*app), QStringList({ "FullBG", "CoverCreator" }));
+    EXPECT_EQ(CoverCreator::titleStr, "Tide");
+    click(find(*app->coverMngr(), "BackImg"));
+    QStringList expected { "FullBG" };
+    expected << menu;
+    EXPECT_EQ(names(*app), expected);
+}
+
+TEST_F(FablewickTest, MenuIgnoresClicksWhileABookIsBeingRead)
+{
+    dialogs->deferred = true;
+    dialogs->files["/books/tide.xml"] = blueBook;
+    dialogs->browseAnswers.push_back(QStringLiteral("/books/tide.xml"));
+    click(app->readBtn());
+    dialogs->runPending(); // the file is chosen; its content is on its way
+    EXPECT_TRUE(SaveXML::readUnderway());
+    click(app->createBtn());
+    click(app->aboutBtn());
+    EXPECT_EQ(names(*app), menu);
+    dialogs->runPending(); // the content arrives
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
+}
+
+TEST_F(FablewickTest, EditorMainMenuThenANewFlowStartsOnAnEmptyScene)
+{
+    click(app->createBtn());
+    auto creator = app->coverMngr();
+    click(find(*creator, "BlueBox"));
+    click(find(*creator, "OpenCloud"));
+    ticks(60);
+    ASSERT_EQ(names(*app), QStringList({ "FullBG", "PageEditorBG", "CoverCreator" }));
+    ASSERT_EQ(names(*creator), QStringList({ "PageEditor" }));
+
+    click(find(*Fablewick::pgedt, "QuittomenBtn"));
+    QStringList expected { "FullBG", "PageEditorBG", "CoverCreator" };
+    expected << menu;
+    EXPECT_EQ(names(*app), expected);
+    EXPECT_EQ(creator->numChildren(), 0);
+
+    // The leftover creator's removal lays a menu on top in the middle of the
+    // clearing; the clearing removes it too.
+    click(app->createBtn());
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "CoverCreator" }));
+    EXPECT_EQ(find(*app, "CreateBtn"), nullptr);
+}
+
+TEST_F(FablewickTest, ANewBookStartsOnPageOneAfterAnEarlierBookReachedPageThree)
+{
+    PageEditor::pageNum = 3;
+    click(app->createBtn());
+    EXPECT_EQ(PageEditor::pageNum, 1);
+    EXPECT_EQ(PageEditor::pages.size(), 2u);
+    auto creator = app->coverMngr();
+    click(find(*creator, "RedBox"));
+    click(find(*creator, "OpenCloud"));
+    ASSERT_EQ(PageEditor::page(1)->numChildren(), 2);
+    EXPECT_EQ(PageEditor::page(1)->childAt(1)->name(), "Text");
+}
+
+TEST(FunctionsTest, RemoveEverythingEmptiesAContainerWhoseRemovalHandlerAddsAChild)
+{
+    rt::Stage stage;
+    auto c = rt::Container::create();
+    stage.root()->addChild(c);
+    auto a = rt::Container::create();
+    auto b = rt::Container::create();
+    c->addChild(a);
+    c->addChild(b);
+    int added = 0;
+    a->removedFromStage.connect([&] {
+        if (added++ == 0)
+            c->addChild(rt::Container::create());
+    });
+    Functions::removeEverything(*c);
+    EXPECT_EQ(c->numChildren(), 0);
+    EXPECT_EQ(added, 1);
+}
+
+TEST(FunctionsTest, RemoveAllChildrenKeepsTheBottomChild)
+{
+    struct Case {
+        int count;
+        int left;
+    };
+    for (auto [count, left] : { Case { 0, 0 }, Case { 1, 1 }, Case { 2, 1 }, Case { 7, 1 } }) {
+        auto c = rt::Container::create();
+        std::vector<rt::DisplayObjectPtr> kids;
+        for (int i = 0; i < count; ++i) {
+            kids.push_back(rt::Container::create());
+            c->addChild(kids.back());
+        }
+        Functions::removeAllChildren(*c);
+        ASSERT_EQ(c->numChildren(), left);
+        if (left) {
+            EXPECT_EQ(c->childAt(0), kids[0]);
+        }
+    }
+}
+
+}
