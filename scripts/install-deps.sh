@@ -11,9 +11,13 @@ packages=(
   fonts-comic-neue fonts-dkg-handwriting
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   clang libclang-rt-14-dev
-  nodejs npm
   xvfb xauth xdotool poppler-utils
 )
+# A machine may carry its own Node.js (with npm inside); take Debian's only
+# where there is none, since the two do not mix.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
