@@ -5,7 +5,9 @@
 #include "runtime/TextFormat.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QTextDocument;
@@ -19,7 +21,8 @@ namespace rt {
 // field takes focus on a press, places the caret where it was pressed,
 // selects with the pointer, and takes typing, pasting, undo and input-method
 // text; `maxChars` limits what the user types or pastes, never text set by
-// the program. Notifies `focusIn` when it gains focus and `changed` when the
+// the program. Text longer than the box scrolls to keep the caret in view.
+// Notifies `focusIn` when it gains focus and `changed` when the
 // user changes its text.
 class TextField : public DisplayObject {
 public:
@@ -84,9 +87,29 @@ private:
     TextField();
     // Inserts typed or pasted text, cut to what the limit still allows.
     void insertTyped(QString text);
+    // Font, alignment, wrapping and line height from the format.
+    void applyFormat();
+    void applyParagraphFormat(bool force);
+    // Fits the document to the box after a change; painting never lays out.
     void relayout();
+    void finishLayout();
+    // Where the caret is drawn, in document coordinates.
+    QRectF caretRect() const;
+    int positionAt(QPointF local) const;
+    void placeCaret(QPointF local, bool extend);
+    void ensureCaretVisible();
+    void clampScroll();
+    void clearPreedit();
+    void notifyInputMethod() const;
+    // After a user action: fit, scroll to the caret, repaint, and notify
+    // `changed` if the text differs from `before`.
+    void finishEdit(QString const& before, bool relayoutAlways = false);
+    bool editKey(QKeyEvent*);
+    bool moveKey(QKeyEvent*);
 
     std::unique_ptr<QTextDocument> m_doc;
+    // Declared after m_doc so that it is destroyed first: a cursor must not
+    // outlive its document.
     std::unique_ptr<QTextCursor> m_cursor;
     Type m_type { Type::Dynamic };
     bool m_multiline { false };
@@ -100,8 +123,26 @@ private:
     bool m_background { false };
     QColor m_backgroundColour { Qt::white };
     bool m_selectable { true };
+    // Document coordinates at the box's top-left corner: text longer than
+    // the box scrolls to keep the caret in view.
+    QPointF m_scroll;
+    bool m_selecting { false };
+    // Input-method composition, shown in the caret's paragraph layout and
+    // never in the document.
     QString m_preedit;
-    bool m_caretVisible { true };
+    int m_preeditCursor { 0 };
+    int m_preeditBlock { -1 };
+    bool m_preeditHidesCaret { false };
+    bool m_caretVisible { false };
+    // The stage gives focus before it hands over the press that caused it.
+    // Remembers that press, and whether a focusIn handler then placed the
+    // caret itself, so the press does not undo the handler's choice.
+    struct FocusPress {
+        bool active { false };
+        std::uint64_t tick { 0 };
+        QPointF stagePos;
+        bool handlerMovedCaret { false };
+    } m_focusPress;
 };
 
 }

@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/TextField.h"
+
+#include "runtime/Fonts.h"
+#include "runtime/Stage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+bool isInk(QRgb c)
+{
+    return qGray(c) < 128;
+}
+
+// The box around the dark pixels of `area`; empty when there are none.
+QRect inkBox(QImage const& img, QRect area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isInk(img.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+class TextFieldTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        Fonts::registerEmbedded(QStringLiteral(":/fonts/ComicNeue-Regular.otf"), QStringLiteral("Comic Sans MS"));
+        Fonts::registerEmbedded(QStringLiteral(":/fonts/ComicNeue-Bold.otf"), QStringLiteral("Comic Sans MS"));
+        Fonts::registerEmbedded(QStringLiteral(":/fonts/dandelion.ttf"), QStringLiteral("dandelion"));
+        Fonts::setFallback(QStringLiteral("Comic Sans MS"));
+    }
+
+    std::shared_ptr<TextField> addField(TextField::Type type = TextField::Type::Input, QRectF box = { 100, 100, 400, 60 }, double size = 24)
+    {
+        auto f = TextField::create();
+        f->setType(type);
+        f->setPosition(box.x(), box.y());
+        f->setSize(box.width(), box.height());
+        TextFormat format;
+        format.size = size;
+        f->setDefaultTextFormat(format);
+        stage.root()->addChild(f);
+        return f;
+    }
+
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {})
+    {
+        QKeyEvent e(QEvent::KeyPress, k, mods, text);
+        stage.keyPress(&e);
+    }
+
+    void commit(QString const& text, QString const& preedit = {})
+    {
+        QInputMethodEvent e(preedit, {});
+        e.setCommitString(text);
+        stage.inputMethodEvent(&e);
+    }
+
+    Stage stage;
+};
+
+TEST_F(TextFieldTest, TypingGoesToTheFocusedInputField)
+{
+    auto f = addField();
+    int changes = 0;
+    f->changed.connect([&] { ++changes; });
+    stage.typeText(QStringLiteral("lost"));
+    EXPECT_EQ(f->text(), QString());
+
+    stage.click({ 150, 120 });
+    ASSERT_EQ(stage.focus(), f);
+    stage.typeText(QStringLiteral("Once upon"));
+    EXPECT_EQ(f->text(), QStringLiteral("Once upon"));
+    EXPECT_EQ(f->caretPosition(), 9);
+    EXPECT_EQ(changes, 9);
+
+    f->setText(QStringLiteral("set by the program"));
+    EXPECT_EQ(changes, 9);
+
+    auto display = addField(TextField::Type::Dynamic, { 100, 300, 400, 60 });
+    display->setText(QStringLiteral("read me"));
+    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_FALSE(display->keyEvent(&e));
+    EXPECT_EQ(display->text(), QStringLiteral("read me"));
+}
+
+TEST_F(TextFieldTest, MaxCharsCutsWhatTheUserAdds)
+{
+    struct Case {
+        char const* name;
+        int startLength;
+        std::function<void(TextFieldTest&, TextField&)> act;
+        int expectedLength;
+    };
+    Case const cases[] = {
+        { "typing 250", 0, [](TextFieldTest& t, TextField&) { t.stage.typeText(QString(250, u'a')); }, 210 },
+        { "pasting past the limit", 200,
+            [](TextFieldTest& t, TextField&) {
+                QGuiApplication::clipboard()->setText(QString(50, u'p'));
+                t.key(Qt::Key_V, Qt::ControlModifier);
+            },
+            210 },
+        { "an input-method commit", 205, [](TextFieldTest& t, TextField&) { t.commit(QString(20, u'i')); }, 210 },
+        { "typing over a selection", 210,
+            [](TextFieldTest& t, TextField& f) {
+                f.setSelection(0, 5);
+                t.stage.typeText(QStringLiteral("xyz"));
+            },
+            208 },
+        { "a deletion at the limit", 210, [](TextFieldTest& t, TextField&) { t.key(Qt::Key_Backspace); }, 209 },
+    };
+    for (auto const& c : cases) {
+        auto f = addField();
+        f->setMaxChars(210);
+        f->setText(QString(c.startLength, u's'));
+        stage.setFocus(f);
+        c.act(*this, *f);
+        EXPECT_EQ(f->text().size(), c.expectedLength) << c.name;
+        stage.root()->removeChild(f);
+    }
+
+    // Pasted text is cut, not refused: what fits goes in.
+    auto f = addField();
+    f->setMaxChars(10);
+    f->setText(QStringLiteral("1234567"));
+    stage.setFocus(f);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), QStringLiteral("1234567abc"));
+}
+
+TEST_F(TextFieldTest, ProgramTextOverTheLimitStaysWholeAndRefusesMore)
+{
+    auto f = addField();
+    f->setMaxChars(210);
+    f->setText(QString(300, u'x'));
+    EXPECT_EQ(f->text().size(), 300);
+    stage.setFocus(f);
+    stage.typeText(QStringLiteral("more"));
+    commit(QStringLiteral("more"));
+    EXPECT_EQ(f->text().size(), 300);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(f->text().size(), 299);
+    EXPECT_EQ(f->inputMethodQuery(Qt::ImMaximumTextLength).toInt(), 210);
+}
+
+TEST_F(TextFieldTest, LineBreaks)
+{
+    struct Case {
+        char const* name;
+        bool multiline;
+        std::function<void(TextFieldTest&, TextField&)> act;
+        char const* expected;
+    };
+    auto typeAEnterB = [](TextFieldTest& t, TextField&) { t.stage.typeText(QStringLiteral("a\nb")); };
+    auto paste = [](char const* s) {
+        return [s](TextFieldTest& t, TextField&) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(s));
+            t.key(Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    auto set = [](char const* s) { return [s](TextFieldTest&, TextField& f) { f.setText(QString::fromUtf8(s)); }; };
+    Case const cases[] = {
+        { "multiline Enter", true, typeAEnterB, "a\nb" },
+        { "single-line Enter", false, typeAEnterB, "ab" },
+        { "multiline paste", true, paste("x\r\ny\rz"), "x\ny\nz" },
+        { "single-line paste", false, paste("x\r\ny\nz"), "x y z" },
+        { "program text", true, set("1\r\n2\r3\n\n4"), "1\n2\n3\n\n4" },
+        { "program text, single-line", false, set("1\r\n2"), "1\n2" },
+    };
+    for (auto const& c : cases) {
+        auto f = addField();
+        f->setMultiline(c.multiline);
+        stage.setFocus(f);
+        c.act(*this, *f);
+        EXPECT_EQ(f->text(), QString::fromUtf8(c.expected)) << c.name;
+        stage.root()->removeChild(f);
+    }
+
+    auto f = addField();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    stage.setFocus(f);
+    EXPECT_FALSE(f->keyEvent(&enter)) << "a single-line field leaves Enter to others";
+}
+
+TEST_F(TextFieldTest, FocusInFiresOncePerGainAndAfterThePressPlacedTheCaret)
+{
+    auto f = addField();
+    f->setText(QStringLiteral("Hello world"));
+    int focusIns = 0;
+    int caretSeen = -1;
+    f->focusIn.connect([&] {
+        ++focusIns;
+        caretSeen = f->caretPosition();
+    });
+
+    stage.click({ 103, 120 }); // before the first letter
+    EXPECT_EQ(focusIns, 1);
+    EXPECT_EQ(caretSeen, 0);
+    EXPECT_EQ(f->caretPosition(), 0);
+    stage.click({ 495, 120 }); // past the end, while focused
+    EXPECT_EQ(focusIns, 1);
+    EXPECT_EQ(f->caretPosition(), 11);
+
+    stage.click({ 700, 500 }); // the empty stage
+    EXPECT_EQ(stage.focus(), nullptr);
+    stage.click({ 495, 120 });
+    EXPECT_EQ(focusIns, 2);
+    EXPECT_EQ(caretSeen, 11);
+
+    stage.root()->removeChild(f);
+    EXPECT_EQ(stage.focus(), nullptr);
+}
+
+TEST_F(TextFieldTest, AFocusInHandlerThatEmptiesTheFieldKeepsCaretZero)
+{
+    auto f = addField();
+    f->setText(QStringLiteral("Type your title here"));
+    f->focusIn.connect([&] { f->setText(QString()); });
+    stage.click({ 300, 120 });
+    EXPECT_EQ(f->text(), QString());
+    EXPECT_EQ(f->caretPosition(), 0);
+    stage.typeText(QStringLiteral("My"));
+    EXPECT_EQ(f->text(), QStringLiteral("My"));
+
+    // A handler that selects everything keeps its selection too.
+    auto g = addField(TextField::Type::Input, { 100, 300, 400, 60 });
+    g->setText(QStringLiteral("select me"));
+    g->focusIn.connect([&] { g->setSelection(0, 9); });
+    stage.click({ 150, 320 });
+    EXPECT_EQ(g->selectedText(), QStringLiteral("select me"));
+}
+
+TEST_F(TextFieldTest, HandlersThatRemoveTheFieldLeaveNothingBehind)
+{
+    std::weak_ptr<TextField> weak;
+    {
+        auto f = addField();
+        weak = f;
+        f->focusIn.connect([&] { stage.root()->removeChild(weak.lock()); });
+    }
+    stage.click({ 150, 120 });
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(stage.focus(), nullptr);
+
+    {
+        auto f = addField();
+        weak = f;
+        f->changed.connect([&] { stage.root()->removeChild(weak.lock()); });
+    }
+    stage.click({ 150, 120 });
+    stage.typeText(QStringLiteral("ab"));
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(stage.focus(), nullptr);
+}
+
+TEST_F(TextFieldTest, UndoRedoAndSelectAll)
+{
+    auto f = addField();
+    f->setText(QStringLiteral("abc"));
+    stage.setFocus(f);
+    stage.typeText(QStringLiteral("def"));
+    EXPECT_EQ(f->text(), QStringLiteral("abcdef"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), QStringLiteral("abc"));
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f->text(), QStringLiteral("abcdef"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), QStringLiteral("abcdef"));
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f->selectedText(), QStringLiteral("abcdef"));
+    stage.typeText(QStringLiteral("x"));
+    EXPECT_EQ(f->text(), QStringLiteral("x"));
+}
+
+TEST_F(TextFieldTest, EditingKeysAndTheClipboard)
+{
+    auto f = addField();
+    f->setMultiline(true);
+    f->setText(QStringLiteral("one two"));
+    stage.setFocus(f);
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers mods;
+        char const* text;     // after the key
+        char const* selected; // after the key
+        int caret;
+    } const steps[] = {
+        { Qt::Key_Home, Qt::NoModifier, "one two", "", 0 },
+        { Qt::Key_Right, Qt::ShiftModifier, "one two", "o", 1 },
+        { Qt::Key_End, Qt::ShiftModifier, "one two", "one two", 7 },
+        { Qt::Key_Left, Qt::NoModifier, "one two", "", 0 },
+        { Qt::Key_Delete, Qt::NoModifier, "ne two", "", 0 },
+        { Qt::Key_End, Qt::NoModifier, "ne two", "", 6 },
+        { Qt::Key_Backspace, Qt::NoModifier, "ne tw", "", 5 },
+        { Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier, "ne tw", "tw", 3 },
+        { Qt::Key_X, Qt::ControlModifier, "ne ", "", 3 },
+        { Qt::Key_Home, Qt::NoModifier, "ne ", "", 0 },
+        { Qt::Key_V, Qt::ControlModifier, "twne ", "", 2 },
+        { Qt::Key_Return, Qt::NoModifier, "tw\nne ", "", 3 },
+        { Qt::Key_Up, Qt::NoModifier, "tw\nne ", "", 0 },
+        { Qt::Key_Down, Qt::ShiftModifier, "tw\nne ", "tw\n", 3 },
+        { Qt::Key_C, Qt::ControlModifier, "tw\nne ", "tw\n", 3 },
+    };
+    for (auto const& s : steps) {
+        key(s.key, s.mods);
+        EXPECT_EQ(f->text(), QString::fromUtf8(s.text)) << s.key;
+        EXPECT_EQ(f->selectedText(), QString::fromUtf8(s.selected)) << s.key;
+        EXPECT_EQ(f->caretPosition(), s.caret) << s.key;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("tw\n"));
+}
+
+TEST_F(TextFieldTest, InputMethodCommitsAndComposes)
+{
+    auto f = addField();
+    f->setMaxChars(6);
+    stage.setFocus(f);
+    EXPECT_TRUE(stage.inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhNone));
+
+    commit(QStringLiteral("über"));
+    commit({}, QStringLiteral("ko"));
+    EXPECT_EQ(f->text(), QStringLiteral("über"));
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("über"));
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImAnchorPosition).toInt(), 4);
+    QRectF caret = stage.inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_GT(caret.height(), 10);
+    EXPECT_TRUE(QRectF(0, 0, 400, 60).contains(caret.center())) << "in field-local coordinates";
+
+    commit(QStringLiteral("kobo")); // replaces the composition; the limit cuts it
+    EXPECT_EQ(f->text(), QStringLiteral("überko"));
+
+    f->setMultiline(true);
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhMultiLine));
+    auto display = addField(TextField::Type::Dynamic, { 100, 300, 400, 60 });
+    EXPECT_FALSE(display->inputMethodQuery(Qt::ImEnabled).toBool());
+}
+
+TEST_F(TextFieldTest, ThePointerPlacesTheCaretAndSelects)
+{
+    auto f = addField();
+    f->setText(QStringLiteral("abcdefgh"));
+    stage.click({ 103, 120 });
+    EXPECT_EQ(f->caretPosition(), 0);
+    stage.pointerPress({ 103, 120 });
+    stage.pointerMove({ 480, 120 });
+    stage.pointerRelease({ 480, 120 });
+    EXPECT_EQ(f->selectedText(), QStringLiteral("abcdefgh"));
+    stage.pointerMove({ 700, 120 }); // released: no longer selecting
+    stage.click({ 103, 120 });
+    stage.pointerPress({ 480, 120 }, Qt::ShiftModifier);
+    stage.pointerRelease({ 480, 120 }, Qt::ShiftModifier);
+    EXPECT_EQ(f->selectedText(), QStringLiteral("abcdefgh"));
+
+    // A display field selects when selectable, and is hit by its box either way.
+    auto display = addField(TextField::Type::Dynamic, { 100, 300, 400, 60 });
+    display->setText(QStringLiteral("read"));
+    stage.pointerPress({ 103, 320 });
+    stage.pointerMove({ 480, 320 });
+    stage.pointerRelease({ 480, 320 });
+    EXPECT_EQ(display->selectedText(), QStringLiteral("read"));
+    EXPECT_EQ(stage.focus(), nullptr);
+    display->setSelection(0, 0);
+    display->setSelectable(false);
+    stage.pointerPress({ 103, 320 });
+    stage.pointerMove({ 480, 320 });
+    stage.pointerRelease({ 480, 320 });
+    EXPECT_EQ(display->selectedText(), QString());
+    EXPECT_EQ(stage.hitTest({ 450, 350 }), display);
+}
+
+class TextFieldPaintTest : public TextFieldTest {
+protected:
+    void SetUp() override
+    {
+        // A red backdrop, so that a white background shows.
+        backdrop = addField(TextField::Type::Dynamic, { 0, 0, 1024, 600 });
+        backdrop->setBackground(true, Qt::red);
+    }
+    std::shared_ptr<TextField> backdrop;
+};
+
+TEST_F(TextFieldPaintTest, BackgroundBorderAndTextStayInTheBox)
+{
+    auto f = addField(TextField::Type::Dynamic, { 100, 100, 300, 60 }, 40);
+    f->setBackground(true, Qt::white);
+    f->setBorder(true, Qt::black);
+    f->setText(QStringLiteral("Hello, and a line far longer than the box"));
+    QImage img = stage.renderToImage();
+    EXPECT_EQ(img.pixel(90, 130), QColor(Qt::red).rgb());
+    EXPECT_TRUE(isInk(img.pixel(100, 130))) << "left border";
+    EXPECT_TRUE(isInk(img.pixel(399, 130))) << "right border";
+    EXPECT_TRUE(isInk(img.pixel(250, 159))) << "bottom border";
+    EXPECT_EQ(img.pixel(101, 101), QColor(Qt::white).rgb());
+    EXPECT_EQ(img.pixel(400, 130), QColor(Qt::red).rgb()) << "clipped at the box";
+
+    QRect ink = inkBox(img, QRect(102, 102, 296, 56));
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.left(), 108) << "inset by 2 px, not more";
+    EXPECT_LT(ink.top(), 115) << "laid out from the top";
+}
+
+TEST_F(TextFieldPaintTest, ACentredLineHasItsInkCentred)
+{
+    backdrop->setBackground(true, Qt::white);
+    for (double scale : { 1.0, 2.0 }) {
+        auto f = addField(TextField::Type::Dynamic, { 172, 100, 680, 75 }, 42);
+        TextFormat format = f->defaultTextFormat();
+        format.align = Qt::AlignHCenter;
+        f->setDefaultTextFormat(format);
+        f->setText(QStringLiteral("My Book"));
+        QImage img = stage.renderToImage(scale);
+        QRect area = QRectF(173 * scale, 101 * scale, 678 * scale, 73 * scale).toRect();
+        QRect ink = inkBox(img, area);
+        ASSERT_FALSE(ink.isEmpty());
+        double left = (ink.left() - 172 * scale) / scale;
+        double right = ((172 + 680) * scale - ink.right() - 1) / scale;
+        EXPECT_NEAR(left, right, 4) << "scale " << scale;
+        stage.root()->removeChild(f);
+    }
+}
+
+TEST_F(TextFieldPaintTest, CaretSelectionAndCompositionAreDrawn)
+{
+    backdrop->setBackground(true, Qt::white);
+    auto f = addField(TextField::Type::Input, { 100, 100, 400, 60 }, 30);
+    auto inkIn = [&] { return inkBox(stage.renderToImage(), QRect(100, 100, 400, 60)); };
+    EXPECT_TRUE(inkIn().isEmpty());
+
+    stage.click({ 300, 120 });
+    QRect caret = inkIn();
+    ASSERT_FALSE(caret.isEmpty()) << "a focused field shows its caret";
+    EXPECT_LE(caret.width(), 3);
+    EXPECT_LE(caret.left(), 103);
+
+    commit({}, QStringLiteral("ko"));
+    QRect composed = inkIn();
+    EXPECT_GT(composed.width(), 20) << "the composition shows at the caret";
+    EXPECT_EQ(f->text(), QString());
+
+    commit(QStringLiteral("ab"));
+    f->setSelection(0, 2);
+    QImage img = stage.renderToImage();
+    QRect blue;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 100; x < 500; ++x)
+            if (QColor c = img.pixelColor(x, y); c.blue() > 200 && c.red() < 220 && c.red() > 150)
+                blue |= QRect(x, y, 1, 1);
+    EXPECT_GT(blue.width(), 15) << "the selection is highlighted";
+
+    stage.click({ 700, 500 });
+    EXPECT_EQ(f->selectedText(), QString()) << "losing focus drops the selection";
+}
+
+TEST_F(TextFieldPaintTest, ALongLineScrollsToKeepTheCaretInView)
+{
+    backdrop->setBackground(true, Qt::white);
+    auto f = addField(TextField::Type::Input, { 100, 100, 200, 40 }, 24);
+    TextFormat format = f->defaultTextFormat();
+    format.align = Qt::AlignHCenter;
+    f->setDefaultTextFormat(format);
+    stage.setFocus(f);
+    stage.typeText(QStringLiteral("a title that is much longer than its box"));
+    QRectF caret = f->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_GE(caret.left(), 0);
+    EXPECT_LE(caret.right(), 200);
+    QImage img = stage.renderToImage();
+    EXPECT_TRUE(inkBox(img, QRect(300, 90, 100, 60)).isEmpty()) << "clipped at the box";
+    EXPECT_FALSE(inkBox(img, QRect(280, 100, 20, 40)).isEmpty()) << "the end of the text is in view";
+
+    key(Qt::Key_Home);
+    caret = f->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_LT(caret.left(), 4);
+
+    // Short again, the line is centred in the box again.
+    key(Qt::Key_A, Qt::ControlModifier);
+    stage.typeText(QStringLiteral("ab"));
+    caret = f->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_NEAR(caret.center().x(), 100 + 12, 8);
+}
+
+}
