@@ -223,8 +223,6 @@ int runInfo(QString const& path, QString const& mode)
     return 0;
 }
 
-}
-
 // Qt's own chatter (a missing runtime folder, fonts) is not this tool's
 // output: stderr carries only its verdicts.
 void quiet(QtMsgType type, QMessageLogContext const&, QString const& message)
