@@ -2,8 +2,20 @@
 #include "BookReader.h"
 
 #include "CoverCreator.h"
+#include "Icons/Text.h"
+#include "PageEditor.h"
+#include "book/Catalog.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
+#include "runtime/Clip.h"
+
+namespace {
+
+// Residue that repeated steps of 0.05 leave near zero counts as zero, so
+// that the fade ends exactly at 0 and stops there.
+constexpr double FadeResidue = 1e-9;
+
+}
 
 std::shared_ptr<BookReader> BookReader::create()
 {
@@ -14,22 +26,273 @@ std::shared_ptr<BookReader> BookReader::create()
     return r;
 }
 
+BookReader::~BookReader() = default;
+
+QString const& BookReader::emptyBookText()
+{
+    static QString const text = QStringLiteral("\nThis book is empty!\n\n\nLooks like it's time to write a story!");
+    return text;
+}
+
+std::function<void(rt::PointerEvent const&)> BookReader::onClick(void (BookReader::*action)())
+{
+    std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();
+    return [weakSelf, action](rt::PointerEvent const&) {
+        // The action may take the reader out of the scene; stay alive until it returns.
+        if (auto self = weakSelf.lock())
+            (static_cast<BookReader*>(self.get())->*action)();
+    };
+}
+
 bool BookReader::init()
 {
-    if (!CoverCreator::addCoverLayout(*this, CoverCreator::colorStr, CoverCreator::titleStr, CoverCreator::authorStr))
+    m_colour = CoverCreator::colorStr;
+    if (!CoverCreator::addCoverLayout(*this, m_colour, CoverCreator::titleStr, CoverCreator::authorStr))
         return false;
-    BookReader* self = this;
-    auto back = rt::Art::make(QStringLiteral("BackImg"));
-    back->setPosition(CoverCreator::BackAt.x(), CoverCreator::BackAt.y());
-    back->clicked.connect([self](rt::PointerEvent const&) { self->bcktoMain(); });
-    addChild(back);
+    m_open = rt::Art::make(QStringLiteral("OpenCloud"));
+    m_open->setPosition(CoverCreator::OpenAt.x(), CoverCreator::OpenAt.y());
+    m_openClick = m_open->clicked.connect(onClick(&BookReader::openBook));
+    addChild(m_open);
+    m_back = rt::Art::make(QStringLiteral("BackImg"));
+    m_back->setPosition(CoverCreator::BackAt.x(), CoverCreator::BackAt.y());
+    m_backClick = m_back->clicked.connect(onClick(&BookReader::bcktoMain));
+    addChild(m_back);
+    // Page next and Page back are made with the reader, the other controls
+    // with the first page view.
+    m_nextPage = rt::Art::make(QStringLiteral("NextPage"));
+    m_prevPage = rt::Art::make(QStringLiteral("PrevPage"));
     return true;
+}
+
+void BookReader::openBook()
+{
+    if (m_state != State::Cover)
+        return;
+    m_state = State::Opening;
+    m_openClick.disconnect();
+    m_backClick.disconnect();
+    Functions::removeEverything(*this);
+
+    auto art = Catalog::colour(m_colour);
+    auto clip = art ? std::dynamic_pointer_cast<rt::Clip>(rt::Art::make(art->readClip)) : nullptr;
+    if (!clip) {
+        // Nothing to play: straight on to the first page.
+        stopVideo();
+        return;
+    }
+    m_bookcov = clip;
+    clip->setPosition(ClipAt.x(), ClipAt.y());
+    std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();
+    m_clipWatch = clip->enterFrame.connect([weakSelf] {
+        if (auto self = weakSelf.lock())
+            static_cast<BookReader*>(self.get())->newFrame();
+    });
+    addChild(clip);
+}
+
+void BookReader::newFrame()
+{
+    if (m_bookcov && m_bookcov->currentFrame() == m_bookcov->totalFrames()) {
+        m_clipWatch.disconnect();
+        stopVideo();
+    }
+}
+
+void BookReader::stopVideo()
+{
+    if (m_state != State::Opening)
+        return;
+    // NOTE: Clearing drops the clip whose tick handler may have brought us here.
+    auto protector = shared_from_this();
+    m_clipWatch.disconnect();
+    Functions::removeEverything(*this);
+    m_bookcov.reset();
+    m_state = State::Page;
+    pageBuilder();
+}
+
+void BookReader::controllerSetup()
+{
+    m_qtMenu = rt::Art::make(QStringLiteral("QuittomenBtn"));
+    m_qtMenu->setPosition(MainMenuAt.x(), MainMenuAt.y());
+    m_menuClick = m_qtMenu->clicked.connect(onClick(&BookReader::bcktoMain));
+    addChild(m_qtMenu);
+
+    m_nextPage->setPosition(NextPageAt.x(), NextPageAt.y());
+    m_nextClick = m_nextPage->clicked.connect(onClick(&BookReader::nextPageF));
+    addChild(m_nextPage);
+
+    m_prevPage->setPosition(PrevPageAt.x(), PrevPageAt.y());
+    m_prevClick = m_prevPage->clicked.connect(onClick(&BookReader::prevPageF));
+    addChild(m_prevPage);
+
+    // Finish takes Page next's place on the last page.
+    m_lastPage = rt::Art::make(QStringLiteral("LastPage"));
+    m_lastPage->setPosition(NextPageAt.x(), NextPageAt.y());
+    m_lastClick = m_lastPage->clicked.connect(onClick(&BookReader::nextPageF));
+    m_lastPage->setVisible(false);
+    addChild(m_lastPage);
+}
+
+void BookReader::pageBuilder()
+{
+    m_prevPage->setVisible(m_pageNum >= 2);
+
+    if (m_inital) {
+        m_inital = false;
+        auto art = Catalog::colour(m_colour);
+        m_page = rt::Art::make(art ? art->pageArt : QString());
+        m_page->setPosition(PageAt.x(), PageAt.y());
+        addChild(m_page);
+
+        m_pageText = rt::TextField::create();
+        m_pageText->setName(QStringLiteral("pageText"));
+        m_pageText->setType(rt::TextField::Type::Dynamic);
+        m_pageText->setMultiline(true);
+        m_pageText->setWordWrap(true);
+        m_pageText->setSelectable(false);
+        m_pageText->setSize(PageTextWidth, PageTextHeight);
+        m_pageText->setPosition(PageTextAt.x(), PageTextAt.y());
+        rt::TextFormat format;
+        format.font = QStringLiteral("dandelion");
+        format.size = 24;
+        format.align = Qt::AlignHCenter;
+        m_pageText->setDefaultTextFormat(format);
+        m_pageText->setFontSource(rt::FontSource::Embedded);
+        addChild(m_pageText);
+
+        controllerSetup();
+    }
+
+    auto pg = PageEditor::page(m_pageNum);
+    if (!pg) {
+        muteTurns();
+        endofBook();
+        return;
+    }
+
+    if (pg->numChildren() < 2) {
+        m_pageText->setText(emptyBookText());
+    } else {
+        // A page from elsewhere may hold a picture where its text item
+        // belongs; then every child above the background is a picture.
+        auto text = std::dynamic_pointer_cast<Text>(pg->childAt(1));
+        int const first = text ? 2 : 1;
+        // Lowest first, each to the top, so the stacking order holds.
+        while (pg->numChildren() > first) {
+            auto pic = pg->childAt(first);
+            pic->setPosition(pic->x() + PictureDx, pic->y() + PictureDy);
+            if (!addChild(pic)) {
+                // Never happens with a page that a book file made; but a
+                // child that cannot move must not hold the loop.
+                pg->removeChild(pic);
+            }
+        }
+        m_pageText->setText(text ? text->text() : QString());
+    }
+
+    bool const last = onLastPage();
+    m_nextPage->setVisible(!last);
+    m_lastPage->setVisible(last);
+}
+
+bool BookReader::onLastPage() const
+{
+    return !PageEditor::page(m_pageNum + 1);
+}
+
+void BookReader::nextPageF()
+{
+    if (m_state != State::Page)
+        return;
+    clearPage();
+    ++m_pageNum;
+    pageBuilder();
+}
+
+void BookReader::prevPageF()
+{
+    if (m_state != State::Page || m_pageNum <= 1)
+        return;
+    clearPage();
+    --m_pageNum;
+    pageBuilder();
+}
+
+void BookReader::clearPage()
+{
+    if (m_state != State::Page)
+        return;
+    auto pg = PageEditor::page(m_pageNum);
+    while (numChildren() > FixedChildren) {
+        auto pic = childAt(FixedChildren);
+        pic->setPosition(pic->x() - PictureDx, pic->y() - PictureDy);
+        // Lowest first, each on top: the page ends as it was before it was shown.
+        if (!pg || !pg->addChild(pic))
+            removeChild(pic);
+    }
+}
+
+void BookReader::muteTurns()
+{
+    m_nextClick.disconnect();
+    m_prevClick.disconnect();
+    m_lastClick.disconnect();
+}
+
+void BookReader::endofBook()
+{
+    m_state = State::End;
+    // The page art stays and fades; the page text and the controls go.
+    Functions::removeAllChildren(*this);
+    addChild(m_qtMenu);
+
+    m_theEnd = rt::Art::make(QStringLiteral("TheEndGraphic"));
+    m_theEnd->setPosition(TheEndAt.x(), TheEndAt.y());
+    // Main Menu lies beneath the graphic; a press on the graphic must never
+    // keep it from the button.
+    m_theEnd->setMouseEnabled(false);
+    std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();
+    m_endWatch = m_theEnd->enterFrame.connect([weakSelf] {
+        if (auto self = weakSelf.lock())
+            static_cast<BookReader*>(self.get())->newFrameEnd();
+    });
+    addChild(m_theEnd);
+}
+
+void BookReader::newFrameEnd()
+{
+    if (!m_theEnd)
+        return;
+    if (m_theEnd->y() >= TheEndRestY) {
+        m_endWatch.disconnect();
+        return;
+    }
+    m_theEnd->setY(m_theEnd->y() + TheEndStep);
+    if (m_page && m_page->alpha() > 0) {
+        double a = m_page->alpha() - FadeStep;
+        m_page->setAlpha(a < FadeResidue ? 0.0 : a);
+    }
 }
 
 void BookReader::bcktoMain()
 {
+    if (m_state == State::Left)
+        return;
+    // NOTE: Leaving the parent can drop the last owner of the reader.
     auto protector = shared_from_this();
+    muteTurns();
+    m_openClick.disconnect();
+    m_backClick.disconnect();
+    m_menuClick.disconnect();
+    m_clipWatch.disconnect();
+    m_endWatch.disconnect();
+    // The pictures on show go back to their page, so the book in memory
+    // stays whole after the reader has gone.
+    clearPage();
+    m_state = State::Left;
     Functions::removeEverything(*this);
+    m_bookcov.reset();
     if (auto* p = parent())
         p->removeChild(protector);
 }

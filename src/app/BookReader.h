@@ -2,16 +2,122 @@
 #pragma once
 
 #include "runtime/Container.h"
+#include "runtime/Signal.h"
+#include "runtime/TextField.h"
 
-// Shows a book read from a file: its cover, then the opening clip, then the
-// pages one at a time, to "The End".
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace rt {
+class Clip;
+}
+
+// Shows a book read from a file: its cover with OPEN and Back, then the
+// read opening clip of its colour, then the pages one at a time on the
+// open-book art with Page back, Page next and Main Menu, and Finish on the
+// last page, which lets "The End" slide down while the page art fades.
+// Back and Main Menu leave by removing the reader from its parent.
+//
+// In the page view the child list is, bottom to top: the page art, the
+// page text, Main Menu, Page next, Page back, Finish, and from index 6 on
+// the pictures of the page on show. The pictures are the page container's
+// own objects, lent to the reader while their page is shown: each carries
+// the offset (50, 90) while it is here and goes back without it, lowest
+// first, when the page is turned.
 class BookReader : public rt::Container {
 public:
-    // Null when the book's colour key has no art.
+    // Null when the book's colour key has no art: nothing is built then.
     static std::shared_ptr<BookReader> create();
+    ~BookReader() override;
+
+    enum class State { Cover, Opening, Page, End, Left };
+    State state() const { return m_state; }
+
+    // The page on show, counted by the reader itself from 1.
+    int pageNum() const { return m_pageNum; }
+    // True until the page view has been built once.
+    bool inital() const { return m_inital; }
+    rt::DisplayObjectPtr const& page() const { return m_page; }
+    std::shared_ptr<rt::TextField> const& pageText() const { return m_pageText; }
+    rt::DisplayObjectPtr const& qtMenu() const { return m_qtMenu; }
+    rt::DisplayObjectPtr const& nextPage() const { return m_nextPage; }
+    rt::DisplayObjectPtr const& prevPage() const { return m_prevPage; }
+    rt::DisplayObjectPtr const& lastPage() const { return m_lastPage; }
+    // The cover view's controls.
+    rt::DisplayObjectPtr const& openBtn() const { return m_open; }
+    rt::DisplayObjectPtr const& backBtn() const { return m_back; }
+    // The opening clip while it plays, and "The End" once the book is done.
+    std::shared_ptr<rt::Clip> const& bookcov() const { return m_bookcov; }
+    rt::DisplayObjectPtr const& theEnd() const { return m_theEnd; }
+
+    // The controls' handlers, public so that the export tool turns the
+    // pages exactly as the controls do.
+    void openBook();
+    void stopVideo();
+    void nextPageF();
+    void prevPageF();
+    void bcktoMain();
+    // Whether the page on show is the last: its next number has no page.
+    bool onLastPage() const;
+
+    static QString const& emptyBookText();
+
+    // The fixed children of the page view, below the pictures.
+    static constexpr int FixedChildren = 6;
+    // What a picture's place gains while its page is shown here.
+    static constexpr double PictureDx = 50;
+    static constexpr double PictureDy = 90;
+
+    static constexpr QPointF ClipAt { 517, 328 };
+    static constexpr QPointF PageAt { 508, 307 };
+    static constexpr QPointF PageTextAt { 570, 100 };
+    static constexpr double PageTextWidth = 315;
+    static constexpr double PageTextHeight = 350;
+    // One row of controls below the open book, whose art ends at y 520.
+    static constexpr QPointF MainMenuAt { 12, 524 };
+    static constexpr QPointF PrevPageAt { 616, 524 };
+    static constexpr QPointF NextPageAt { 822, 524 };
+    static constexpr QPointF TheEndAt { 143, -465 };
+    static constexpr double TheEndStep = 10;
+    static constexpr double TheEndRestY = 20;
+    static constexpr double FadeStep = 0.05;
 
 private:
     BookReader() = default;
     bool init();
-    void bcktoMain();
+    void newFrame();
+    void controllerSetup();
+    void pageBuilder();
+    void clearPage();
+    void endofBook();
+    void newFrameEnd();
+    // The page-turning controls stop answering clicks.
+    void muteTurns();
+    // A click handler that runs `action` only while the reader lives, and
+    // keeps it alive until the action returns.
+    std::function<void(rt::PointerEvent const&)> onClick(void (BookReader::*action)());
+
+    State m_state { State::Cover };
+    // The colour key read with the cover; the pages use its art.
+    QString m_colour;
+    int m_pageNum { 1 };
+    bool m_inital { true };
+    rt::DisplayObjectPtr m_page;
+    std::shared_ptr<rt::TextField> m_pageText;
+    rt::DisplayObjectPtr m_qtMenu;
+    rt::DisplayObjectPtr m_nextPage;
+    rt::DisplayObjectPtr m_prevPage;
+    rt::DisplayObjectPtr m_lastPage;
+    rt::DisplayObjectPtr m_open;
+    rt::DisplayObjectPtr m_back;
+    std::shared_ptr<rt::Clip> m_bookcov;
+    rt::DisplayObjectPtr m_theEnd;
+
+    using Click = rt::Signal<rt::PointerEvent const&>::Connection;
+    Click m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
+    rt::Signal<>::Connection m_clipWatch, m_endWatch;
 };
+
+using BookReaderPtr = std::shared_ptr<BookReader>;

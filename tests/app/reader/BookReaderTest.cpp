@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: MIT
+#include "app/reader/ReaderFixture.h"
+
+#include "CoverCreator.h"
+#include "Icons/Text.h"
+#include "runtime/Clip.h"
+
+#include <cmath>
+
+namespace {
+
+class BookReaderTest : public ReaderFixture { };
+
+QStringList pageViewNames(QString const& pageArt, QStringList const& pictures)
+{
+    QStringList out { pageArt, "pageText", "QuittomenBtn", "NextPage", "PrevPage", "LastPage" };
+    out << pictures;
+    return out;
+}
+
+TEST_F(BookReaderTest, CoverShowsTheLayoutWithOpenAndBackAndNoEditCover)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
+    EXPECT_EQ(r->parent(), app.get());
+    EXPECT_EQ(r->position(), QPointF(0, 0));
+    ASSERT_EQ(r->numChildren(), 5);
+    EXPECT_EQ(r->childAt(0)->name(), "Bluebookcover");
+    EXPECT_EQ(r->childAt(0)->position(), QPointF(53, 44));
+    auto title = std::dynamic_pointer_cast<rt::TextField>(r->childAt(1));
+    auto author = std::dynamic_pointer_cast<rt::TextField>(r->childAt(2));
+    ASSERT_TRUE(title && author);
+    EXPECT_EQ(title->text(), "The Dog Who Walked");
+    EXPECT_EQ(author->text(), "By:  Mia");
+    EXPECT_EQ(r->childAt(3), r->openBtn());
+    EXPECT_EQ(r->openBtn()->name(), "OpenCloud");
+    EXPECT_EQ(r->openBtn()->position(), CoverCreator::OpenAt);
+    EXPECT_EQ(r->childAt(4), r->backBtn());
+    EXPECT_EQ(r->backBtn()->name(), "BackImg");
+    EXPECT_EQ(r->backBtn()->position(), CoverCreator::BackAt);
+    EXPECT_EQ(find(*r, "EditCloud"), nullptr);
+    EXPECT_EQ(r->pageNum(), 1);
+    EXPECT_TRUE(r->inital());
+    EXPECT_EQ(r->page(), nullptr);
+    EXPECT_EQ(r->pageText(), nullptr);
+}
+
+TEST_F(BookReaderTest, BackOnTheCoverReturnsToTheMenu)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    click(r->backBtn());
+    EXPECT_EQ(names(*app), fullBGAndMenu());
+    EXPECT_EQ(r->parent(), nullptr);
+    EXPECT_EQ(r->numChildren(), 0);
+    EXPECT_EQ(r->state(), BookReader::State::Left);
+}
+
+TEST_F(BookReaderTest, OpenPlaysTheReadClipAloneThenShowsPageOne)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    QPointF backAt = centreOf(r->backBtn());
+    click(r->openBtn());
+    ASSERT_EQ(r->numChildren(), 1);
+    auto clip = std::dynamic_pointer_cast<rt::Clip>(r->childAt(0));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "readbookopen");
+    EXPECT_EQ(clip->position(), BookReader::ClipAt);
+    EXPECT_EQ(clip->totalFrames(), 41);
+
+    // No controls while it plays: a press where Back was does nothing.
+    stage.click(backAt);
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
+    ticks(OpeningTicks - 1);
+    ASSERT_EQ(r->numChildren(), 1);
+    EXPECT_EQ(clip->currentFrame(), 40);
+    EXPECT_EQ(r->state(), BookReader::State::Opening);
+
+    stage.tick();
+    EXPECT_EQ(r->state(), BookReader::State::Page);
+    EXPECT_EQ(r->bookcov(), nullptr);
+    EXPECT_EQ(names(*r), pageViewNames("Openbookread", { "Dog", "Tree", "Cat" }));
+    EXPECT_FALSE(r->inital());
+    EXPECT_EQ(r->page()->position(), BookReader::PageAt);
+    auto const& t = r->pageText();
+    EXPECT_EQ(t->position(), BookReader::PageTextAt);
+    EXPECT_EQ(t->boxWidth(), 315);
+    EXPECT_EQ(t->boxHeight(), 350);
+    EXPECT_EQ(t->type(), rt::TextField::Type::Dynamic);
+    EXPECT_TRUE(t->isMultiline());
+    EXPECT_TRUE(t->wordWrap());
+    EXPECT_EQ(t->fontSource(), rt::FontSource::Embedded);
+    EXPECT_EQ(t->defaultTextFormat().font, "dandelion");
+    EXPECT_EQ(t->defaultTextFormat().size, 24);
+    EXPECT_EQ(t->defaultTextFormat().align, Qt::AlignHCenter);
+
+    // More ticks change nothing: the clip's watch has gone with it.
+    ticks(5);
+    EXPECT_EQ(names(*r), pageViewNames("Openbookread", { "Dog", "Tree", "Cat" }));
+}
+
+TEST_F(BookReaderTest, ControlsSitInOneRowBelowTheOpenBook)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    QRectF book = r->page()->bounds();
+    QRectF menuBox = r->qtMenu()->bounds(), back = r->prevPage()->bounds(), next = r->nextPage()->bounds();
+    for (QRectF const& b : { menuBox, back, next }) {
+        EXPECT_GE(b.top(), book.bottom());
+        EXPECT_LE(b.bottom(), 600);
+        EXPECT_EQ(b.top(), menuBox.top());
+    }
+    EXPECT_LT(menuBox.right(), back.left());
+    EXPECT_LT(back.right(), next.left());
+    EXPECT_LE(next.right(), 1024);
+    EXPECT_EQ(r->lastPage()->position(), r->nextPage()->position());
+}
+
+TEST_F(BookReaderTest, ButtonsFollowThePageOnShow)
+{
+    struct Case {
+        char const* what;
+        char const* file;
+        int turns; // Page next clicks after page 1
+        bool back, next, finish;
+    };
+    Case const cases[] = {
+        { "first of several", "reader-three.xml", 0, false, true, false },
+        { "between", "reader-three.xml", 1, true, true, false },
+        { "last of several", "reader-three.xml", 2, true, false, true },
+        { "the only page", "reader-other.xml", 0, false, false, true },
+        { "before a gap", "reader-gap.xml", 0, false, false, true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto r = read(c.file);
+        ASSERT_NE(r, nullptr);
+        open(*r);
+        for (int i = 0; i < c.turns; ++i)
+            click(r->nextPage());
+        EXPECT_EQ(r->pageNum(), c.turns + 1);
+        EXPECT_EQ(r->prevPage()->isVisible(), c.back);
+        EXPECT_EQ(r->nextPage()->isVisible(), c.next);
+        EXPECT_EQ(r->lastPage()->isVisible(), c.finish);
+        EXPECT_TRUE(r->qtMenu()->isVisible());
+        EXPECT_EQ(r->onLastPage(), c.finish);
+    }
+}
+
+TEST_F(BookReaderTest, AFileWithoutPagesIsTheEmptyBook)
+{
+    auto r = read("reader-empty.xml");
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    EXPECT_EQ(names(*r), pageViewNames("pinkOpenbookread", {}));
+    EXPECT_EQ(r->pageText()->text(), "\nThis book is empty!\n\n\nLooks like it's time to write a story!");
+    EXPECT_FALSE(r->prevPage()->isVisible());
+    EXPECT_FALSE(r->nextPage()->isVisible());
+    EXPECT_TRUE(r->lastPage()->isVisible());
+
+    click(r->lastPage());
+    EXPECT_EQ(r->state(), BookReader::State::End);
+    EXPECT_EQ(names(*r), QStringList({ "pinkOpenbookread", "QuittomenBtn", "TheEndGraphic" }));
+}
+
+TEST_F(BookReaderTest, PageBackOnPageOneChangesNothing)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    QStringList before = names(*r);
+    auto places = placesFrom(*r, BookReader::FixedChildren);
+    QString text = r->pageText()->text();
+
+    // Hidden, it takes no click; and its handler holds on page 1 too.
+    stage.click(centreOf(r->prevPage()));
+    r->prevPageF();
+    EXPECT_EQ(r->pageNum(), 1);
+    EXPECT_EQ(names(*r), before);
+    EXPECT_EQ(placesFrom(*r, BookReader::FixedChildren), places);
+    EXPECT_EQ(r->pageText()->text(), text);
+    EXPECT_FALSE(r->prevPage()->isVisible());
+}
+
+TEST_F(BookReaderTest, PicturesAreLentToTheReaderAndGivenBackAsTheyWere)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    auto page1 = PageEditor::page(1);
+    ASSERT_NE(page1, nullptr);
+    auto asRead = placesFrom(*page1, 2);
+    ASSERT_EQ(asRead.size(), 3u);
+    auto text = page1->childAt(1);
+
+    open(*r);
+    // The same objects, in the same order, each 50 right and 90 down.
+    auto shown = placesFrom(*r, BookReader::FixedChildren);
+    ASSERT_EQ(shown.size(), asRead.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].object, asRead[i].object);
+        EXPECT_EQ(shown[i].at, asRead[i].at + QPointF(50, 90));
+    }
+    // Only the pictures moved: the text item stays in its page.
+    EXPECT_EQ(page1->numChildren(), 2);
+    EXPECT_EQ(page1->childAt(1), text);
+    EXPECT_EQ(r->pageText()->text(), "Once upon a time\nthere was a dog\nwho loved to walk.");
+
+    click(r->nextPage());
+    EXPECT_EQ(placesFrom(*page1, 2), asRead);
+    EXPECT_EQ(page1->childAt(1), text);
+    EXPECT_EQ(names(*r), pageViewNames("Openbookread", { "Sun" }));
+
+    click(r->prevPage());
+    EXPECT_EQ(placesFrom(*r, BookReader::FixedChildren), shown);
+
+    // Leaving hands them back too, so the book stays whole.
+    click(r->qtMenu());
+    EXPECT_EQ(placesFrom(*page1, 2), asRead);
+    EXPECT_EQ(names(*app), fullBGAndMenu());
+}
+
+TEST_F(BookReaderTest, APageWithoutTextShowsAllItsPicturesAndAnEmptyText)
+{
+    auto r = read("reader-notext.xml");
+    ASSERT_NE(r, nullptr);
+    auto page1 = PageEditor::page(1);
+    auto asRead = placesFrom(*page1, 1);
+    ASSERT_EQ(asRead.size(), 2u);
+    open(*r);
+    EXPECT_EQ(names(*r), pageViewNames("yellowOpenbookread", { "Dog", "Cat" }));
+    EXPECT_EQ(r->pageText()->text(), "");
+    EXPECT_EQ(page1->numChildren(), 1);
+
+    click(r->nextPage());
+    EXPECT_EQ(r->pageText()->text(), "And then some words.");
+    EXPECT_EQ(placesFrom(*page1, 1), asRead);
+    click(r->prevPage());
+    EXPECT_EQ(names(*r), pageViewNames("yellowOpenbookread", { "Dog", "Cat" }));
+}
+
+TEST_F(BookReaderTest, AMissingPageNumberEndsTheBook)
+{
+    auto r = read("reader-gap.xml");
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(PageEditor::page(3), nullptr);
+    open(*r);
+    EXPECT_EQ(r->pageText()->text(), "Page one.");
+    click(r->lastPage());
+    EXPECT_EQ(r->state(), BookReader::State::End);
+    EXPECT_EQ(r->pageNum(), 2);
+    EXPECT_EQ(names(*r), QStringList({ "redOpenbookread", "QuittomenBtn", "TheEndGraphic" }));
+}
+
+TEST_F(BookReaderTest, TheEndSlidesDownAndRestsWhileThePageFades)
+{
+    auto r = read("reader-other.xml");
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    click(r->lastPage());
+    auto end = r->theEnd();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->position(), QPointF(143, -465));
+    EXPECT_EQ(r->page()->alpha(), 1.0);
+    EXPECT_EQ(r->qtMenu()->position(), BookReader::MainMenuAt);
+
+    for (int k = 1; k <= 60; ++k) {
+        SCOPED_TRACE(k);
+        stage.tick();
+        double y = k <= 49 ? -465 + 10 * k : 25;
+        ASSERT_EQ(end->y(), y);
+        EXPECT_EQ(end->x(), 143);
+        double a = r->page()->alpha();
+        if (k < 20)
+            ASSERT_NEAR(a, 1 - 0.05 * k, 1e-9);
+        else
+            ASSERT_EQ(a, 0.0);
+    }
+    // Main Menu still works once the slide is over.
+    click(r->qtMenu());
+    EXPECT_EQ(names(*app), fullBGAndMenu());
+}
+
+TEST_F(BookReaderTest, MainMenuDuringTheSlideLeavesAtOnce)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    click(r->nextPage());
+    click(r->nextPage());
+    click(r->lastPage());
+    ticks(10);
+    auto end = r->theEnd();
+    EXPECT_EQ(end->y(), -365);
+    click(r->qtMenu());
+    EXPECT_EQ(names(*app), fullBGAndMenu());
+    EXPECT_EQ(r->parent(), nullptr);
+    EXPECT_EQ(r->numChildren(), 0);
+    // Nothing moves on after the reader has gone.
+    ticks(5);
+    EXPECT_EQ(end->y(), -365);
+}
+
+TEST_F(BookReaderTest, ControlsOfALeftReaderDoNothing)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    auto next = r->nextPage();
+    click(r->qtMenu());
+    rt::PointerEvent ev { {}, next };
+    next->clicked.emit(ev);
+    r->nextPageF();
+    r->prevPageF();
+    r->openBook();
+    EXPECT_EQ(r->pageNum(), 1);
+    EXPECT_EQ(r->numChildren(), 0);
+    EXPECT_EQ(names(*app), fullBGAndMenu());
+}
+
+TEST_F(BookReaderTest, LineBreaksOfThePageTextShow)
+{
+    auto r = read("reader-three.xml");
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    QRectF area(BookReader::PageTextAt, QSizeF(BookReader::PageTextWidth, BookReader::PageTextHeight));
+    auto bands = [&] {
+        auto rows = inkRows(area);
+        int n = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (i == 0 || rows[i] != rows[i - 1] + 1)
+                ++n;
+        return n;
+    };
+    EXPECT_GE(bands(), 3);
+    r->pageText()->setText(QStringLiteral("Once upon a time"));
+    EXPECT_EQ(bands(), 1);
+}
+
+}
