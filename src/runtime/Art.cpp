@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -218,9 +219,24 @@ bool ArtSymbol::hitTestContent(QPointF local) const
     return m_art->hit(local);
 }
 
+namespace {
+
+// A PDF, a picture or an SVG file is printed or scaled after we paint it:
+// it takes the art itself, as vectors, never a raster of it.
+bool wantsVectors(QPainter const& p)
+{
+    QPaintEngine const* engine = p.paintEngine();
+    if (!engine)
+        return false;
+    auto const type = engine->type();
+    return type == QPaintEngine::Pdf || type == QPaintEngine::Picture || type == QPaintEngine::SVG;
+}
+
+}
+
 void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
 {
-    if (toDevice.isAffine() == false) {
+    if (toDevice.isAffine() == false || wantsVectors(p)) {
         m_art->render(p);
         return;
     }
