@@ -36,6 +36,15 @@ bool Container::contains(DisplayObject const* object) const
     return false;
 }
 
+bool Container::refuses(DisplayObject const& child) const
+{
+    // A stage's root stays the root, and a container never goes below itself.
+    if (child.m_rootOf)
+        return true;
+    auto const* asContainer = dynamic_cast<Container const*>(&child);
+    return asContainer && asContainer->contains(this);
+}
+
 bool Container::addChild(DisplayObjectPtr child)
 {
     if (!child)
@@ -48,10 +57,7 @@ bool Container::addChild(DisplayObjectPtr child)
 
 bool Container::addChildAt(DisplayObjectPtr child, int index)
 {
-    if (!child)
-        return false;
-    auto* asContainer = dynamic_cast<Container*>(child.get());
-    if (asContainer && asContainer->contains(this))
+    if (!child || refuses(*child))
         return false;
 
     if (child->parent() == this) {
@@ -59,30 +65,28 @@ bool Container::addChildAt(DisplayObjectPtr child, int index)
         return true;
     }
 
-    bool wasOnStage = child->isOnStage();
     if (Container* old = child->parent()) {
         // Moving between two parents on the same stage is not leaving it.
         Stage* oldStage = old->stage();
-        Stage* newStage = stage();
-        int i = old->indexOf(child.get());
+        bool leaves = oldStage && oldStage != stage();
         child->invalidateBounds();
-        old->m_children.erase(old->m_children.begin() + i);
+        old->m_children.erase(old->m_children.begin() + old->indexOf(child.get()));
         child->setParent(nullptr);
-        if (oldStage && oldStage != newStage) {
-            oldStage->objectLeaving(*child);
+        if (leaves) {
+            oldStage->objectLeaving(*child, *old);
             notifyRemovedFromStage(*child);
-            wasOnStage = false;
+            // The handlers may have put the child somewhere else meanwhile,
+            // or put this container below it.
+            if (child->parent() || refuses(*child))
+                return false;
         }
-        // A handler may have put the child somewhere else meanwhile.
-        if (child->parent())
-            return false;
     }
 
     index = std::clamp(index, 0, numChildren());
     m_children.insert(m_children.begin() + index, child);
     child->setParent(this);
     child->invalidateBounds();
-    if (!wasOnStage && child->isOnStage())
+    if (child->isOnStage())
         notifyAddedToStage(*child);
     return true;
 }
@@ -107,7 +111,7 @@ DisplayObjectPtr Container::removeChildAt(int index)
     m_children.erase(m_children.begin() + index);
     child->setParent(nullptr);
     if (s) {
-        s->objectLeaving(*child);
+        s->objectLeaving(*child, *this);
         notifyRemovedFromStage(*child);
     }
     return child;
@@ -135,29 +139,40 @@ QRectF Container::localBounds() const
     return r;
 }
 
+void Container::collectTold(DisplayObject& object, bool told, std::vector<DisplayObjectPtr>& out)
+{
+    if (object.m_toldOnStage == told)
+        out.push_back(object.shared_from_this());
+    if (auto* c = dynamic_cast<Container*>(&object))
+        for (auto const& child : c->m_children)
+            collectTold(*child, told, out);
+}
+
 void Container::notifyRemovedFromStage(DisplayObject& object)
 {
-    // The object first, then what lies below it; every list is read afresh,
-    // since handlers may change the tree.
-    auto keep = object.shared_from_this();
-    object.removedFromStage.emit();
-    if (auto* c = dynamic_cast<Container*>(&object)) {
-        auto snapshot = c->m_children;
-        for (auto& child : snapshot)
-            if (child->parent() == c && !child->isOnStage())
-                notifyRemovedFromStage(*child);
+    // Whatever left with the object is taken before any handler runs: the
+    // handlers may change the tree. One that a handler takes out of the
+    // departing branch has left all the same; one that a handler puts back
+    // on the stage has not; one that a handler adds was never on it.
+    std::vector<DisplayObjectPtr> left;
+    collectTold(object, true, left);
+    for (auto const& o : left) {
+        if (!o->m_toldOnStage || o->isOnStage())
+            continue;
+        o->m_toldOnStage = false;
+        o->removedFromStage.emit();
     }
 }
 
 void Container::notifyAddedToStage(DisplayObject& object)
 {
-    auto keep = object.shared_from_this();
-    object.addedToStage.emit();
-    if (auto* c = dynamic_cast<Container*>(&object)) {
-        auto snapshot = c->m_children;
-        for (auto& child : snapshot)
-            if (child->parent() == c && child->isOnStage())
-                notifyAddedToStage(*child);
+    std::vector<DisplayObjectPtr> joined;
+    collectTold(object, false, joined);
+    for (auto const& o : joined) {
+        if (o->m_toldOnStage || !o->isOnStage())
+            continue;
+        o->m_toldOnStage = true;
+        o->addedToStage.emit();
     }
 }
 

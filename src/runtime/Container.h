@@ -26,7 +26,7 @@ public:
     bool contains(DisplayObjectPtr const& object) const { return contains(object.get()); }
 
     // Adds on top. Returns false (and changes nothing) when that would make
-    // a cycle.
+    // a cycle or when `child` is the root of a stage.
     bool addChild(DisplayObjectPtr child);
     // Inserts at `index` (clamped into 0…numChildren()).
     bool addChildAt(DisplayObjectPtr child, int index);
@@ -46,7 +46,12 @@ protected:
     Container() = default;
 
 private:
-    void notifyRemovedFromStage(DisplayObject& object);
+    friend class Stage;
+    bool refuses(DisplayObject const& child) const;
+    // The object and everything below it, parents before their children,
+    // whose last word from the stage was `told` (joined, or left).
+    static void collectTold(DisplayObject& object, bool told, std::vector<DisplayObjectPtr>& out);
+    static void notifyRemovedFromStage(DisplayObject& object);
     static void notifyAddedToStage(DisplayObject& object);
 
     std::vector<DisplayObjectPtr> m_children;

@@ -148,6 +148,9 @@ private:
     bool m_mouseEnabled { true };
     Container* m_parent { nullptr };
     Stage* m_rootOf { nullptr }; // set on the stage's root only
+    // Whether this object was last told that it joined the stage (and not
+    // yet that it left it), so that each arrival and departure is told once.
+    bool m_toldOnStage { false };
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

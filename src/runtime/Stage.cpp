@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -39,17 +40,32 @@ Stage::Stage()
     : m_root(StageRoot::create())
 {
     m_root->m_rootOf = this;
+    m_root->m_toldOnStage = true;
     m_root->setName(QStringLiteral("stage"));
 }
 
 Stage::~Stage()
 {
+    // The tree may outlive the stage (someone holds its objects). Nobody is
+    // told, since handlers could reach for the stage that is going, but the
+    // objects must not believe they are still on it: added to another stage
+    // later, they will hear of it.
+    std::vector<DisplayObjectPtr> all;
+    collectOnStage(m_root, all);
+    for (auto const& o : all)
+        o->m_toldOnStage = false;
     m_root->m_rootOf = nullptr;
 }
 
 DisplayObjectPtr Stage::hitTestIn(DisplayObjectPtr const& object, QPointF stagePos) const
 {
     if (!object->isVisible() || !object->isMouseEnabled())
+        return nullptr;
+    // An object scaled to nothing covers no point, and neither do its
+    // children; its inverse would send every point to its origin.
+    bool invertible = false;
+    QTransform toLocal = object->stageTransform().inverted(&invertible);
+    if (!invertible)
         return nullptr;
     if (auto* c = dynamic_cast<Container*>(object.get())) {
         if (c->mouseChildren()) {
@@ -61,7 +77,7 @@ DisplayObjectPtr Stage::hitTestIn(DisplayObjectPtr const& object, QPointF stageP
     }
     if (object->contentBounds().isEmpty())
         return nullptr;
-    if (object->hitTestContent(object->stageToLocal(stagePos)))
+    if (object->hitTestContent(toLocal.map(stagePos)))
         return object;
     return nullptr;
 }
@@ -86,10 +102,14 @@ void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
     m_pointerDown = true;
     auto target = hitTest(pos);
     m_pressTarget = target;
+    // The bubble chain is built before any handler runs (focus handlers
+    // included), so handlers that change the tree do not change who hears
+    // the press; it also keeps everything on it alive until we return.
+    auto const chain = chainOf(target);
 
     // A press elsewhere takes focus away; a press on a focusable object gives it focus.
     DisplayObjectPtr focusable;
-    for (auto const& o : chainOf(target))
+    for (auto const& o : chain)
         if (o->acceptsFocus()) {
             focusable = o;
             break;
@@ -101,9 +121,7 @@ void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
     if (target->isOnStage())
         target->pointerInput(DisplayObject::PointerPhase::Press, target->stageToLocal(pos), mods);
     PointerEvent ev { pos, target };
-    // The bubble chain is built before any handler runs, so handlers that
-    // change the tree do not change who hears the press.
-    for (auto const& o : chainOf(target))
+    for (auto const& o : chain)
         o->pressed.emit(ev);
 }
 
@@ -120,8 +138,12 @@ void Stage::pointerMove(QPointF pos, Qt::KeyboardModifiers mods)
 
 void Stage::pointerRelease(QPointF pos, Qt::KeyboardModifiers mods)
 {
+    // A release where the pointer already is (a tap) leaves a dragged
+    // object where it lies, even outside its rectangle.
+    bool moved = pos != m_pointer;
     m_pointer = pos;
-    followDrag();
+    if (moved)
+        followDrag();
     m_pointerDown = false;
     auto pressTarget = m_pressTarget.lock();
     m_pressTarget.reset();
@@ -267,17 +289,22 @@ void Stage::followDrag()
     QPointF p = o->parent() ? o->parent()->stageToLocal(m_pointer) : m_pointer;
     p += m_dragOffset;
     // A rectangle narrower than nothing (an object larger than the band it
-    // may move in) pins the position to the middle of the band.
+    // may move in) pins the position to the middle of the band. A bound
+    // that is not a number bounds nothing.
     auto clamp = [](double v, double lo, double extent) {
+        if (!std::isfinite(lo) || !std::isfinite(extent))
+            return v;
         if (extent < 0)
             return lo + extent / 2;
         return std::clamp(v, lo, lo + extent);
     };
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return;
     o->setPosition(clamp(p.x(), m_dragBounds.x(), m_dragBounds.width()),
         clamp(p.y(), m_dragBounds.y(), m_dragBounds.height()));
 }
 
-void Stage::objectLeaving(DisplayObject const& object)
+void Stage::objectLeaving(DisplayObject const& object, Container& formerParent)
 {
     auto lost = [&](std::weak_ptr<DisplayObject>& w) {
         auto o = w.lock();
@@ -288,8 +315,11 @@ void Stage::objectLeaving(DisplayObject const& object)
         return DisplayObjectPtr {};
     };
     lost(m_pressTarget);
-    lost(m_hover);
     lost(m_drag);
+    // The pointer stays over the parent, which has heard no `out`; the next
+    // move tells only what it really leaves.
+    if (lost(m_hover))
+        m_hover = formerParent.shared_from_this();
     if (auto f = lost(m_focus)) {
         f->focusChanged(false);
         focusChanged.emit();
@@ -301,10 +331,11 @@ void Stage::invalidate(QRectF const& stageRect)
     QRectF r = stageRect.intersected(QRectF(0, 0, Width, Height));
     if (r.isEmpty())
         return;
-    bool wasClean = m_dirty.isEmpty();
-    m_dirty = m_dirty.united(r);
-    if (wasClean)
-        needsPaint.emit();
+    QRectF grown = m_dirty.united(r);
+    if (grown == m_dirty)
+        return;
+    m_dirty = grown;
+    needsPaint.emit();
 }
 
 void Stage::invalidateAll()

@@ -4,7 +4,7 @@
 #include "runtime/Container.h"
 
 #include <QRectF>
-#include <QRegion>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -77,13 +77,14 @@ public:
     bool isDirty() const { return !m_dirty.isEmpty(); }
     QRectF dirtyRect() const { return m_dirty; }
     void clearDirty() { m_dirty = {}; }
-    // Fired once when the stage goes from clean to dirty.
+    // Fired whenever the area to repaint grows, so that a window asks for
+    // the whole of dirtyRect() and not only for the first change of a frame.
     Signal<> needsPaint;
 
     // Called by Container when `object` (and everything under it) leaves
-    // the stage, before the objects are told: lets go of whatever pointed
-    // at them.
-    void objectLeaving(DisplayObject const& object);
+    // the stage from `formerParent`, before the objects are told: lets go of
+    // whatever pointed at them. The pointer is then over the former parent.
+    void objectLeaving(DisplayObject const& object, Container& formerParent);
 
 private:
     DisplayObjectPtr hitTestIn(DisplayObjectPtr const& object, QPointF stagePos) const;
