@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,7 +25,6 @@ private:
     };
 
 public:
-    
     // A handle to one connection; disconnecting a stale handle does nothing.
     class Connection {
     public:
@@ -58,6 +58,10 @@ public:
     };
 
     Signal() = default;
+    // A handler may destroy the object that owns this signal while it is
+    // being emitted; emptying the list here stops that emit before it calls
+    // handlers whose captures died with the owner.
+    ~Signal() { m_slots->clear(); }
     Signal(Signal const&) = delete;
     Signal& operator=(Signal const&) = delete;
 
@@ -75,7 +79,8 @@ public:
     void emit(Args... args) const
     {
         // Handlers may connect, disconnect or destroy the emitter; walk a
-        // snapshot and keep the slot list alive until we return.
+        // snapshot and keep the slot list alive until we return. Nothing
+        // below touches `this` once the first handler has run.
         auto slots = m_slots;
         std::vector<std::pair<std::uint64_t, std::shared_ptr<Handler>>> snapshot;
         snapshot.reserve(slots->size());

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/Signal.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+using namespace rt;
+
+namespace {
+
+TEST(Signal, CallsHandlersInTheOrderTheyConnected)
+{
+    Signal<int> s;
+    std::string log;
+    s.connect([&](int v) { log += "a" + std::to_string(v); });
+    s.connect([&](int v) { log += "b" + std::to_string(v); });
+    s.emit(1);
+    s.emit(2);
+    EXPECT_EQ(log, "a1b1a2b2");
+    EXPECT_EQ(s.size(), 2u);
+}
+
+TEST(Signal, ADisconnectedHandlerIsNotCalled)
+{
+    Signal<> s;
+    int calls = 0;
+    auto c = s.connect([&] { ++calls; });
+    EXPECT_TRUE(c.isConnected());
+    c.disconnect();
+    c.disconnect(); // a stale handle does nothing
+    s.emit();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(c.isConnected());
+    EXPECT_TRUE(s.isEmpty());
+}
+
+TEST(Signal, DisconnectingDuringAnEmit)
+{
+    Signal<> s;
+    std::string log;
+    Signal<>::Connection self, later;
+    s.connect([&] { log += "a"; });
+    self = s.connect([&] {
+        log += "b";
+        self.disconnect(); // itself, while it runs
+        later.disconnect(); // one not yet called
+    });
+    later = s.connect([&] { log += "c"; });
+    s.connect([&] { log += "d"; });
+    s.emit();
+    s.emit();
+    EXPECT_EQ(log, "abdad");
+}
+
+TEST(Signal, ConnectingDuringAnEmitWaitsForTheNext)
+{
+    Signal<> s;
+    std::string log;
+    bool once = false;
+    s.connect([&] {
+        log += "a";
+        if (!once) {
+            once = true;
+            s.connect([&] { log += "n"; });
+        }
+    });
+    s.emit();
+    EXPECT_EQ(log, "a");
+    s.emit();
+    EXPECT_EQ(log, "aan");
+}
+
+TEST(Signal, DisconnectAllDuringAnEmitStopsIt)
+{
+    Signal<> s;
+    std::string log;
+    s.connect([&] {
+        log += "a";
+        s.disconnectAll();
+    });
+    s.connect([&] { log += "b"; });
+    s.emit();
+    s.emit();
+    EXPECT_EQ(log, "a");
+}
+
+TEST(Signal, TheEmitterDestroyedByAHandler)
+{
+    // The owner of the signal dies in its first handler; the handlers after
+    // it (whose captures may have died with it) are not called, and nothing
+    // touches the freed signal.
+    struct Owner {
+        Signal<std::string const&> changed;
+    };
+    auto owner = std::make_unique<Owner>();
+    std::string log;
+    auto handle = owner->changed.connect([&](std::string const& v) {
+        log += "first:" + v;
+        owner.reset();
+    });
+    owner->changed.connect([&](std::string const&) { log += " second"; });
+    owner->changed.emit("x");
+    EXPECT_EQ(log, "first:x");
+    EXPECT_EQ(owner, nullptr);
+    handle.disconnect(); // the signal is gone; the handle knows it
+    EXPECT_FALSE(handle.isConnected());
+}
+
+TEST(Signal, AHandlerLivesUntilItReturnsEvenWhenDisconnected)
+{
+    Signal<> s;
+    auto state = std::make_shared<int>(0);
+    Signal<>::Connection c;
+    c = s.connect([&c, state] {
+        c.disconnect(); // drops the signal's copy of this handler
+        *state += 1; // its captures are still alive
+    });
+    std::weak_ptr<int> watch = state;
+    state.reset();
+    s.emit();
+    EXPECT_TRUE(watch.expired());
+}
+
+}
