@@ -53,6 +53,26 @@ function(fablewick_add_assets target)
     if(NOT EXISTS "${f}")
       message(FATAL_ERROR "Font ${f} not found: run scripts/install-deps.sh")
     endif()
+    # Some handwriting faces carry whole CJK sets (20 MB and more); the app
+    # carries the Latin part and lets Qt find other scripts on the
+    # device, which keeps the binary small and the build fast.
+    file(SIZE "${f}" font_size)
+    if(font_size GREATER 2000000)
+      find_program(FABLEWICK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+      set(sub "${gen}/${n}")
+      if(FABLEWICK_SYSTEM_PYTHON AND NOT EXISTS "${sub}")
+        execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" -m fontTools.subset "${f}"
+            "--unicodes=U+0000-024F,U+0300-036F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF"
+            "--layout-features=*" "--output-file=${sub}"
+          RESULT_VARIABLE sub_rc OUTPUT_QUIET ERROR_QUIET)
+        if(NOT sub_rc EQUAL 0)
+          file(REMOVE "${sub}")
+        endif()
+      endif()
+      if(EXISTS "${sub}")
+        set(f "${sub}")
+      endif()
+    endif()
     string(APPEND entries "    <file alias=\"fonts/${n}\">${f}</file>\n")
   endforeach()
 

@@ -51,7 +51,11 @@ QPointF StageWindow::toStage(QPointF p) const
 void StageWindow::scheduleRepaint()
 {
     // Only the changed region, mapped to the window (device pixels are
-    // handled by the backing store).
+    // handled by the backing store). The stage says when it first gets
+    // dirty; what changes after that, until the paint, is asked for again
+    // after every input event and tick, and Qt merges the requests.
+    if (!m_stage.isDirty())
+        return;
     QRectF r = stageToWindow().mapRect(m_stage.dirtyRect()).adjusted(-1, -1, 1, 1);
     update(r.toAlignedRect());
 }
@@ -70,7 +74,12 @@ void StageWindow::paintEvent(QPaintEvent* e)
     QRectF stageClip = t.inverted().mapRect(QRectF(e->rect())).adjusted(-1, -1, 1, 1);
     p.fillRect(t.mapRect(stageClip.intersected(QRectF(0, 0, Stage::Width, Stage::Height))), Qt::white);
     m_stage.render(p, t, stageClip);
+    // What changed beyond the painted area (after the update was asked
+    // for) stays dirty and is painted next.
+    QRectF dirty = m_stage.dirtyRect();
     m_stage.clearDirty();
+    if (!stageClip.contains(dirty))
+        m_stage.invalidate(dirty);
     if (!m_painted) {
         m_painted = true;
         firstFramePainted.emit();
@@ -153,6 +162,13 @@ void StageWindow::keyPressEvent(QKeyEvent* e)
 
 bool StageWindow::event(QEvent* e)
 {
+    bool handled = handleEvent(e);
+    scheduleRepaint();
+    return handled;
+}
+
+bool StageWindow::handleEvent(QEvent* e)
+{
     if (e->type() == QEvent::InputMethod) {
         m_stage.inputMethodEvent(static_cast<QInputMethodEvent*>(e));
         return true;
@@ -184,6 +200,7 @@ void StageWindow::timerEvent(QTimerEvent* e)
         return;
     }
     m_stage.tick();
+    scheduleRepaint();
 }
 
 }

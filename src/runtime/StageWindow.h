@@ -38,6 +38,7 @@ protected:
     bool event(QEvent*) override;
 
 private:
+    bool handleEvent(QEvent*);
     QPointF toStage(QPointF windowPos) const;
     void scheduleRepaint();
     void toggleFullScreen();
