@@ -1,0 +1,55 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Exports a three-page book to PDF and to PNGs with fablewick-book, and
+# checks what comes out: a PDF of four pages (the cover and three pages), a
+# PNG of each screen at the asked scale, and a clean refusal of files that
+# are not books.
+# Usage: export-test.sh FABLEWICK_BOOK DATA_DIR
+set -eu
+
+tool=$1
+data=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT INT TERM
+export QT_QPA_PLATFORM=offscreen
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$tool" export "$data/reader-three.xml" "$out/book.pdf" || fail "export to PDF"
+head -c 5 "$out/book.pdf" | grep -q '^%PDF-' || fail "book.pdf is not a PDF"
+if command -v pdfinfo >/dev/null 2>&1; then
+    pages=$(pdfinfo "$out/book.pdf" | sed -n 's/^Pages:[[:space:]]*//p')
+else
+    # Each page object says "/Type /Page"; the page tree says "/Type /Pages".
+    pages=$(grep -a -o '/Type */Pages*' "$out/book.pdf" | grep -c -v 'Pages$' || true)
+fi
+[ "$pages" -eq 4 ] || fail "book.pdf has $pages pages, not 4"
+
+"$tool" export "$data/reader-three.xml" "$out/png" --png --scale 2 || fail "export to PNG"
+for name in cover page-001 page-002 page-003; do
+    f="$out/png/$name.png"
+    [ -f "$f" ] || fail "$name.png is missing"
+    # The width and height of a PNG are the big-endian words at bytes 16 and 20.
+    size=$(od -An -tu1 -j16 -N8 "$f" | awk '{ printf "%d %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
+    [ "$size" = "2048 1200" ] || fail "$name.png is $size, not 2048 1200"
+done
+[ ! -e "$out/png/page-004.png" ] || fail "a page too many"
+
+"$tool" export "$data/reader-empty.xml" "$out/empty.pdf" || fail "export of an empty book"
+
+for bad in reader-not-xml.xml reader-purple.xml reader-unknown-item.xml; do
+    status=0
+    "$tool" export "$data/$bad" "$out/bad.pdf" 2>"$out/err" || status=$?
+    [ "$status" -eq 2 ] || fail "$bad: status $status, not 2"
+    grep -q '^not a book: ' "$out/err" || fail "$bad: no reason given: $(cat "$out/err")"
+    [ ! -e "$out/bad.pdf" ] || fail "$bad: a PDF was written"
+done
+
+status=0
+"$tool" export "$data/reader-three.xml" "$out/no/such/folder/book.pdf" 2>"$out/err" || status=$?
+[ "$status" -eq 1 ] || fail "unwritable PDF: status $status, not 1"
+
+echo "export: all checks passed"
