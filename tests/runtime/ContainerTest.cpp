@@ -7,9 +7,16 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <limits>
 
 using namespace rt;
+
+// Readable failures for texts and lists of texts.
+static void PrintTo(QString const& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
