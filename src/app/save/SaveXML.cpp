@@ -134,17 +134,22 @@ std::optional<std::string> fitForReading(xml::Element& doc)
 {
     xml::Limits const limits;
     std::string text = xml::write(doc);
-    std::size_t elements = elementCount(doc);
-    if (text.size() <= limits.maxBytes && elements <= limits.maxElements)
-        return text;
     std::size_t bytes = text.size();
-    while (doc.children.size() > 4 && (bytes > limits.maxBytes || elements > limits.maxElements)) {
-        bytes -= writtenSizeAsChild(doc.children.back());
-        elements -= elementCount(doc.children.back());
-        doc.children.pop_back();
+    std::size_t elements = elementCount(doc);
+    auto fits = [&] { return bytes <= limits.maxBytes && elements <= limits.maxElements; };
+    if (fits())
+        return text;
+    // Measure from the oldest up, and drop nothing unless the newest
+    // alone fits: a refused save leaves the document as it was.
+    std::size_t keep = doc.children.size();
+    while (keep > 4 && !fits()) {
+        --keep;
+        bytes -= writtenSizeAsChild(doc.children[keep]);
+        elements -= elementCount(doc.children[keep]);
     }
-    if (bytes > limits.maxBytes || elements > limits.maxElements)
+    if (!fits())
         return std::nullopt;
+    doc.children.resize(keep);
     return xml::write(doc);
 }
 
@@ -284,19 +289,21 @@ void SaveXML::writeXML(QString const& kind)
     }
     if (kind != QStringLiteral("page"))
         return;
-    xml::Element doc = CurrentXML::currXML ? *CurrentXML::currXML : coverDocument();
-    auto& kids = doc.children;
+    if (!CurrentXML::currXML)
+        CurrentXML::currXML = coverDocument();
+    auto& kids = CurrentXML::currXML->children;
     // Directly after "color", the root's child at position 2; older pages
     // elements move one place down.
-    kids.insert(kids.begin() + std::min<std::ptrdiff_t>(3, std::ssize(kids)), pagesElement());
-    auto text = fitForReading(doc);
+    auto const at = std::min<std::ptrdiff_t>(3, std::ssize(kids));
+    kids.insert(kids.begin() + at, pagesElement());
+    auto text = fitForReading(*CurrentXML::currXML);
     if (!text) {
-        // Nothing changes: a file that could never be opened again is not
-        // offered, and the book in memory stays as it is.
+        // A file that could never be opened again is not offered, and the
+        // document stays as it was before this save.
+        CurrentXML::currXML->children.erase(CurrentXML::currXML->children.begin() + at);
         showMessage(QStringLiteral("The book is too big to be opened again."));
         return;
     }
-    CurrentXML::currXML = std::move(doc);
     offer(*text);
 }
 

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "app/save/BookFileSupport.h"
+
+#include "book/Catalog.h"
+#include "save/XmlWriter.h"
+
+#include <random>
+
+namespace {
+
+// Characters of every kind a child, a paste or a damaged keyboard can
+// produce: markup, quotes, white space of each sort, accents, right-to-left
+// text, emoji (surrogate pairs), lone surrogates, control characters,
+// noncharacters and NUL.
+QString randomText(std::mt19937& rng)
+{
+    static std::vector<QString> const pieces {
+        "a", "Z", "7", " ", "  ", "\t", "\n", "\r", "\r\n", "&", "<", ">", "&amp;", "<b>", "]]>", "\"", "'", "é", "ß", "Ж",
+        "שלום", "中文", "\u0301", "\u00a0", "\u2028", "😀", "🐉", "👩‍🚀", QString(QChar(0xD800)), QString(QChar(0xDFFF)),
+        QString(QChar(0x01)), QString(QChar(0x1F)), QString(QChar(0xFFFE)), QString(QChar(0)), "<!--", "&#13;", "YOUR TEXT HERE",
+    };
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    QString s;
+    for (int i = length(rng); i > 0; --i)
+        s += pieces[pick(rng)];
+    return s;
+}
+
+// What the book file can hold of a text: UTF-8 (a lone surrogate has no
+// form there), no NUL, trimmed of blanks at both ends as the format trims.
+QString storable(QString const& s)
+{
+    QByteArray bytes = s.toUtf8();
+    bytes.removeIf([](char c) { return c == '\0'; });
+    return QString::fromStdString(xml::trimmed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+}
+
+// A snapshot of a book in memory, for comparing two.
+struct Item {
+    QString kind;
+    double x, y, scaleX, scaleY, rotation;
+    QString text;
+    bool operator==(Item const&) const = default;
+};
+struct Snapshot {
+    QString title, author, colour;
+    std::vector<std::pair<int, std::vector<Item>>> pages;
+    bool operator==(Snapshot const&) const = default;
+};
+
+Snapshot snapshot(bool storableTexts)
+{
+    auto norm = [&](QString const& s) { return storableTexts ? storable(s) : s; };
+    Snapshot s { norm(CoverCreator::titleStr), norm(CoverCreator::authorStr), norm(CoverCreator::colorStr), {} };
+    for (int n = 1; n < static_cast<int>(PageEditor::pages.size()); ++n) {
+        auto page = PageEditor::page(n);
+        if (!page || page->numChildren() <= 1)
+            continue;
+        std::vector<Item> items;
+        for (int c = 1; c < page->numChildren(); ++c) {
+            auto const& o = *page->childAt(c);
+            if (auto const* t = dynamic_cast<Text const*>(&o))
+                items.push_back({ "Text", t->x(), t->y(), 1, 1, 0, norm(t->text()) });
+            else
+                items.push_back({ o.name(), o.x(), o.y(), o.scaleX(), o.scaleY(), o.rotation(), {} });
+        }
+        s.pages.emplace_back(n, std::move(items));
+    }
+    return s;
+}
+
+void PrintTo(Snapshot const& s, std::ostream* os)
+{
+    *os << s.title.toStdString() << " / " << s.author.toStdString() << " / " << s.colour.toStdString();
+    for (auto const& [n, items] : s.pages) {
+        *os << "\n page " << n << ":";
+        for (auto const& i : items)
+            *os << " " << i.kind.toStdString() << "(" << i.x << "," << i.y << "," << i.scaleX << "," << i.rotation << ",\""
+                << i.text.toStdString() << "\")";
+    }
+}
+
+class BookRoundTripTest : public BookFileTest { };
+
+TEST_F(BookRoundTripTest, RandomBooksComeBackAsTheyWereWritten)
+{
+    std::mt19937 rng(20240611);
+    auto const& pictures = Catalog::pictureNames();
+    auto const& colours = Catalog::colours();
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        CoverCreator::titleStr = randomText(rng);
+        CoverCreator::authorStr = randomText(rng);
+        CoverCreator::colorStr = colours[std::uniform_int_distribution<int>(0, 5)(rng)].key;
+        PageEditor::pages.assign(1, nullptr);
+        int const pageCount = std::uniform_int_distribution<int>(1, 5)(rng);
+        for (int n = 1; n <= pageCount; ++n) {
+            auto page = PagePic::create();
+            page->setPosition(PageEditor::PageX, PageEditor::PageY);
+            auto text = Text::create();
+            if (rng() % 4)
+                text->setText(randomText(rng));
+            if (rng() % 3 == 0)
+                text->setPosition(std::uniform_real_distribution<double>(-50, 600)(rng), std::uniform_int_distribution<int>(-20, 400)(rng));
+            page->addChild(text);
+            for (int i = std::uniform_int_distribution<int>(0, 7)(rng); i > 0; --i) {
+                auto icon = PictureIcon::create(pictures[std::uniform_int_distribution<int>(0, 35)(rng)]);
+                icon->setPosition(std::uniform_real_distribution<double>(-100, 600)(rng), std::uniform_real_distribution<double>(-100, 500)(rng));
+                // Scales as Plus and Minus make them: sums of steps of 0.1.
+                double scale = 0.75;
+                for (int steps = std::uniform_int_distribution<int>(-6, 23)(rng); steps != 0; steps += steps > 0 ? -1 : 1)
+                    scale += steps > 0 ? 0.1 : -0.1;
+                icon->setScaleX(scale);
+                icon->setScaleY(scale);
+                icon->setRotation(rng() % 2 ? 15.0 * std::uniform_int_distribution<int>(-12, 12)(rng) : std::uniform_real_distribution<double>(-180, 180)(rng));
+                page->addChild(icon);
+            }
+            // Edits as the editor makes them: a picture brought to the top,
+            // the topmost deleted.
+            if (page->numChildren() > 3 && rng() % 2)
+                page->addChild(page->childAt(2));
+            if (page->numChildren() > 2 && rng() % 3 == 0)
+                page->removeChildAt(page->numChildren() - 1);
+            PageEditor::setPage(n, page);
+        }
+        Snapshot const before = snapshot(true);
+
+        dialogs->saves.clear();
+        SaveXML::writeXML(QStringLiteral("cover"));
+        SaveXML::writeXML(QStringLiteral("page"));
+        ASSERT_EQ(dialogs->saves.size(), 2u);
+
+        readThroughMenu(dialogs->saves[1].text.toUtf8(), QStringLiteral("cover"));
+        ASSERT_TRUE(bookShown());
+        EXPECT_FALSE(SaveXML::lastStop);
+        Snapshot const after = snapshot(false);
+        EXPECT_EQ(after, before);
+    }
+}
+
+}
