@@ -3,6 +3,27 @@
 
 namespace rt {
 
+namespace {
+
+// Whether a point in `part`'s parent's coordinates lies on something that
+// `part` or any of its visible descendants draws.
+bool hitsShape(DisplayObject const& part, QPointF inParent)
+{
+    bool invertible = false;
+    QPointF p = part.transform().inverted(&invertible).map(inParent);
+    if (!invertible)
+        return false;
+    if (!part.contentBounds().isEmpty() && part.hitTestContent(p))
+        return true;
+    if (auto const* c = dynamic_cast<Container const*>(&part))
+        for (auto const& child : c->children())
+            if (child->isVisible() && hitsShape(*child, p))
+                return true;
+    return false;
+}
+
+}
+
 std::shared_ptr<PushButton> PushButton::create(DisplayObjectPtr up, DisplayObjectPtr overLook, DisplayObjectPtr downLook, DisplayObjectPtr hitArea)
 {
     auto b = std::shared_ptr<PushButton>(new PushButton);
@@ -71,25 +92,18 @@ QRectF PushButton::contentBounds() const
 
 bool PushButton::hitTestContent(QPointF local) const
 {
-    if (!m_hit)
-        return false;
-    bool ok = false;
-    QPointF p = m_hit->transform().inverted(&ok).map(local);
-    if (!ok)
-        return false;
-    if (auto* c = dynamic_cast<Container const*>(m_hit.get())) {
-        // A composite hit area counts wherever any of its parts is hit.
-        if (c->hitTestContent(p))
-            return true;
-        for (auto const& part : c->children()) {
-            bool inv = false;
-            QPointF q = part->transform().inverted(&inv).map(p);
-            if (inv && !part->contentBounds().isEmpty() && part->hitTestContent(q))
-                return true;
-        }
-        return false;
+    // A composite hit area counts wherever any of its parts is hit.
+    return m_hit && hitsShape(*m_hit, local);
+}
+
+void PushButton::pointerInput(PointerPhase phase, QPointF, Qt::KeyboardModifiers)
+{
+    // The press target hears its release wherever it lands: a press that
+    // ends off the button must not leave it believing it is still held.
+    if (phase == PointerPhase::Release) {
+        m_pressedHere = false;
+        show(Look::Up);
     }
-    return m_hit->hitTestContent(p);
 }
 
 }

@@ -20,6 +20,7 @@ public:
 
     QRectF contentBounds() const override;
     bool hitTestContent(QPointF local) const override;
+    void pointerInput(PointerPhase, QPointF local, Qt::KeyboardModifiers) override;
 
 protected:
     PushButton() = default;
