@@ -7,6 +7,8 @@ void Clip::gotoFrame(int frame)
 {
     if (frame < 1 || frame > m_total)
         frame = 1;
+    // Both the area the old frame covered and the new one's need painting.
+    invalidate();
     m_frame = frame;
     frameChanged(frame);
     invalidate();
