@@ -10,17 +10,45 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstdint>
 #include <map>
-#include <tuple>
 
 namespace rt {
+
+namespace {
+
+// Bumped by Art::clearCaches(); a raster of an older generation is stale.
+std::uint64_t rasterGeneration = 0;
+int liveRasters = 0;
+std::uint64_t renderedRasters = 0;
+
+// Art larger than this on the device is drawn from its SVG at each paint
+// instead: one raster of it would cost more memory than it saves time.
+constexpr qint64 MaxRasterPixels = qint64(4096) * 4096;
+constexpr int MaxRasterSide = 8192;
+
+}
+
+// One rendering of an art at one linear transform, in device pixels.
+struct ArtRaster {
+    ArtRaster() { ++liveRasters; }
+    ~ArtRaster() { --liveRasters; }
+    ArtRaster(ArtRaster const&) = delete;
+    ArtRaster& operator=(ArtRaster const&) = delete;
+
+    QImage image;
+    // Where the image's top-left corner lies relative to the transformed origin.
+    QPoint offset;
+    // Too large to keep as an image: drawn from the SVG instead.
+    bool tooLarge { false };
+    std::uint64_t generation { rasterGeneration };
+};
 
 // The parsed art of one symbol, shared by every symbol of that name.
 class SvgArt {
 public:
-    SvgArt(QString name, QByteArray svg, QRectF placement)
-        : m_name(std::move(name))
-        , m_renderer(svg)
+    SvgArt(QByteArray const& svg, QRectF placement)
+        : m_renderer(svg)
     {
         m_placement = placement.isEmpty() ? m_renderer.viewBoxF() : placement;
     }
@@ -30,13 +58,66 @@ public:
 
     void render(QPainter& p) { m_renderer.render(&p, m_placement); }
 
-    // Renders the art under the linear part of `t` into an image; `offset`
-    // is where its top-left corner lies relative to the transformed origin.
-    QImage rasterize(QTransform const& linear, QPoint& offset)
+    // Renders the art under `linear` (a transform without translation).
+    std::shared_ptr<ArtRaster const> rasterize(QTransform const& linear)
+    {
+        auto r = std::make_shared<ArtRaster>();
+        r->image = image(linear, r->offset, r->tooLarge);
+        if (!r->image.isNull())
+            ++renderedRasters;
+        return r;
+    }
+
+    // Unrotated rasters are shared by all symbols of this art at one scale,
+    // for as long as any of them holds it.
+    std::shared_ptr<ArtRaster const> shared(double sx, double sy)
+    {
+        auto key = std::make_pair(std::llround(sx * 1e4), std::llround(sy * 1e4));
+        auto& slot = m_shared[key];
+        auto r = slot.lock();
+        if (!r || r->generation != rasterGeneration) {
+            r = rasterize(QTransform::fromScale(sx, sy));
+            slot = r;
+        }
+        // Forget scales that nobody draws at any more, now and then.
+        if (m_shared.size() > 2 * m_sharedAfterPrune + 8) {
+            std::erase_if(m_shared, [](auto const& e) { return e.second.expired(); });
+            m_sharedAfterPrune = m_shared.size();
+        }
+        return r;
+    }
+
+    bool hit(QPointF local)
+    {
+        if (!m_placement.contains(local))
+            return false;
+        if (m_mask.isNull()) {
+            double big = std::max(m_placement.width(), m_placement.height());
+            m_maskScale = big > 512 ? 512 / big : 1.0;
+            bool tooLarge = false;
+            m_mask = image(QTransform::fromScale(m_maskScale, m_maskScale), m_maskOffset, tooLarge);
+        }
+        QPoint px = (local * m_maskScale).toPoint() - m_maskOffset;
+        if (!m_mask.rect().contains(px))
+            return false;
+        return qAlpha(m_mask.pixel(px)) > 8;
+    }
+
+    void clear()
+    {
+        m_shared.clear();
+        m_sharedAfterPrune = 0;
+        m_mask = {};
+    }
+
+private:
+    QImage image(QTransform const& linear, QPoint& offset, bool& tooLarge)
     {
         QRect box = linear.mapRect(m_placement).toAlignedRect();
         offset = box.topLeft();
-        if (box.isEmpty() || box.width() > 8192 || box.height() > 8192)
+        tooLarge = box.width() > MaxRasterSide || box.height() > MaxRasterSide
+            || qint64(box.width()) * box.height() > MaxRasterPixels;
+        if (box.isEmpty() || tooLarge)
             return {};
         QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -48,54 +129,10 @@ public:
         return img;
     }
 
-    // Untransformed-but-for-scale rasters are shared by all symbols of this art.
-    QImage const& shared(double sx, double sy, QPoint& offset)
-    {
-        auto key = std::make_pair(std::lround(sx * 1e4), std::lround(sy * 1e4));
-        auto it = m_shared.find(key);
-        if (it == m_shared.end()) {
-            Entry e;
-            e.image = rasterize(QTransform::fromScale(sx, sy), e.offset);
-            if (m_shared.size() > 16)
-                m_shared.clear();
-            it = m_shared.emplace(key, std::move(e)).first;
-        }
-        offset = it->second.offset;
-        return it->second.image;
-    }
-
-    bool hit(QPointF local)
-    {
-        if (!m_placement.contains(local))
-            return false;
-        if (m_mask.isNull()) {
-            double big = std::max(m_placement.width(), m_placement.height());
-            m_maskScale = big > 512 ? 512 / big : 1.0;
-            QPoint off;
-            m_mask = rasterize(QTransform::fromScale(m_maskScale, m_maskScale), off);
-            m_maskOffset = off;
-        }
-        QPoint px = (local * m_maskScale).toPoint() - m_maskOffset;
-        if (!m_mask.rect().contains(px))
-            return false;
-        return qAlpha(m_mask.pixel(px)) > 8;
-    }
-
-    void clear()
-    {
-        m_shared.clear();
-        m_mask = {};
-    }
-
-private:
-    struct Entry {
-        QImage image;
-        QPoint offset;
-    };
-    QString m_name;
     QSvgRenderer m_renderer;
     QRectF m_placement;
-    std::map<std::pair<long, long>, Entry> m_shared;
+    std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
+    std::size_t m_sharedAfterPrune { 0 };
     QImage m_mask;
     QPoint m_maskOffset;
     double m_maskScale { 1 };
@@ -106,7 +143,6 @@ namespace {
 struct Library {
     QHash<QString, ArtDefinition> definitions;
     QHash<QString, Art::Factory> factories;
-    QHash<QString, std::weak_ptr<SvgArt>> loaded;
     QHash<QString, std::shared_ptr<SvgArt>> kept;
 };
 
@@ -125,6 +161,31 @@ ArtDefinition definitionOf(QString const& name)
     return { QStringLiteral(":/art/%1.svg").arg(name), {}, {} };
 }
 
+// Every pair at once, in one pass: a colour put in is never matched again,
+// so a family whose new main colour is another key's old one stays right.
+QString recoloured(QString const& text, QList<QPair<QString, QString>> const& colours)
+{
+    QString out;
+    out.reserve(text.size());
+    QStringView rest(text);
+    while (!rest.isEmpty()) {
+        bool replaced = false;
+        for (auto const& [from, to] : colours) {
+            if (!from.isEmpty() && rest.startsWith(from, Qt::CaseInsensitive)) {
+                out += to;
+                rest = rest.mid(from.size());
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            out += rest.front();
+            rest = rest.mid(1);
+        }
+    }
+    return out;
+}
+
 }
 
 std::shared_ptr<SvgArt> svgArt(QString const& name)
@@ -137,13 +198,9 @@ std::shared_ptr<SvgArt> svgArt(QString const& name)
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
     QByteArray svg = f.readAll();
-    if (!def.colours.isEmpty()) {
-        QString text = QString::fromUtf8(svg);
-        for (auto const& [from, to] : def.colours)
-            text.replace(from, to, Qt::CaseInsensitive);
-        svg = text.toUtf8();
-    }
-    auto art = std::make_shared<SvgArt>(name, svg, def.placement);
+    if (!def.colours.isEmpty())
+        svg = recoloured(QString::fromUtf8(svg), def.colours).toUtf8();
+    auto art = std::make_shared<SvgArt>(svg, def.placement);
     if (!art->isValid())
         return nullptr;
     // Parsed art is small next to its rasters; keep it for the app's life so
@@ -167,13 +224,14 @@ DisplayObjectPtr Art::make(QString const& name)
 {
     auto& lib = library();
     if (auto it = lib.factories.find(name); it != lib.factories.end()) {
-        auto o = (*it)();
-        if (o && o->name().isEmpty())
-            o->setName(name);
-        return o;
-    }
-    if (auto s = ArtSymbol::create(name))
+        if (auto o = (*it)()) {
+            if (o->name().isEmpty())
+                o->setName(name);
+            return o;
+        }
+    } else if (auto s = ArtSymbol::create(name)) {
         return s;
+    }
     // Missing art must not change the shape of the tree that callers count
     // on: stand in an empty object of that name.
     auto placeholder = Container::create();
@@ -188,8 +246,19 @@ bool Art::exists(QString const& name)
 
 void Art::clearCaches()
 {
+    ++rasterGeneration;
     for (auto& a : library().kept)
         a->clear();
+}
+
+int Art::rasterCount()
+{
+    return liveRasters;
+}
+
+std::uint64_t Art::rasterRenders()
+{
+    return renderedRasters;
 }
 
 std::shared_ptr<ArtSymbol> ArtSymbol::create(QString const& name)
@@ -236,34 +305,35 @@ bool wantsVectors(QPainter const& p)
 
 void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
 {
-    if (toDevice.isAffine() == false || wantsVectors(p)) {
+    if (!toDevice.isAffine() || wantsVectors(p)) {
         m_art->render(p);
         return;
     }
     QTransform linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
-    QPointF origin(toDevice.dx(), toDevice.dy());
-    QPoint offset;
-    QImage const* image = nullptr;
-    if (linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0) {
-        image = &m_art->shared(linear.m11(), linear.m22(), offset);
-    } else {
-        auto near = [](QTransform const& a, QTransform const& b) {
-            return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
-                && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
-        };
-        if (m_cache.image.isNull() || !near(m_cache.key, linear)) {
-            m_cache.key = linear;
-            m_cache.image = m_art->rasterize(linear, m_cache.offset);
-        }
-        image = &m_cache.image;
-        offset = m_cache.offset;
+    auto near = [](QTransform const& a, QTransform const& b) {
+        return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
+            && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
+    };
+    if (!m_raster || m_raster->generation != rasterGeneration || !near(m_rasterKey, linear)) {
+        // Let go first, so that a raster nobody else draws is freed before
+        // its successor is rendered.
+        m_raster.reset();
+        bool unrotated = linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
+        m_raster = unrotated ? m_art->shared(linear.m11(), linear.m22()) : m_art->rasterize(linear);
+        m_rasterKey = linear;
     }
-    if (image->isNull())
+    if (m_raster->tooLarge) {
+        m_art->render(p);
         return;
-    p.save();
-    p.resetTransform();
-    p.drawImage(QPointF(std::round(origin.x()) + offset.x(), std::round(origin.y()) + offset.y()), *image);
-    p.restore();
+    }
+    if (m_raster->image.isNull())
+        return;
+    // A plain blit at a whole device pixel: drawing with a transform costs
+    // many times more than copying what was rendered once.
+    QPoint at(qRound(toDevice.dx()) + m_raster->offset.x(), qRound(toDevice.dy()) + m_raster->offset.y());
+    p.setTransform(QTransform());
+    p.drawImage(at, m_raster->image);
+    p.setTransform(toDevice);
 }
 
 void paintArt(QString const& name, QPainter& p)

@@ -5,9 +5,9 @@
 
 #include <QList>
 #include <QPair>
-#include <QImage>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,7 +21,8 @@ struct ArtDefinition {
     // the viewBox itself, so the SVG's user space (0, 0) is the origin.
     QRectF placement;
     // Colour family: each first text in the SVG source is replaced by the
-    // second (hex colours, compared without regard to case).
+    // second (hex colours, compared without regard to case). The pairs are
+    // applied together, so a colour put in is never replaced again.
     QList<QPair<QString, QString>> colours;
 };
 
@@ -38,16 +39,25 @@ public:
     // Never null: a name without art gives an empty object of that name.
     static DisplayObjectPtr make(QString const& name);
     static bool exists(QString const& name);
-    // Drops every cached raster (for tests and memory measurements).
+    // Drops every cached raster (for tests and memory measurements): the
+    // shared ones and the hit masks at once, each symbol's own at its next
+    // paint.
     static void clearCaches();
+    // How many rasters of art exist right now, shared or a symbol's own,
+    // and how many have been rendered since the start.
+    static int rasterCount();
+    static std::uint64_t rasterRenders();
 };
 
 class SvgArt;
+struct ArtRaster;
 
 // A symbol drawn from SVG art. Hit by its shape: a point counts where the
-// art is not transparent. Painted from rasters cached at the exact device
-// transform: shared between symbols when untransformed but for scale, and
-// held by the symbol itself when it is rotated or skewed.
+// art is not transparent. Painted from a raster rendered from the SVG at the
+// symbol's device transform and drawn with a plain blit; it is rendered
+// again only when that transform (but for its translation) changes. Symbols
+// of one art at one scale, unrotated, share their raster; a rotated or
+// skewed symbol holds one of its own.
 class ArtSymbol : public DisplayObject {
 public:
     static std::shared_ptr<ArtSymbol> create(QString const& name);
@@ -63,11 +73,10 @@ public:
 private:
     explicit ArtSymbol(std::shared_ptr<SvgArt> art);
     std::shared_ptr<SvgArt> m_art;
-    mutable struct OwnCache {
-        QTransform key;
-        QImage image;
-        QPoint offset;
-    } m_cache;
+    // The raster last painted, and the linear part of the device transform
+    // it was rendered for.
+    mutable std::shared_ptr<ArtRaster const> m_raster;
+    mutable QTransform m_rasterKey;
 };
 
 // Loads (once) and returns the shared art of a name; null if unknown.
