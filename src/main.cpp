@@ -2,10 +2,13 @@
 #include "AppSetup.h"
 #include "Fablewick.h"
 #include "Screens.h"
+#include "Tour.h"
 #include "runtime/Stage.h"
 #include "runtime/StageWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QIcon>
 #include <cstdio>
 
@@ -23,6 +26,18 @@ int screenshot(QString const& name, QString const& out, double scale)
         return 1;
     }
     return 0;
+}
+
+// The peak resident memory of this process, in kB.
+long peakResidentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
 }
 
 }
@@ -57,6 +72,17 @@ int main(int argc, char** argv)
     auto app = Fablewick::create();
     stage.root()->addChild(app);
     rt::StageWindow window(stage);
+    // For the start-up measurement: when the first frame is on screen.
+    if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_FIRST_FRAME"))
+        window.firstFramePainted.connect([] {
+            std::fprintf(stderr, "first-frame-painted %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        });
     window.start(!args.contains(QStringLiteral("--windowed")));
+    if (args.contains(QStringLiteral("--tour")))
+        Tour::start(stage, *app, [] {
+            std::printf("peak-rss-kb %ld\n", peakResidentKb());
+            std::fflush(stdout);
+            QApplication::quit();
+        });
     return QApplication::exec();
 }

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "Tour.h"
+
+#include "Fablewick.h"
+#include "runtime/FileDialogs.h"
+#include "runtime/ScriptedFileDialogs.h"
+#include "runtime/Stage.h"
+
+#include <QDir>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+namespace Tour {
+
+namespace {
+
+rt::DisplayObjectPtr find(rt::Container const& c, QString const& name)
+{
+    // The topmost match wins, as a finger would find it.
+    auto const& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if ((*it)->name() == name && (*it)->isVisible())
+            return *it;
+        if (auto* sub = dynamic_cast<rt::Container const*>(it->get()))
+            if (auto hit = find(*sub, name))
+                return hit;
+    }
+    return nullptr;
+}
+
+QByteArray const sampleBook = R"(<book>
+  <title>The Tour</title>
+  <author>Fablewick</author>
+  <color>green</color>
+  <pages>
+    <1>
+      <Text><x>519</x><y>25</y><text>Once upon a time</text></Text>
+      <DogIcon><x>200</x><y>200</y><scaleX>0.75</scaleX><scaleY>0.75</scaleY><rotation>0</rotation></DogIcon>
+      <SunIcon><x>100</x><y>120</y><scaleX>1</scaleX><scaleY>1</scaleY><rotation>15</rotation></SunIcon>
+    </1>
+    <2>
+      <Text><x>519</x><y>25</y><text>The End is near</text></Text>
+      <TreeIcon><x>300</x><y>250</y><scaleX>1.5</scaleX><scaleY>1.5</scaleY><rotation>-30</rotation></TreeIcon>
+    </2>
+  </pages>
+</book>
+)";
+
+struct Walk {
+    rt::Stage* stage;
+    Fablewick* app;
+    std::vector<std::function<void()>> steps;
+    size_t next { 0 };
+    std::function<void()> done;
+    std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
+
+    void click(QString const& name)
+    {
+        if (auto o = find(*app, name); o && o->parent())
+            stage->click(o->parent()->localToStage(o->bounds().center()));
+    }
+};
+
+void run(std::shared_ptr<Walk> w)
+{
+    if (w->next >= w->steps.size()) {
+        w->done();
+        return;
+    }
+    w->steps[w->next++]();
+    QTimer::singleShot(120, [w] { run(w); });
+}
+
+}
+
+void start(rt::Stage& stage, Fablewick& app, std::function<void()> done)
+{
+    auto w = std::make_shared<Walk>();
+    w->stage = &stage;
+    w->app = &app;
+    w->done = std::move(done);
+    w->dialogs = std::make_shared<rt::ScriptedFileDialogs>();
+    QString book = QDir::temp().filePath(QStringLiteral("fablewick-tour.xml"));
+    w->dialogs->files.insert(book, sampleBook);
+    rt::FileDialogs::setInstance(w->dialogs);
+
+    auto click = [w](char const* name) { return [w, name] { w->click(QString::fromLatin1(name)); }; };
+    auto wait = [] { return [] { }; };
+    auto& s = w->steps;
+    s = {
+        click("InstructionsBtn"), wait(), click("QuittomenBtn"),
+        click("AboutBtn"), wait(), click("QuittomenBtn"),
+        click("CreateBtn"), click("BlueBox"), wait(), click("OpenCloud"),
+    };
+    for (int i = 0; i < 16; ++i)
+        s.push_back(wait()); // the opening clip
+    for (auto pic : { "DogBtn", "CatBtn", "LionBtn" })
+        s.push_back(click(pic));
+    std::pair<char const*, char const*> const categories[] = {
+        { "Technology", "RocketBtn" }, { "People", "GirlBtn" }, { "Toys", "BearBtn" },
+        { "Scenery", "TreeBtn" }, { "Other", "PolystarBtn" },
+    };
+    for (auto [category, picture] : categories) {
+        s.push_back(click(category));
+        s.push_back(click(picture));
+    }
+    for (auto c : { "Plus", "Rotate", "Minus", "NextPage", "PrevPage", "QuittomenBtn" })
+        s.push_back(click(c));
+    s.push_back([w, book] {
+        w->dialogs->browseAnswers.push_back(book);
+        w->click(QStringLiteral("ReadBtn"));
+    });
+    s.push_back(wait());
+    s.push_back(click("OpenCloud"));
+    for (int i = 0; i < 16; ++i)
+        s.push_back(wait());
+    for (auto c : { "NextPage", "LastPage" })
+        s.push_back(click(c));
+    for (int i = 0; i < 20; ++i)
+        s.push_back(wait()); // "The End" comes down
+    s.push_back(click("QuittomenBtn"));
+    s.push_back(wait());
+    QTimer::singleShot(300, [w] { run(w); });
+}
+
+}
