@@ -129,6 +129,12 @@ std::map<QString, Driver> const& drivers()
         r.click(cc->childAt(3));
         r.ticks(45);
     };
+    // A save whose write fails: the message over the page editor.
+    d["save-failed"] = [](Run& r) {
+        drivers().at("editor")(r);
+        r.dialogs->saveFailure = QStringLiteral("No space left on device");
+        r.click(Fablewick::pgedt->saveBtn());
+    };
     return d;
 }
 
