@@ -10,6 +10,24 @@
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
+namespace {
+
+// The cover's lines show three lines at most; laying out more would only
+// cost time (a hostile book file can hold a title of megabytes, and
+// wrapping it would stall the screen). The book keeps its whole text.
+QString shownPart(QString const& text)
+{
+    constexpr qsizetype most = 300;
+    if (text.size() <= most)
+        return text;
+    qsizetype n = most;
+    if (text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
+}
+
 QString CoverCreator::titleStr;
 QString CoverCreator::authorStr;
 QString CoverCreator::colorStr;
@@ -125,7 +143,9 @@ bool CoverCreator::addCoverLayout(rt::Container& into, QString const& colour, QS
         auto f = rt::TextField::create();
         f->setType(rt::TextField::Type::Dynamic);
         f->setMultiline(true);
-        f->setWordWrap(false);
+        // A title longer than the line wraps onto the room below it rather
+        // than being cut off at the cover's label.
+        f->setWordWrap(true);
         f->setSelectable(false);
         f->setSize(w, h);
         f->setPosition(x, y);
@@ -135,7 +155,7 @@ bool CoverCreator::addCoverLayout(rt::Container& into, QString const& colour, QS
         format.align = Qt::AlignHCenter;
         f->setDefaultTextFormat(format);
         f->setFontSource(rt::FontSource::Device);
-        f->setText(text);
+        f->setText(shownPart(text));
         return f;
     };
     into.addChild(line(194, 130, 283, 160, 36, title));
@@ -188,6 +208,11 @@ void CoverCreator::openBook()
         stopVideo();
         return;
     }
+    // OPEN, EDIT COVER and Back stay under the clip but take no presses
+    // until the page editor is shown; hidden, they do not peek out beside
+    // the opening book as if a child could still use them.
+    for (auto const& button : children())
+        button->setVisible(false);
     clip->setPosition(ClipAt.x(), ClipAt.y());
     CoverCreator* self = this;
     m_clipWatch = clip->enterFrame.connect([self] { self->newFrame(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "art/OpeningClip.h"
 #include "runtime/Clip.h"
 #include "runtime/Container.h"
 #include "runtime/TextField.h"
@@ -39,7 +40,7 @@ public:
     static constexpr QPointF OpenAt { 600, 60 };
     static constexpr QPointF EditAt { 600, 230 };
     static constexpr QPointF BackAt { 770, 470 };
-    static constexpr QPointF ClipAt { 517, 328 };
+    static constexpr QPointF ClipAt = OpeningClip::PlacedAt;
 
 private:
     explicit CoverCreator(QString mode);

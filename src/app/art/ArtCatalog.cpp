@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "art/ArtCatalog.h"
 
+#include "art/OpeningClip.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 
@@ -64,7 +65,10 @@ void registerAll()
         rt::Art::define(c.pageArt, family(QStringLiteral("OpenBook"), c.key, pal));
         for (auto piece : { "ClipBookBase", "ClipCoverOutside", "ClipCoverInside" }) {
             QString f = QString::fromLatin1(piece);
-            rt::Art::define(familyName(f, c.key), family(f, c.key, pal));
+            auto d = family(f, c.key, pal);
+            // The clip's turning parts lie about their poses' origins.
+            d.placement = OpeningClip::placementOf(f);
+            rt::Art::define(familyName(f, c.key), d);
         }
     }
 }
