@@ -16,10 +16,10 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
 
     rt::TextFormat f;
     f.font = QStringLiteral("Comic Sans MS");
-    f.size = 32;
+    f.size = 30;
     f.bold = true;
     f.align = Qt::AlignHCenter;
-    f.letterSpacing = 32 * 0.06;
+    f.letterSpacing = 30 * 0.04;
     auto head = rt::LabelLayer::create(headline, f, 560);
     head->setPosition(232, 200);
     m->addChild(head);
