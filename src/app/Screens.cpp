@@ -135,6 +135,81 @@ std::map<QString, Driver> const& drivers()
         r.dialogs->saveFailure = QStringLiteral("No space left on device");
         r.click(Fablewick::pgedt->saveBtn());
     };
+
+    // The book editor as a child meets it: the form, the opening clip of a
+    // new book at its key frames, and a page full of pictures.
+    auto named = [](rt::Container const& in, QString const& name) -> rt::DisplayObjectPtr {
+        for (auto const& child : in.children())
+            if (child->name() == name)
+                return child;
+        return nullptr;
+    };
+    auto toPreview = [named](Run& r, Catalog::ColourArt const& colour) {
+        r.click(r.app->createBtn());
+        if (auto box = named(*r.app->coverMngr(), colour.box))
+            r.click(box);
+    };
+    for (auto const& c : Catalog::colours()) {
+        for (int frame : { 1, 12, 16, 21, 26, 31, 36, 41 }) {
+            d[QStringLiteral("clip-%1-%2").arg(c.key).arg(frame)] = [=](Run& r) {
+                toPreview(r, c);
+                auto cc = r.app->coverMngr();
+                if (auto open = named(*cc, QStringLiteral("OpenCloud")))
+                    r.click(open);
+                // Straight to the frame: ticking to the last one would hand over
+                // to the page editor on that very tick.
+                if (auto clip = cc->bookcov())
+                    clip->gotoFrame(frame);
+            };
+        }
+    }
+    d["editor-full"] = [=](Run& r) {
+        toPreview(r, Catalog::colours().front());
+        auto cc = r.app->coverMngr();
+        if (auto open = named(*cc, QStringLiteral("OpenCloud")))
+            r.click(open);
+        r.ticks(40);
+        auto editor = Fablewick::pgedt;
+        // The right bar lies at index 1 of the editor.
+        auto bar = editor ? std::dynamic_pointer_cast<rt::Container>(editor->childAt(1)) : nullptr;
+        if (!bar || !editor->isOnStage())
+            return;
+        struct Pick {
+            char const* category;
+            int slot;
+            QPointF to; // on the screen
+            int plus, minus, turns;
+        };
+        Pick const picks[] = {
+            { "Scenery", 2, { 110, 230 }, 8, 0, 0 },
+            { "Scenery", 4, { 420, 160 }, 0, 1, 0 },
+            { "Animals", 4, { 300, 330 }, 4, 0, 23 },
+            { "Technology", 5, { 440, 330 }, 1, 0, 3 },
+            { "People", 3, { 170, 400 }, 2, 0, 0 },
+            { "Toys", 1, { 250, 180 }, 0, 2, 2 },
+            { "Other", 4, { 380, 440 }, 0, 3, 1 },
+        };
+        for (auto const& p : picks) {
+            if (auto label = named(*bar, QString::fromLatin1(p.category)))
+                r.click(label);
+            if (p.slot >= editor->bBar()->numChildren())
+                continue;
+            r.click(editor->bBar()->childAt(p.slot));
+            // Every new picture lands at (200, 200) on its page, on top.
+            QPointF from = editor->localToStage(QPointF(PageEditor::PageX + 200, PageEditor::PageY + 200));
+            r.stage.pointerPress(from);
+            r.stage.pointerMove(p.to);
+            r.stage.pointerRelease(p.to);
+            auto press = [&](char const* control, int times) {
+                if (auto b = named(*bar, QString::fromLatin1(control)))
+                    for (int i = 0; i < times; ++i)
+                        r.click(b);
+            };
+            press("Plus", p.plus);
+            press("Minus", p.minus);
+            press("Rotate", p.turns);
+        }
+    };
     return d;
 }
 
