@@ -84,6 +84,15 @@ void PageEditor::optionsToolBar()
     addChild(m_saveBtn);
 }
 
+PagePicPtr PageEditor::addPage(int n)
+{
+    auto p = PagePic::create();
+    p->setPosition(PageX, PageY);
+    setPage(n, p);
+    p->addChildAt(Text::create(), 1);
+    return p;
+}
+
 void PageEditor::previousPg()
 {
     pageNum -= 1;
@@ -93,8 +102,12 @@ void PageEditor::previousPg()
     }
     if (auto shown = page(pageNum + 1))
         removeChild(shown);
-    if (auto p = currentPage())
-        addChildAt(p, 2);
+    // A book file can leave a gap in the page list (a page without items);
+    // fill it as Page next would, so that index 2 always shows page pageNum.
+    auto p = currentPage();
+    if (!p)
+        p = addPage(pageNum);
+    addChildAt(p, 2);
 }
 
 void PageEditor::nextPg()
@@ -104,15 +117,10 @@ void PageEditor::nextPg()
         return;
     removeChild(shown);
     pageNum += 1;
-    if (!currentPage()) {
-        auto p = PagePic::create();
-        p->setPosition(PageX, PageY);
-        setPage(pageNum, p);
-        addChildAt(p, 2);
-        p->addChildAt(Text::create(), 1);
-    } else {
-        addChildAt(currentPage(), 2);
-    }
+    auto p = currentPage();
+    if (!p)
+        p = addPage(pageNum);
+    addChildAt(p, 2);
 }
 
 void PageEditor::bcktoMenu()

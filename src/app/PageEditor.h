@@ -52,6 +52,8 @@ private:
     void nextPg();
     void bcktoMenu();
     void savePage();
+    // Makes page `n` with its background and a new text item.
+    static PagePicPtr addPage(int n);
 
     std::shared_ptr<BottomBar> m_bBar;
     std::shared_ptr<RightBar> m_rBar;

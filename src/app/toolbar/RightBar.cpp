@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolbar/RightBar.h"
 
+#include "Icons/PictureIcon.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
@@ -77,7 +78,12 @@ rt::DisplayObjectPtr RightBar::target()
     auto page = PageEditor::currentPage();
     if (!page || page->numChildren() <= 2)
         return nullptr;
-    return page->childAt(page->numChildren() - 1);
+    auto top = page->childAt(page->numChildren() - 1);
+    // A book file may list a page's text after its pictures; the text box
+    // is never scaled, turned or deleted.
+    if (!dynamic_cast<PictureIcon*>(top.get()))
+        return nullptr;
+    return top;
 }
 
 void RightBar::changeScaleUp()

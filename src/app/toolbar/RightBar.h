@@ -19,18 +19,18 @@ public:
 
     std::shared_ptr<BottomBar> const& bBarRef() const { return m_bBarRef; }
 
-    // The modifiers, public so that gestures and tests can use them.
-    static void changeScaleUp();
-    static void changeScaleDown();
-    static void changeRotate();
-    static void changeDelete();
+    // The topmost child of the current page, which the modifiers act on,
+    // when it is a picture; null otherwise.
+    static rt::DisplayObjectPtr target();
 
 private:
     RightBar() = default;
     void initializeUI();
     void changeIcons(QString const& category);
-    // The topmost child of the current page when it holds a picture.
-    static rt::DisplayObjectPtr target();
+    static void changeScaleUp();
+    static void changeScaleDown();
+    static void changeRotate();
+    static void changeDelete();
 
     std::shared_ptr<BottomBar> m_bBarRef;
 };
