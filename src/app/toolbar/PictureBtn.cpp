@@ -23,6 +23,11 @@ PictureBtn::PictureBtn(QString picture)
     setName(m_picture + QStringLiteral("Btn"));
 }
 
+QRectF PictureBtn::contentBounds() const
+{
+    return numChildren() > 0 ? childAt(0)->bounds() : QRectF();
+}
+
 void PictureBtn::addtoPage()
 {
     auto page = PageEditor::currentPage();

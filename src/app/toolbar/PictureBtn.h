@@ -12,6 +12,10 @@ public:
     static std::shared_ptr<PictureBtn> create(QString const& picture);
     QString const& picture() const { return m_picture; }
 
+    // The whole square of the picture takes the tap, not only where its art
+    // is drawn: a child aims at the picture, not at its lines.
+    QRectF contentBounds() const override;
+
 private:
     explicit PictureBtn(QString picture);
     void addtoPage();

@@ -185,6 +185,23 @@ TEST_F(ToolbarTest, EachCategoryWordShowsItsSixButtonsAtTheSlots)
     }
 }
 
+TEST_F(ToolbarTest, EveryPictureButtonTakesATapAnywhereOnItsSquare)
+{
+    for (auto const& c : Catalog::categories()) {
+        showCategory(c.name);
+        for (int i = 1; i <= 6; ++i) {
+            auto b = bottomBar().childAt(i);
+            QRectF box = b->bounds().adjusted(3, 3, -3, -3);
+            for (QPointF corner : { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() }) {
+                int before = page()->numChildren();
+                stage.click(bottomBar().localToStage(corner));
+                ASSERT_EQ(page()->numChildren(), before + 1) << b->name().toStdString();
+                EXPECT_EQ(page()->childAt(before)->name(), c.pictures[i - 1] + "Icon");
+            }
+        }
+    }
+}
+
 TEST_F(ToolbarTest, TheCategoryAlreadyShownGetsNewButtons)
 {
     std::vector<rt::DisplayObjectPtr> before(bottomBar().children().begin() + 1, bottomBar().children().end());
