@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cmath>
 #include <cstdint>
@@ -44,13 +45,49 @@ struct ArtRaster {
     std::uint64_t generation { rasterGeneration };
 };
 
+namespace {
+
+// Qt's PDF output paints the transparency of a gradient as opaque, so art
+// with a translucent gradient stop cannot go into a PDF as vectors.
+bool hasTranslucentGradient(QByteArray const& svg)
+{
+    static QRegularExpression const stopOpacity(QStringLiteral("stop-opacity\\s*[=:]\\s*[\"']?\\s*([0-9]*\\.?[0-9]+)"));
+    QString const text = QString::fromUtf8(svg);
+    for (auto it = stopOpacity.globalMatch(text); it.hasNext();)
+        if (it.next().captured(1).toDouble() < 1)
+            return true;
+    return text.contains(QStringLiteral("stop-color=\"rgba"), Qt::CaseInsensitive);
+}
+
+// How much finer than the page such art is rendered for print: 288 pixels
+// to the inch on a page of 96.
+constexpr double PrintOversample = 3;
+
+}
+
 // The parsed art of one symbol, shared by every symbol of that name.
 class SvgArt {
 public:
     SvgArt(QByteArray const& svg, QRectF placement)
         : m_renderer(svg)
+        , m_printsAsVectors(!hasTranslucentGradient(svg))
     {
         m_placement = placement.isEmpty() ? m_renderer.viewBoxF() : placement;
+    }
+
+    bool printsAsVectors() const { return m_printsAsVectors; }
+
+    // The art for a PDF page under `linear`, finer than the page by
+    // PrintOversample. Kept until another transform is asked for, so that
+    // every page of a document draws the one image and the file holds it once.
+    std::shared_ptr<ArtRaster const> printRaster(QTransform const& linear)
+    {
+        QTransform fine = linear * QTransform::fromScale(PrintOversample, PrintOversample);
+        if (!m_print || m_printKey != fine) {
+            m_print = rasterize(fine);
+            m_printKey = fine;
+        }
+        return m_print;
     }
 
     bool isValid() const { return m_renderer.isValid(); }
@@ -108,6 +145,7 @@ public:
         m_shared.clear();
         m_sharedAfterPrune = 0;
         m_mask = {};
+        m_print.reset();
     }
 
 private:
@@ -130,6 +168,9 @@ private:
     }
 
     QSvgRenderer m_renderer;
+    bool m_printsAsVectors { true };
+    std::shared_ptr<ArtRaster const> m_print;
+    QTransform m_printKey;
     QRectF m_placement;
     std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
     std::size_t m_sharedAfterPrune { 0 };
@@ -305,8 +346,20 @@ bool wantsVectors(QPainter const& p)
 
 void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
 {
-    if (!toDevice.isAffine() || wantsVectors(p)) {
+    if (!toDevice.isAffine() || (wantsVectors(p) && m_art->printsAsVectors())) {
         m_art->render(p);
+        return;
+    }
+    if (wantsVectors(p)) {
+        auto raster = m_art->printRaster(QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0));
+        if (raster->tooLarge || raster->image.isNull()) {
+            m_art->render(p);
+            return;
+        }
+        p.save();
+        p.setTransform(QTransform::fromScale(1 / PrintOversample, 1 / PrintOversample) * QTransform::fromTranslate(toDevice.dx(), toDevice.dy()));
+        p.drawImage(raster->offset, raster->image);
+        p.restore();
         return;
     }
     QTransform linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
