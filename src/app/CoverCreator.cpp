@@ -37,7 +37,9 @@ std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
     auto c = std::shared_ptr<CoverCreator>(new CoverCreator(mode));
     c->setName(QStringLiteral("CoverCreator"));
     c->m_titleIn = makeField(100);
+    c->m_titleIn->setName(QStringLiteral("titleIn"));
     c->m_authorIn = makeField(303);
+    c->m_authorIn->setName(QStringLiteral("authorIn"));
     if (c->m_pageType == QStringLiteral("new")) {
         titleStr = QStringLiteral("My Book");
         authorStr = QStringLiteral("My Name");
@@ -139,8 +141,9 @@ bool CoverCreator::addCoverLayout(rt::Container& into, QString const& colour, QS
     cover->setPosition(53, 44);
     into.addChild(cover);
 
-    auto line = [](double x, double y, double w, double h, double size, QString const& text) {
+    auto line = [](QString const& name, double x, double y, double w, double h, double size, QString const& text) {
         auto f = rt::TextField::create();
+        f->setName(name);
         f->setType(rt::TextField::Type::Dynamic);
         f->setMultiline(true);
         // A title longer than the line wraps onto the room below it rather
@@ -158,8 +161,8 @@ bool CoverCreator::addCoverLayout(rt::Container& into, QString const& colour, QS
         f->setText(shownPart(text));
         return f;
     };
-    into.addChild(line(194, 130, 283, 160, 36, title));
-    into.addChild(line(238, 270, 278, 77, 25, QStringLiteral("By:  ") + author));
+    into.addChild(line(QStringLiteral("titleLine"), 194, 130, 283, 160, 36, title));
+    into.addChild(line(QStringLiteral("authorLine"), 238, 270, 278, 77, 25, QStringLiteral("By:  ") + author));
     return true;
 }
 
