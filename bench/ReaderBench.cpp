@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+// The book reader at scale.
+//
+//   TurnPage/200      Page next onto a page of 200 pictures that has never
+//                     been shown (clearPage, pageBuilder, then the first
+//                     paint of the whole screen, every picture rendered from
+//                     its SVG): must stay within one tick, 1/24 s
+//   TurnPageSeen/200  the same onto a page shown before, its rasters cached
+//   ExportPdf/100     `fablewick-book export` of a book of 100 pages with 20
+//                     pictures each to a PDF, the whole process from start to
+//                     exit, as a teacher runs it: must stay under 2 s. The
+//                     tool is found beside the build's benchmarks, or in
+//                     FABLEWICK_BOOK
+#include "AppSetup.h"
+#include "BookReader.h"
+#include "Fablewick.h"
+#include "Icons/Items.h"
+#include "PageEditor.h"
+#include "book/Catalog.h"
+#include "runtime/FileDialogs.h"
+#include "runtime/ScriptedFileDialogs.h"
+#include "runtime/Stage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+// Places, scales and turns as the editor leaves them: scale in steps of 0.1,
+// rotation in steps of 15 degrees, anywhere on the left-hand page.
+struct Scatter {
+    explicit Scatter(unsigned seed)
+        : rng(seed)
+    {
+    }
+    double x() { return std::uniform_real_distribution<double>(0, 460)(rng); }
+    double y() { return std::uniform_real_distribution<double>(0, 380)(rng); }
+    double scale() { return 0.5 + 0.1 * double(rng() % 11); }
+    double rotation() { return 15.0 * double(int(rng() % 24) - 11); }
+    QString const& picture() { return Catalog::pictureNames()[int(rng() % Catalog::pictureNames().size())]; }
+    std::mt19937 rng;
+};
+
+QByteArray bookText(int pages, int picturesPerPage, unsigned seed)
+{
+    Scatter s(seed);
+    QString out = QStringLiteral("<book><title>Bench</title><author>Bench</author><color>blue</color><pages>");
+    for (int n = 1; n <= pages; ++n) {
+        out += QStringLiteral("<%1><Text><x>519</x><y>25</y><text>Page %1 of a long story.</text></Text>").arg(n);
+        for (int i = 0; i < picturesPerPage; ++i) {
+            double sc = s.scale();
+            out += QStringLiteral("<%1Icon><x>%2</x><y>%3</y><scaleX>%4</scaleX><scaleY>%4</scaleY><rotation>%5</rotation></%1Icon>")
+                       .arg(s.picture())
+                       .arg(s.x())
+                       .arg(s.y())
+                       .arg(sc)
+                       .arg(s.rotation());
+        }
+        out += QStringLiteral("</%1>").arg(n);
+    }
+    out += QStringLiteral("</pages></book>");
+    return out.toUtf8();
+}
+
+// The app with a book of two pages read for the reader, on page 1.
+class Reading {
+public:
+    explicit Reading(int pictures)
+        : m_pictures(pictures)
+    {
+        auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
+        dialogs->files[QStringLiteral("book.xml")] = bookText(2, pictures, 11);
+        dialogs->browseAnswers.push_back(QStringLiteral("book.xml"));
+        rt::FileDialogs::setInstance(dialogs);
+        app = Fablewick::create();
+        stage.root()->addChild(app);
+        app->readBtn()->clicked.emit(rt::PointerEvent { {}, app->readBtn(), 0 });
+        for (auto const& c : app->children())
+            if (auto r = std::dynamic_pointer_cast<BookReader>(c))
+                reader = r;
+        if (reader) {
+            reader->openBook();
+            reader->stopVideo();
+        }
+        frame.fill(Qt::white);
+        paint();
+    }
+    ~Reading()
+    {
+        stage.root()->removeChild(app);
+        rt::FileDialogs::setInstance(nullptr);
+    }
+
+    // Page 2 gets pictures that no one has drawn yet.
+    void freshPageTwo()
+    {
+        auto page = PageEditor::page(2);
+        while (page->numChildren() > 2)
+            page->removeChildAt(2);
+        Scatter s(m_seed++);
+        for (int i = 0; i < m_pictures; ++i) {
+            auto p = Items::makeReadOnlyPicture(s.picture());
+            p->setPosition(s.x(), s.y());
+            p->setScale(s.scale());
+            p->setRotation(s.rotation());
+            page->addChild(p);
+        }
+    }
+
+    // What the window does after a page turn: the whole screen again.
+    void paint()
+    {
+        QPainter p(&frame);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QRectF const all(0, 0, rt::Stage::Width, rt::Stage::Height);
+        p.fillRect(all, Qt::white);
+        stage.render(p, QTransform(), all);
+        stage.clearDirty();
+    }
+
+    rt::Stage stage;
+    std::shared_ptr<Fablewick> app;
+    std::shared_ptr<BookReader> reader;
+    QImage frame { rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied };
+
+private:
+    int m_pictures;
+    unsigned m_seed { 100 };
+};
+
+void TurnPage(benchmark::State& state)
+{
+    Reading r(static_cast<int>(state.range(0)));
+    if (!r.reader) {
+        state.SkipWithError("the book did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.reader->prevPageF();
+        r.freshPageTwo();
+        r.paint();
+        state.ResumeTiming();
+        r.reader->nextPageF();
+        r.paint();
+        benchmark::DoNotOptimize(r.frame.constBits());
+    }
+    state.counters["pictures"] = r.reader->numChildren() - BookReader::FixedChildren;
+}
+BENCHMARK(TurnPage)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void TurnPageSeen(benchmark::State& state)
+{
+    Reading r(static_cast<int>(state.range(0)));
+    if (!r.reader) {
+        state.SkipWithError("the book did not open");
+        return;
+    }
+    r.reader->nextPageF();
+    r.paint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.reader->prevPageF();
+        r.paint();
+        state.ResumeTiming();
+        r.reader->nextPageF();
+        r.paint();
+        benchmark::DoNotOptimize(r.frame.constBits());
+    }
+}
+BENCHMARK(TurnPageSeen)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+QString toolPath()
+{
+    QString const fromEnv = qEnvironmentVariable("FABLEWICK_BOOK");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../fablewick-book"));
+}
+
+void ExportPdf(benchmark::State& state)
+{
+    QString const tool = toolPath();
+    if (!QFileInfo(tool).isExecutable()) {
+        state.SkipWithError("fablewick-book not found: build it, or set FABLEWICK_BOOK");
+        return;
+    }
+    QTemporaryDir dir;
+    QString const book = dir.filePath(QStringLiteral("book.xml"));
+    QString const pdf = dir.filePath(QStringLiteral("book.pdf"));
+    {
+        QFile f(book);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bookText(int(state.range(0)), 20, 5)) < 0) {
+            state.SkipWithError("cannot write the book");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        QProcess p;
+        p.start(tool, { QStringLiteral("export"), book, pdf });
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+    }
+    state.counters["MiB"] = double(QFileInfo(pdf).size()) / (1 << 20);
+}
+BENCHMARK(ExportPdf)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    AppSetup::init();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
