@@ -231,6 +231,14 @@ void TextField::applyParagraphFormat(bool force)
 
 void TextField::relayout()
 {
+    m_layoutPending = true;
+}
+
+void TextField::ensureLayout() const
+{
+    if (!m_layoutPending)
+        return;
+    m_layoutPending = false;
     // The box is the page; the document margin insets the text from it.
     if (m_wordWrap) {
         m_doc->setTextWidth(m_width);
@@ -249,7 +257,7 @@ void TextField::relayout()
     finishLayout();
 }
 
-void TextField::finishLayout()
+void TextField::finishLayout() const
 {
     // Painting must find the layout done; Qt lays out long documents bit by
     // bit on a timer unless asked for the whole size.
@@ -258,6 +266,7 @@ void TextField::finishLayout()
 
 QRectF TextField::caretRect() const
 {
+    ensureLayout();
     int pos = std::clamp(m_cursor->position(), 0, m_doc->characterCount() - 1);
     QTextBlock block = m_doc->findBlock(pos);
     QFontMetricsF metrics(m_doc->defaultFont());
@@ -281,6 +290,7 @@ QRectF TextField::caretRect() const
 
 int TextField::positionAt(QPointF local) const
 {
+    ensureLayout();
     QPointF p = local + m_scroll;
     int end = m_doc->characterCount() - 1;
     int pos = m_doc->documentLayout()->hitTest(p, Qt::FuzzyHit);
@@ -298,6 +308,10 @@ void TextField::placeCaret(QPointF local, bool extend)
 
 void TextField::clampScroll()
 {
+    // Nothing to clamp at the origin, and no reason to lay out for it.
+    if (m_scroll.isNull())
+        return;
+    ensureLayout();
     QSizeF doc = m_doc->size();
     m_scroll.setX(std::clamp(m_scroll.x(), 0.0, std::max(0.0, doc.width() - m_width)));
     m_scroll.setY(std::clamp(m_scroll.y(), 0.0, std::max(0.0, doc.height() - m_height)));
@@ -692,6 +706,7 @@ bool TextField::hitTestContent(QPointF local) const
 void TextField::paintContent(QPainter& p, QTransform const& toDevice) const
 {
     (void)toDevice;
+    ensureLayout();
     QRectF box = contentBounds();
     p.save();
     if (m_background)

@@ -90,9 +90,13 @@ private:
     // Font, alignment, wrapping and line height from the format.
     void applyFormat();
     void applyParagraphFormat(bool force);
-    // Fits the document to the box after a change; painting never lays out.
+    // Marks the document for fitting to the box after a change. The fitting
+    // itself waits for the first look at the layout (ensureLayout): a field
+    // made and filled but never shown, as every page of a book read from a
+    // file but the one on show, is never laid out at all.
     void relayout();
-    void finishLayout();
+    void ensureLayout() const;
+    void finishLayout() const;
     // Where the caret is drawn, in document coordinates.
     QRectF caretRect() const;
     int positionAt(QPointF local) const;
@@ -126,6 +130,7 @@ private:
     // Document coordinates at the box's top-left corner: text longer than
     // the box scrolls to keep the caret in view.
     QPointF m_scroll;
+    mutable bool m_layoutPending { true };
     bool m_selecting { false };
     // Input-method composition, shown in the caret's paragraph layout and
     // never in the document.
