@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: MIT
+// The book file end to end at scale: reading a file into the book (parse and
+// rebuild for editing, no painting) and writing a book (the pages element
+// built from the page list, and written out), on books of 10 to 10,000
+// pages of 20 pictures each, side by side with pugixml's parse and save of
+// the same documents. pugixml refuses element names made of digits, so its
+// copy names the pages "p1", "p2", ... and is otherwise the same text.
+#include "AppSetup.h"
+#include "CoverCreator.h"
+#include "Fablewick.h"
+#include "Icons/PictureIcon.h"
+#include "Icons/Text.h"
+#include "PageEditor.h"
+#include "book/Catalog.h"
+#include "runtime/FileDialogs.h"
+#include "runtime/ScriptedFileDialogs.h"
+#include "runtime/Stage.h"
+#include "save/SaveXML.h"
+#include "save/XmlReader.h"
+#include "save/XmlWriter.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#ifdef FABLEWICK_HAVE_PUGIXML
+#include <pugixml.hpp>
+#endif
+
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace {
+
+constexpr int picturesPerPage = 20;
+
+// The largest book has 1.25 million elements, more than the app's reader
+// takes from a file; the benchmark lifts that limit to measure the work.
+xml::Limits benchLimits()
+{
+    xml::Limits l;
+    l.maxElements = 4'000'000;
+    l.maxBytes = 256u << 20;
+    return l;
+}
+
+// A book in the page list as the editor leaves it: every page with its
+// text item and 20 pictures at places, scales and turns the editor makes.
+void makeBookInMemory(int pages)
+{
+    std::mt19937 rng(static_cast<unsigned>(pages));
+    auto const& names = Catalog::pictureNames();
+    CoverCreator::titleStr = QStringLiteral("My Book");
+    CoverCreator::authorStr = QStringLiteral("My Name");
+    CoverCreator::colorStr = QStringLiteral("blue");
+    PageEditor::pages.assign(1, nullptr);
+    PageEditor::pages.reserve(static_cast<std::size_t>(pages) + 1);
+    for (int n = 1; n <= pages; ++n) {
+        auto page = PagePic::create();
+        page->setPosition(PageEditor::PageX, PageEditor::PageY);
+        auto text = Text::create();
+        text->setText(QStringLiteral("Once upon a time, on page %1, a dog & a cat <met>.").arg(n));
+        page->addChild(text);
+        for (int i = 0; i < picturesPerPage; ++i) {
+            auto icon = PictureIcon::create(names[static_cast<int>(rng() % 36)]);
+            icon->setPosition(rng() % 480, rng() % 340);
+            double scale = 0.75;
+            for (int s = static_cast<int>(rng() % 8); s > 0; --s)
+                scale += 0.1;
+            icon->setScaleX(scale);
+            icon->setScaleY(scale);
+            icon->setRotation(15.0 * static_cast<int>(rng() % 24) - 165);
+            page->addChild(icon);
+        }
+        PageEditor::setPage(n, page);
+    }
+}
+
+// The app on a stage that is never painted, in Load mode: the menu's Load
+// with a cancelled dialog sets it up to show a book for editing.
+struct App {
+    rt::Stage stage;
+    std::shared_ptr<Fablewick> main;
+    App()
+    {
+        AppSetup::init();
+        rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
+        main = Fablewick::create();
+        stage.root()->addChild(main);
+        main->loadBtn()->clicked.emit(rt::PointerEvent { {}, main->loadBtn(), 0 });
+    }
+};
+
+App& app()
+{
+    static App a;
+    return a;
+}
+
+struct Book {
+    std::string text;      // the book file
+    std::string pugiText;  // the same with pages named p1, p2, ...
+};
+
+// The file a cover save and one page save of the book in memory write.
+Book const& book(int pages)
+{
+    static std::map<int, Book> books;
+    auto it = books.find(pages);
+    if (it != books.end())
+        return it->second;
+    app();
+    makeBookInMemory(pages);
+    std::string doc = SaveXML::coverSetup().toStdString();
+    std::string pagesText = SaveXML::pageSetup().toStdString();
+    // Indent the pages element one level, as the root's child.
+    std::string indented;
+    indented.reserve(pagesText.size() * 11 / 10);
+    std::size_t start = 0;
+    while (start < pagesText.size()) {
+        std::size_t end = pagesText.find('\n', start);
+        indented += "  ";
+        indented.append(pagesText, start, end + 1 - start);
+        start = end + 1;
+    }
+    doc.insert(doc.size() - std::string("</book>\n").size(), indented);
+    Book b { doc, {} };
+    b.pugiText.reserve(doc.size() + static_cast<std::size_t>(pages) * 2);
+    // Page elements are the only names that begin with a digit.
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        b.pugiText += doc[i];
+        if ((doc[i] == '<' || (doc[i] == '/' && i > 0 && doc[i - 1] == '<')) && i + 1 < doc.size() && doc[i + 1] >= '0' && doc[i + 1] <= '9')
+            b.pugiText += 'p';
+    }
+    return books.emplace(pages, std::move(b)).first->second;
+}
+
+void clearBook()
+{
+    PageEditor::pages.assign(1, nullptr);
+    PageEditor::pageNum = 1;
+    auto page = PagePic::create();
+    page->setPosition(PageEditor::PageX, PageEditor::PageY);
+    PageEditor::setPage(1, page);
+}
+
+void BM_ReadIntoBook(benchmark::State& state)
+{
+    app();
+    Book const& b = book(static_cast<int>(state.range(0)));
+    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearBook();
+        state.ResumeTiming();
+        auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
+        SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
+        SaveXML::loadType = QStringLiteral("cover");
+        SaveXML::setupBook();
+        benchmark::DoNotOptimize(PageEditor::pages.data());
+        state.PauseTiming();
+        if (static_cast<int>(PageEditor::pages.size()) != state.range(0) + 1 || PageEditor::page(1)->numChildren() != picturesPerPage + 2)
+            state.SkipWithError("the book did not come back whole");
+        SaveXML::my_xmlL.reset();
+        clearBook();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.text.size()));
+    state.counters["items"] = benchmark::Counter(static_cast<double>(state.range(0) * (picturesPerPage + 1)), benchmark::Counter::kAvgIterations);
+}
+
+void BM_WriteBook(benchmark::State& state)
+{
+    app();
+    Book const& b = book(static_cast<int>(state.range(0)));
+    // The book in memory that the file came from.
+    makeBookInMemory(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QString text = SaveXML::pageSetup();
+        bytes = static_cast<std::size_t>(text.size());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.text.size()));
+    state.counters["bytes"] = static_cast<double>(bytes);
+    clearBook();
+}
+
+// The codec alone, for telling the rebuild's share from the parser's.
+void BM_ParseOnly(benchmark::State& state)
+{
+    Book const& b = book(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto r = xml::parse(b.text, benchLimits());
+        benchmark::DoNotOptimize(r.root);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.text.size()));
+}
+
+#ifdef FABLEWICK_HAVE_PUGIXML
+void BM_PugiParse(benchmark::State& state)
+{
+    Book const& b = book(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        auto r = doc.load_buffer(b.pugiText.data(), b.pugiText.size());
+        if (!r)
+            state.SkipWithError(r.description());
+        benchmark::DoNotOptimize(doc.first_child());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.pugiText.size()));
+}
+
+void BM_PugiSave(benchmark::State& state)
+{
+    Book const& b = book(static_cast<int>(state.range(0)));
+    pugi::xml_document doc;
+    doc.load_buffer(b.pugiText.data(), b.pugiText.size());
+    for (auto _ : state) {
+        std::ostringstream out;
+        doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
+        benchmark::DoNotOptimize(out.str().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.pugiText.size()));
+}
+#endif
+
+// What one page of the rebuild costs, piece by piece.
+void BM_MakePage(benchmark::State& state)
+{
+    app();
+    int const what = static_cast<int>(state.range(0));
+    std::vector<rt::DisplayObjectPtr> keep;
+    keep.reserve(100000);
+    for (auto _ : state) {
+        if (what == 0)
+            keep.push_back(PagePic::create());
+        else if (what == 1)
+            keep.push_back(Text::create());
+        else
+            keep.push_back(PictureIcon::create(QStringLiteral("Dog")));
+        if (keep.size() == 100000) {
+            state.PauseTiming();
+            keep.clear();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_MakePage)->Arg(0)->Arg(1)->Arg(2);
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK(BM_ReadIntoBook)->Apply(sizes);
+BENCHMARK(BM_ParseOnly)->Apply(sizes);
+#ifdef FABLEWICK_HAVE_PUGIXML
+BENCHMARK(BM_PugiParse)->Apply(sizes);
+#endif
+BENCHMARK(BM_WriteBook)->Apply(sizes);
+#ifdef FABLEWICK_HAVE_PUGIXML
+BENCHMARK(BM_PugiSave)->Apply(sizes);
+#endif
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
