@@ -21,6 +21,7 @@ namespace {
 // Bumped by Art::clearCaches(); a raster of an older generation is stale.
 std::uint64_t rasterGeneration = 0;
 int liveRasters = 0;
+qint64 liveRasterBytes = 0;
 std::uint64_t renderedRasters = 0;
 
 // Art larger than this on the device is drawn from its SVG at each paint
@@ -32,12 +33,21 @@ constexpr int MaxRasterSide = 8192;
 
 // One rendering of an art at one linear transform, in device pixels.
 struct ArtRaster {
-    ArtRaster() { ++liveRasters; }
-    ~ArtRaster() { --liveRasters; }
+    explicit ArtRaster(QImage img)
+        : image(std::move(img))
+    {
+        ++liveRasters;
+        liveRasterBytes += image.sizeInBytes();
+    }
+    ~ArtRaster()
+    {
+        --liveRasters;
+        liveRasterBytes -= image.sizeInBytes();
+    }
     ArtRaster(ArtRaster const&) = delete;
     ArtRaster& operator=(ArtRaster const&) = delete;
 
-    QImage image;
+    QImage const image;
     // Where the image's top-left corner lies relative to the transformed origin.
     QPoint offset;
     // Too large to keep as an image: drawn from the SVG instead.
@@ -98,8 +108,11 @@ public:
     // Renders the art under `linear` (a transform without translation).
     std::shared_ptr<ArtRaster const> rasterize(QTransform const& linear)
     {
-        auto r = std::make_shared<ArtRaster>();
-        r->image = image(linear, r->offset, r->tooLarge);
+        QPoint offset;
+        bool tooLarge = false;
+        auto r = std::make_shared<ArtRaster>(image(linear, offset, tooLarge));
+        r->offset = offset;
+        r->tooLarge = tooLarge;
         if (!r->image.isNull())
             ++renderedRasters;
         return r;
@@ -128,7 +141,8 @@ public:
     {
         if (!m_placement.contains(local))
             return false;
-        if (m_mask.isNull()) {
+        if (!m_maskReady) {
+            m_maskReady = true;
             double big = std::max(m_placement.width(), m_placement.height());
             m_maskScale = big > 512 ? 512 / big : 1.0;
             bool tooLarge = false;
@@ -145,6 +159,7 @@ public:
         m_shared.clear();
         m_sharedAfterPrune = 0;
         m_mask = {};
+        m_maskReady = false;
         m_print.reset();
     }
 
@@ -164,7 +179,54 @@ private:
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setTransform(linear * QTransform::fromTranslate(-box.x(), -box.y()));
         m_renderer.render(&p, m_placement);
+        p.end();
+        // Opaque art (the backdrops) is copied rather than blended when its
+        // image says that it has no alpha.
+        QRect drawn;
+        if (isOpaque(img, drawn)) {
+            img.reinterpretAsFormat(QImage::Format_RGB32);
+            return img;
+        }
+        if (drawn.isEmpty())
+            return {};
+        // A rotated picture leaves the corners of its box bare: keep what was
+        // drawn, which is smaller to hold and quicker to blend.
+        if (qint64(drawn.width()) * drawn.height() * 10 < qint64(img.width()) * img.height() * 9) {
+            offset += drawn.topLeft();
+            return img.copy(drawn);
+        }
         return img;
+    }
+
+    // Whether every pixel is opaque; otherwise `drawn` is the box around the
+    // pixels that are not wholly transparent.
+    static bool isOpaque(QImage const& img, QRect& drawn)
+    {
+        bool opaque = true;
+        int left = img.width(), right = -1, top = -1, bottom = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            auto const* line = reinterpret_cast<QRgb const*>(img.constScanLine(y));
+            int first = -1, last = -1;
+            for (int x = 0; x < img.width(); ++x) {
+                uint a = qAlpha(line[x]);
+                if (a != 255)
+                    opaque = false;
+                if (a != 0) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+            }
+            if (first >= 0) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                left = std::min(left, first);
+                right = std::max(right, last);
+            }
+        }
+        drawn = top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        return opaque;
     }
 
     QSvgRenderer m_renderer;
@@ -175,6 +237,7 @@ private:
     std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
     std::size_t m_sharedAfterPrune { 0 };
     QImage m_mask;
+    bool m_maskReady { false };
     QPoint m_maskOffset;
     double m_maskScale { 1 };
 };
@@ -297,6 +360,11 @@ int Art::rasterCount()
     return liveRasters;
 }
 
+qint64 Art::rasterBytes()
+{
+    return liveRasterBytes;
+}
+
 std::uint64_t Art::rasterRenders()
 {
     return renderedRasters;
@@ -383,10 +451,17 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
         return;
     // A plain blit at a whole device pixel: drawing with a transform costs
     // many times more than copying what was rendered once.
+    // Smoothing would only send an untransformed image down the general
+    // path of the raster engine, spans handed to a thread pool, for nothing.
     QPoint at(qRound(toDevice.dx()) + m_raster->offset.x(), qRound(toDevice.dy()) + m_raster->offset.y());
+    bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (smooth)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setTransform(QTransform());
     p.drawImage(at, m_raster->image);
     p.setTransform(toDevice);
+    if (smooth)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 void paintArt(QString const& name, QPainter& p)

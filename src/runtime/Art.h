@@ -44,8 +44,10 @@ public:
     // paint.
     static void clearCaches();
     // How many rasters of art exist right now, shared or a symbol's own,
-    // and how many have been rendered since the start.
+    // the bytes their pixels take, and how many have been rendered since
+    // the start.
     static int rasterCount();
+    static qint64 rasterBytes();
     static std::uint64_t rasterRenders();
 };
 

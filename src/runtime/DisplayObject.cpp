@@ -24,6 +24,7 @@ void DisplayObject::setX(double x)
         return;
     invalidateBounds();
     m_x = x;
+    m_transformStale = true;
     invalidateBounds();
 }
 
@@ -33,6 +34,7 @@ void DisplayObject::setY(double y)
         return;
     invalidateBounds();
     m_y = y;
+    m_transformStale = true;
     invalidateBounds();
 }
 
@@ -43,6 +45,7 @@ void DisplayObject::setPosition(double x, double y)
     invalidateBounds();
     m_x = x;
     m_y = y;
+    m_transformStale = true;
     invalidateBounds();
 }
 
@@ -52,6 +55,7 @@ void DisplayObject::setScaleX(double s)
         return;
     invalidateBounds();
     m_scaleX = s;
+    m_transformStale = true;
     invalidateBounds();
 }
 
@@ -61,6 +65,7 @@ void DisplayObject::setScaleY(double s)
         return;
     invalidateBounds();
     m_scaleY = s;
+    m_transformStale = true;
     invalidateBounds();
 }
 
@@ -85,6 +90,7 @@ void DisplayObject::setRotation(double degrees)
         return;
     invalidateBounds();
     m_rotation = r;
+    m_transformStale = true;
     invalidateBounds();
 }
 
@@ -107,14 +113,20 @@ void DisplayObject::setVisible(bool v)
 
 QTransform DisplayObject::transform() const
 {
-    // Scale first, then rotate (clockwise on a y-down screen), then move.
-    QTransform t;
-    t.translate(m_x, m_y);
-    if (m_rotation != 0)
-        t.rotate(m_rotation);
-    if (m_scaleX != 1 || m_scaleY != 1)
-        t.scale(m_scaleX, m_scaleY);
-    return t;
+    // Painting and hit testing ask for it many times a frame; the sine and
+    // cosine of a rotation are worth keeping.
+    if (m_transformStale) {
+        // Scale first, then rotate (clockwise on a y-down screen), then move.
+        QTransform t;
+        t.translate(m_x, m_y);
+        if (m_rotation != 0)
+            t.rotate(m_rotation);
+        if (m_scaleX != 1 || m_scaleY != 1)
+            t.scale(m_scaleX, m_scaleY);
+        m_transform = t;
+        m_transformStale = false;
+    }
+    return m_transform;
 }
 
 QTransform DisplayObject::stageTransform() const

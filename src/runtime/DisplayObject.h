@@ -143,6 +143,8 @@ private:
     double m_x { 0 }, m_y { 0 };
     double m_scaleX { 1 }, m_scaleY { 1 };
     double m_rotation { 0 };
+    mutable QTransform m_transform;
+    mutable bool m_transformStale { false };
     double m_alpha { 1 };
     bool m_visible { true };
     bool m_mouseEnabled { true };

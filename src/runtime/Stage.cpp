@@ -351,10 +351,10 @@ void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDe
         return;
     QTransform toDevice = o.transform() * parentToDevice;
     double alpha = parentAlpha * o.alpha();
-    QRectF lb = o.localBounds();
-    if (lb.isEmpty() || !toDevice.mapRect(lb).intersects(deviceClip))
-        return;
-    if (!o.contentBounds().isEmpty()) {
+    // Each piece of content is culled on its own box: the box of a whole
+    // branch costs as much to find as the boxes of all its pieces.
+    QRectF content = o.contentBounds();
+    if (!content.isEmpty() && toDevice.mapRect(content).intersects(deviceClip)) {
         p.setOpacity(alpha);
         p.setTransform(toDevice);
         o.paintContent(p, toDevice);

@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Look,
         // Clockwise about its origin: the square swings to the left.
         LookCase { "rotated90", [](ArtSymbol& s, Container&) { s.setRotation(90); }, { 90, 60 }, { 110, 60 }, red },
         LookCase { "rotatedMinus90", [](ArtSymbol& s, Container&) { s.setRotation(-90); }, { 110, 40 }, { 110, 60 }, red },
+        // Its bare corners trimmed away, the diamond still lands in place.
+        LookCase { "rotated45Top", [](ArtSymbol& s, Container&) { s.setRotation(45); }, { 100, 53 }, { 112, 52 }, red },
+        LookCase { "rotated45Bottom", [](ArtSymbol& s, Container&) { s.setRotation(45); }, { 100, 76 }, { 100, 80 }, red },
+        LookCase { "rotated45Left", [](ArtSymbol& s, Container&) { s.setRotation(45); }, { 88, 64 }, { 84, 64 }, red },
         LookCase { "scaled", [](ArtSymbol& s, Container&) { s.setScale(2); }, { 135, 85 }, { 145, 60 }, red },
         LookCase { "halfOpaque", [](ArtSymbol& s, Container&) { s.setAlpha(0.5); }, { 110, 60 }, { 125, 60 }, QColor(255, 128, 128) },
         LookCase { "opacityMultiplies", [](ArtSymbol& s, Container& root) {

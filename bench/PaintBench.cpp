@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// Painting a page of the editor: the screen backdrops, the page and its
+// pictures of mixed art at seeded random places, rotations and scales, into
+// a 1024 × 600 raster image on one thread.
+//
+//   Frame        a whole frame once every raster is cached (the steady state)
+//   ColdFrame    a whole frame right after the caches were dropped: every
+//                picture rendered from its SVG again
+//   DragStep     one picture moved a few pixels, and only the dirty area
+//                painted again, as the window does during a drag
+//   Memory/N     the resident memory after painting a page of N pictures;
+//                run each alone (--benchmark_filter=Memory/1000) for a
+//                figure that earlier runs have not inflated
+//
+// FABLEWICK_BENCH_FRAME=out.png saves the frame that Frame paints, to look at.
+#include "AppSetup.h"
+#include "Icons/PictureIcon.h"
+#include "book/Catalog.h"
+#include "book/PagePic.h"
+#include "runtime/Art.h"
+#include "runtime/Stage.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+// The editor's stack: both backdrops under the page at (10, 88).
+class Page {
+public:
+    explicit Page(int pictures, unsigned seed = 7)
+    {
+        auto full = rt::Art::make(QStringLiteral("FullBG"));
+        full->setPosition(-2, 0);
+        stage.root()->addChild(full);
+        auto editor = rt::Art::make(QStringLiteral("PageEditorBG"));
+        editor->setPosition(-2, 0);
+        stage.root()->addChild(editor);
+        page->setPosition(10, 88);
+        stage.root()->addChild(page);
+
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> x(11, 504), y(0, 420), turn(-180, 180), size(0.5, 1.5);
+        QStringList const& names = Catalog::pictureNames();
+        for (int i = 0; i < pictures; ++i) {
+            auto item = PictureIcon::create(names[i % names.size()]);
+            item->setPosition(x(rng), y(rng));
+            item->setScale(size(rng));
+            item->setRotation(turn(rng));
+            page->addChild(item);
+        }
+        frame.fill(Qt::white);
+    }
+
+    // What the window does for each paint: white under the area, then the tree.
+    void paint(QRectF const& area)
+    {
+        QPainter p(&frame);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.fillRect(area, Qt::white);
+        stage.render(p, QTransform(), area);
+        stage.clearDirty();
+    }
+    void paintAll() { paint(QRectF(0, 0, rt::Stage::Width, rt::Stage::Height)); }
+
+    rt::Stage stage;
+    std::shared_ptr<PagePic> page = PagePic::create();
+    QImage frame { rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied };
+};
+
+void Frame(benchmark::State& state)
+{
+    Page page(static_cast<int>(state.range(0)));
+    page.paintAll();
+    for (auto _ : state) {
+        page.paintAll();
+        benchmark::DoNotOptimize(page.frame.constBits());
+    }
+    state.counters["rasters"] = rt::Art::rasterCount();
+    state.counters["rasterMiB"] = double(rt::Art::rasterBytes()) / (1 << 20);
+    if (QByteArray out = qgetenv("FABLEWICK_BENCH_FRAME"); !out.isEmpty())
+        page.frame.save(QString::fromLocal8Bit(out));
+}
+BENCHMARK(Frame)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void ColdFrame(benchmark::State& state)
+{
+    Page page(static_cast<int>(state.range(0)));
+    page.paintAll();
+    for (auto _ : state) {
+        rt::Art::clearCaches();
+        page.paintAll();
+        benchmark::DoNotOptimize(page.frame.constBits());
+    }
+}
+BENCHMARK(ColdFrame)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void DragStep(benchmark::State& state)
+{
+    Page page(static_cast<int>(state.range(0)));
+    page.paintAll();
+    // The topmost picture, as a drag leaves it.
+    auto picture = page.page->childAt(page.page->numChildren() - 1);
+    double step = 3;
+    double area = 0;
+    for (auto _ : state) {
+        picture->setPosition(picture->x() + step, picture->y() + step / 2);
+        step = -step;
+        QRectF dirty = page.stage.dirtyRect();
+        area = dirty.width() * dirty.height();
+        page.paint(dirty);
+        benchmark::DoNotOptimize(page.frame.constBits());
+    }
+    state.counters["dirtyPx"] = area;
+}
+BENCHMARK(DragStep)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+double residentMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray const& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+void Memory(benchmark::State& state)
+{
+    double before = residentMiB();
+    for (auto _ : state) {
+        auto page = std::make_unique<Page>(static_cast<int>(state.range(0)));
+        page->paintAll();
+        state.counters["rssMiB"] = residentMiB();
+        state.counters["rssGrowthMiB"] = residentMiB() - before;
+        state.counters["rasters"] = rt::Art::rasterCount();
+        state.counters["rasterMiB"] = double(rt::Art::rasterBytes()) / (1 << 20);
+    }
+}
+BENCHMARK(Memory)->Arg(1)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    AppSetup::init();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
