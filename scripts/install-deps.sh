@@ -11,7 +11,7 @@ packages=(
   fonts-comic-neue fonts-klee python3 python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool poppler-utils
+  xvfb xauth xdotool x11-apps imagemagick bc poppler-utils
 )
 # A machine may carry its own Node.js (with npm inside); take Debian's only
 # where there is none, since the two do not mix.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTouchEvent>
 #include <algorithm>
 
@@ -28,10 +29,15 @@ StageWindow::StageWindow(Stage& stage)
 void StageWindow::start(bool fullScreen)
 {
     resize(Stage::Width, Stage::Height);
-    if (fullScreen)
+    if (fullScreen) {
+        // Without a window manager (a kiosk tablet) nobody acts on the
+        // full-screen request: take the whole screen ourselves as well.
+        if (QScreen* s = screen())
+            setGeometry(s->geometry());
         showFullScreen();
-    else
+    } else {
         showNormal();
+    }
     m_tick.start(1000 / Stage::FramesPerSecond, Qt::PreciseTimer, this);
 }
 
@@ -143,6 +149,8 @@ void StageWindow::toggleFullScreen()
         showNormal();
         resize(Stage::Width, Stage::Height);
     } else {
+        if (QScreen* s = screen())
+            setGeometry(s->geometry());
         showFullScreen();
     }
 }

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The whole app in a real window, driven by real input: starts the app under
+# an Xvfb of its own, clicks at stage positions (scaled to the screen), types
+# into the fields, the text box and the real file dialogs, and checks the
+# saved files and screenshots.
+#
+#   walk.sh FABLEWICK_BINARY [WIDTHxHEIGHT]
+#
+# Exits 77 (skipped) where Xvfb or xdotool is missing.
+set -euo pipefail
+app=$1
+size=${2:-1024x600}
+for tool in Xvfb xdotool xwd convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (Debian: xvfb, xdotool, x11-apps, imagemagick)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+display=:$((40 + RANDOM % 40))
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+  if [ "${keep:-0}" = 1 ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+x_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR" "$work/books"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+read -r sw sh < <(xdotool getdisplaygeometry)
+scale=$(echo "s = $sw / 1024; t = $sh / 600; if (t < s) s = t; s" | bc -l)
+ox=$(echo "($sw - 1024 * $scale) / 2" | bc -l)
+oy=$(echo "($sh - 600 * $scale) / 2" | bc -l)
+
+fail() {
+  echo "FAIL: $*"
+  xwd -root -silent | convert xwd:- "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png"
+  keep=1
+  exit 1
+}
+step() { echo "-- $*"; }
+
+# A stage position on the screen.
+at() { printf '%.0f %.0f\n' "$(echo "$ox + $1 * $scale" | bc -l)" "$(echo "$oy + $2 * $scale" | bc -l)"; }
+tap() {
+  local x y
+  read -r x y < <(at "$1" "$2")
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  sleep "${3:-0.25}"
+}
+drag() {
+  local x0 y0 x1 y1
+  read -r x0 y0 < <(at "$1" "$2")
+  read -r x1 y1 < <(at "$3" "$4")
+  xdotool mousemove "$x0" "$y0" mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
+    sleep 0.03
+  done
+  xdotool mouseup 1
+  sleep 0.25
+}
+type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+
+# Answers the file dialog titled $1 with the path $2.
+dialog() {
+  local win=""
+  for _ in $(seq 60); do
+    win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no dialog \"$1\""
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  sleep 0.3
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$2"
+  # The first Return may only close the name completer's popup.
+  for _ in 1 2 3; do
+    sleep 0.3
+    win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || break
+    [ -n "$win" ] || break
+    xdotool key Return 2>/dev/null || true
+    for _ in $(seq 20); do
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || break 2
+      sleep 0.1
+    done
+  done
+  xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && fail "the dialog \"$1\" stayed open"
+  sleep 0.3
+}
+
+shot() { xwd -root -silent | convert xwd:- "$work/$1.png"; }
+# The colour of a stage pixel in the last screenshot $1, as "R,G,B".
+pixel() {
+  local x y
+  read -r x y < <(at "$2" "$3")
+  convert "$work/$1.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$x+$y" info:
+}
+expect_file() {
+  for _ in $(seq 40); do [ -s "$1" ] && return 0; sleep 0.1; done
+  fail "$1 was not written"
+}
+expect_in() { grep -q -- "$2" "$1" || fail "$1 does not hold $2"; }
+ticks() { sleep "$(echo "$1 / 24 + 0.3" | bc -l)"; }
+
+step "start ($size, scale $scale)"
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 100); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1
+shot menu
+
+step "Create: title, author, colour"
+tap 220 345
+tap 522 137
+type_text "Moon Cat"
+tap 522 340
+type_text "Ada"
+tap 582 520 # the red box
+shot preview
+[ "$(pixel preview 60 300)" != "$(pixel menu 60 300)" ] || fail "the cover preview did not show"
+
+step "OPEN, and save the cover"
+tap 790 125 0.1
+dialog "Save your book" "$work/books/cover.xml"
+expect_file "$work/books/cover.xml"
+expect_in "$work/books/cover.xml" "<title>Moon Cat</title>"
+expect_in "$work/books/cover.xml" "<author>Ada</author>"
+expect_in "$work/books/cover.xml" "<color>red</color>"
+ticks 45
+
+step "page 1: a dog and a lion, drag, Plus, Rotate, text"
+tap 154 534 # Dog
+tap 414 534 # Lion
+drag 210 288 320 300 # the lion, on top, moves right
+tap 939 369 # Plus
+tap 939 427 # Rotate
+tap 697 272
+type_text "The cat looked at the moon."
+shot page1
+
+step "page 2: a rocket"
+tap 745 44 # Page next
+tap 963 159 # Technology
+tap 681 534 # Rocket
+tap 697 272
+type_text "Up she went!"
+
+step "Save"
+tap 542 44 0.1
+dialog "Save your book" "$work/books/book.xml"
+expect_file "$work/books/book.xml"
+for want in "<1>" "<2>" "<DogIcon>" "<LionIcon>" "<RocketIcon>" "The cat looked at the moon." "Up she went!" "<rotation>15</rotation>" "<scaleX>0.85</scaleX>"; do
+  expect_in "$work/books/book.xml" "$want"
+done
+
+step "Main Menu, Load, OPEN, one more picture, Save"
+tap 117 44
+tap 512 345 0.1
+dialog "Open a book" "$work/books/book.xml"
+sleep 0.5
+tap 790 125
+ticks 45
+tap 283 534 # Cat
+tap 542 44 0.1
+dialog "Save your book" "$work/books/again.xml"
+expect_file "$work/books/again.xml"
+# OPEN of a loaded book starts the document afresh from its cover.
+[ "$(grep -c '<pages>' "$work/books/again.xml")" = 1 ] || fail "the save after a load should hold one pages element"
+expect_in "$work/books/again.xml" "<CatIcon>"
+tap 117 44
+
+step "Read it through to The End"
+tap 804 345 0.1
+dialog "Open a book" "$work/books/again.xml"
+sleep 0.5
+shot reader-cover
+tap 790 125
+ticks 45
+shot reader-page1
+tap 917 560 # Page next
+tap 917 560 # Finish
+ticks 55
+shot the-end
+tap 117 560 # Main Menu
+sleep 0.5
+shot menu-again
+[ "$(pixel menu-again 220 345)" = "$(pixel menu 220 345)" ] || fail "the menu did not come back"
+
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "1 passed, 0 failed"
