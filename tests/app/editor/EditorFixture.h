@@ -24,10 +24,20 @@ protected:
     {
         // The book state is static and outlives every app; start each test
         // from the state that a launch gives.
+        resetBook();
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        // Leaves no book behind for the tests that run next.
+        resetBook();
+    }
+    static void resetBook()
+    {
         PageEditor::pages.assign(1, nullptr);
         PageEditor::pageNum = 1;
         CurrentXML::currXML.reset();
-        AppFixture::SetUp();
     }
 
     std::shared_ptr<CoverCreator> creator() const { return app->coverMngr(); }
