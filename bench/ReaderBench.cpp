@@ -6,6 +6,7 @@
 //                     paint of the whole screen, every picture rendered from
 //                     its SVG): must stay within one tick, 1/24 s
 //   TurnPageSeen/200  the same onto a page shown before, its rasters cached
+//   TurnPageBuild/200 the reader's own share: clearPage and pageBuilder alone
 //   ExportPdf/100     `fablewick-book export` of a book of 100 pages with 20
 //                     pictures each to a PDF, the whole process from start to
 //                     exit, as a teacher runs it: must stay under 2 s. The
@@ -181,6 +182,24 @@ void TurnPageSeen(benchmark::State& state)
     }
 }
 BENCHMARK(TurnPageSeen)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The reader's own share of a cold turn: clearPage and pageBuilder, no paint.
+void TurnPageBuild(benchmark::State& state)
+{
+    Reading r(static_cast<int>(state.range(0)));
+    if (!r.reader) {
+        state.SkipWithError("the book did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.reader->prevPageF();
+        r.freshPageTwo();
+        state.ResumeTiming();
+        r.reader->nextPageF();
+    }
+}
+BENCHMARK(TurnPageBuild)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 QString toolPath()
 {
