@@ -65,6 +65,9 @@ bool Container::addChildAt(DisplayObjectPtr child, int index)
         return true;
     }
 
+    // The removal handlers below may drop every other reference to this
+    // container; stay alive until the child is in.
+    auto self = weak_from_this().lock();
     if (Container* old = child->parent()) {
         // Moving between two parents on the same stage is not leaving it.
         Stage* oldStage = old->stage();

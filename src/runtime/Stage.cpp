@@ -368,11 +368,13 @@ void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDe
 
 void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& clip) const
 {
-    QRectF deviceClip = stageToDevice.mapRect(clip);
+    // A clip on whole device pixels stays a rectangle to the raster engine,
+    // which keeps its fast blits; a fractional one would not.
+    QRect deviceClip = stageToDevice.mapRect(clip).toAlignedRect();
     p.save();
     p.setClipRect(deviceClip);
     for (auto const& child : m_root->children())
-        paintTree(*child, p, stageToDevice, 1.0, deviceClip);
+        paintTree(*child, p, stageToDevice, 1.0, QRectF(deviceClip));
     p.restore();
 }
 

@@ -274,6 +274,19 @@ TEST_F(StageNotifications, ARemovedObjectLivesThroughItsHandlers)
     EXPECT_EQ(order(*stage.root()), QStringLiteral("Q"));
 }
 
+TEST_F(StageNotifications, AHandlerThatDropsTheNewParent)
+{
+    // The move off the stage tells the child, whose handler lets go of the
+    // container it is moving into: the move finishes, then the container goes.
+    auto away = named(QStringLiteral("away"));
+    c->removedFromStage.connect([&] { away.reset(); });
+    Container* raw = away.get();
+    raw->addChild(c);
+    EXPECT_EQ(away, nullptr);
+    EXPECT_EQ(c->parent(), nullptr);
+    EXPECT_EQ(log.text(), QStringLiteral("removed:C removed:G"));
+}
+
 struct RotationCase {
     double set;
     double expected;
