@@ -29,6 +29,9 @@ protected:
             <rect x="20" y="0" width="20" height="20" fill="#00ff00"/></svg>)",
             { { "#ff0000", "#00ff00" }, { "#00FF00", "#0000ff" } });
         define("ArtTestBroken", "<svg this is not");
+        // A small dot far from the origin, in a large empty box.
+        define("ArtTestDot", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">
+            <circle cx="80" cy="70" r="10" fill="#0000ff"/></svg>)");
     }
     static void TearDownTestSuite()
     {
@@ -110,6 +113,28 @@ TEST_F(ArtTest, IsHitByItsShape)
     disc->setRotation(30);
     EXPECT_EQ(stage.hitTest({ 100, 190 }), disc);
     EXPECT_EQ(stage.hitTest({ 20, 20 }), under);
+}
+
+TEST_F(ArtTest, ArtWithAnEmptyMarginIsHitAndDrawnWhereItIs)
+{
+    // Its rasters keep only what is drawn; the dot must not move for that.
+    auto dot = ArtSymbol::create(QStringLiteral("ArtTestDot"));
+    dot->setPosition(200, 100);
+    stage.root()->addChild(dot);
+    EXPECT_EQ(dot->contentBounds(), QRectF(0, 0, 100, 100));
+    EXPECT_EQ(stage.hitTest({ 280, 170 }), dot);
+    EXPECT_EQ(stage.hitTest({ 271, 170 }), dot);
+    EXPECT_EQ(stage.hitTest({ 280, 181 }), nullptr);
+    EXPECT_EQ(stage.hitTest({ 220, 120 }), nullptr);
+    for (double turn : { 0.0, 90.0 }) {
+        dot->setRotation(turn);
+        QImage img = paint();
+        QPoint centre = dot->localToStage({ 80, 70 }).toPoint();
+        EXPECT_EQ(QColor(img.pixel(centre)), QColor(0, 0, 255)) << turn;
+        EXPECT_EQ(QColor(img.pixel(centre + QPoint(12, 0))), QColor(255, 255, 255)) << turn;
+        EXPECT_EQ(QColor(img.pixel(centre - QPoint(12, 0))), QColor(255, 255, 255)) << turn;
+        EXPECT_EQ(QColor(img.pixel(centre + QPoint(0, 8))), QColor(0, 0, 255)) << turn;
+    }
 }
 
 TEST_F(ArtTest, AFamilyTakesItsColoursAllAtOnce)
