@@ -61,26 +61,40 @@ public:
     // A handler may destroy the object that owns this signal while it is
     // being emitted; emptying the list here stops that emit before it calls
     // handlers whose captures died with the owner.
-    ~Signal() { m_slots->clear(); }
+    ~Signal()
+    {
+        if (m_slots)
+            m_slots->clear();
+    }
     Signal(Signal const&) = delete;
     Signal& operator=(Signal const&) = delete;
 
     Connection connect(Handler handler)
     {
         auto id = ++m_nextId;
+        // Most objects never hear most of their signals: the list is made
+        // on the first connection.
+        if (!m_slots)
+            m_slots = std::make_shared<std::vector<Slot>>();
         m_slots->push_back({ id, std::make_shared<Handler>(std::move(handler)) });
         return Connection(m_slots, id);
     }
 
-    void disconnectAll() { m_slots->clear(); }
-    bool isEmpty() const { return m_slots->empty(); }
-    std::size_t size() const { return m_slots->size(); }
+    void disconnectAll()
+    {
+        if (m_slots)
+            m_slots->clear();
+    }
+    bool isEmpty() const { return !m_slots || m_slots->empty(); }
+    std::size_t size() const { return m_slots ? m_slots->size() : 0; }
 
     void emit(Args... args) const
     {
         // Handlers may connect, disconnect or destroy the emitter; walk a
         // snapshot and keep the slot list alive until we return. Nothing
         // below touches `this` once the first handler has run.
+        if (isEmpty())
+            return;
         auto slots = m_slots;
         std::vector<std::pair<std::uint64_t, std::shared_ptr<Handler>>> snapshot;
         snapshot.reserve(slots->size());
@@ -106,7 +120,7 @@ private:
         std::erase_if(slots, [id](Slot const& s) { return s.id == id; });
     }
 
-    std::shared_ptr<std::vector<Slot>> m_slots { std::make_shared<std::vector<Slot>>() };
+    std::shared_ptr<std::vector<Slot>> m_slots;
     std::uint64_t m_nextId { 0 };
 };
 
