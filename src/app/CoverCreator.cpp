@@ -95,7 +95,8 @@ void CoverCreator::init()
     auto const& colours = Catalog::colours();
     for (int i = 0; i < colours.size(); ++i) {
         auto box = rt::Art::make(colours[i].box);
-        box->setPosition(37 + i * 160, 465);
+        // Six boxes 130 wide, 160 apart, centred across the screen.
+        box->setPosition(47 + i * 160, 465);
         Handler h = handlers[i];
         box->clicked.connect([self, h](rt::PointerEvent const&) { (self->*h)(); });
         addChild(box);
