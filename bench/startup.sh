@@ -39,6 +39,8 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 now_ms() { date +%s%3N; }
+read -r sw sh < <(xdotool getdisplaygeometry)
+pixels=$((sw * sh * 4))
 
 # One run: prints "MS PEAK_KB".
 measure() {
@@ -51,7 +53,8 @@ measure() {
   local end=$((start + settle * 1000))
   while [ "$(now_ms)" -lt "$end" ]; do
     t0=$(now_ms)
-    hash=$(xwd -root -silent 2>/dev/null | md5sum | cut -c1-32)
+    # The pixels only: xwd's header changes from one dump to the next.
+    hash=$(xwd -root -silent 2>/dev/null | tail -c "$pixels" | md5sum | cut -c1-32)
     echo "$((t0 - start)) $hash" >>"$work/trace"
     sleep 0.03
   done
@@ -59,7 +62,9 @@ measure() {
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  pkill -f gcompris 2>/dev/null || true
+  pkill -f gcompris-qt 2>/dev/null || true
+  pkill -x tuxpaint 2>/dev/null || true
+  sleep 0.5
   local final
   final=$(tail -n 1 "$work/trace" | cut -d' ' -f2)
   # The first moment from which the screen stays as it ends.
@@ -75,8 +80,8 @@ stats() { # prints "median min max" of the numbers on stdin
 declare -A label=([fablewick]="Fablewick" [tuxpaint]="Tux Paint" [gcompris]="GCompris")
 declare -A command=(
   [fablewick]="$build/fablewick"
-  [tuxpaint]="tuxpaint --nosound --fullscreen --native"
-  [gcompris]="gcompris-qt --fullscreen --disable-audio"
+  [tuxpaint]="tuxpaint --nosound --fullscreen=yes --native"
+  [gcompris]="/usr/games/gcompris-qt --fullscreen --mute --software-renderer"
 )
 printf '| app | start-up median (ms) | range (ms) | peak RSS at rest (MB) |\n|---|---|---|---|\n'
 for app in fablewick tuxpaint gcompris; do
