@@ -27,6 +27,9 @@ Fablewick::~Fablewick()
 
 void Fablewick::construct()
 {
+    // The book state at launch: page 1 alone, shown first.
+    PageEditor::pages.assign(1, nullptr);
+    PageEditor::pageNum = 1;
     pgedt = PageEditor::create();
     m_createBtn = rt::Art::make(QStringLiteral("CreateBtn"));
     m_loadBtn = rt::Art::make(QStringLiteral("LoadBtn"));

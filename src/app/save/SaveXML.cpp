@@ -376,6 +376,23 @@ void SaveXML::setupBook()
         }
         if (page1->numChildren() == 1)
             page1->addChildAt(Text::create(), 1);
+        // A file from elsewhere may hold a page of pictures without a text
+        // element; the editor counts on a text item at index 1 of every page
+        // (the modifiers and Page next skip it), so such a page gets one.
+        // One listed after the pictures comes down to index 1 instead.
+        for (int k = 1; k < static_cast<int>(PageEditor::pages.size()); ++k) {
+            auto page = PageEditor::page(k);
+            if (!page || page->numChildren() < 2 || dynamic_cast<Text*>(page->childAt(1).get()))
+                continue;
+            rt::DisplayObjectPtr text;
+            for (int i = 2; i < page->numChildren() && !text; ++i)
+                if (dynamic_cast<Text*>(page->childAt(i).get()))
+                    text = page->childAt(i);
+            if (text)
+                page->setChildIndex(text, 1);
+            else
+                page->addChildAt(Text::create(), 1);
+        }
     } else {
         if (rebuildPages(root, false) && mainRef)
             mainRef->showBook();

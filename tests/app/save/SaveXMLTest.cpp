@@ -249,6 +249,17 @@ TEST_F(SaveXMLTest, TextPlaceIsReadForEditingOnly)
     }
 }
 
+TEST_F(SaveXMLTest, EveryPageLoadedForEditingHasItsTextItemAtIndexOne)
+{
+    // Files from elsewhere: a page of pictures without a text element, and
+    // a text element listed after the pictures.
+    QByteArray const file = book("blue", "<pages><1>" + picEl("DogIcon") + picEl("CatIcon") + "</1><2>" + picEl("SunIcon") + textEl("late") + "</2></pages>");
+    readThroughMenu(file, "cover");
+    EXPECT_EQ(pageNames(1), QStringList({ "PageBgImg", "Text", "DogIcon", "CatIcon" }));
+    EXPECT_EQ(pageNames(2), QStringList({ "PageBgImg", "Text", "SunIcon" }));
+    EXPECT_EQ(static_cast<Text*>(PageEditor::page(2)->childAt(1).get())->text(), "late");
+}
+
 TEST_F(SaveXMLTest, AColourOutsideTheSixLeavesTheMenu)
 {
     QByteArray const pages = "<pages><1>" + textEl("x") + picEl("DogIcon") + "</1><2>" + textEl("y") + "</2></pages>";
