@@ -107,6 +107,8 @@ public:
     Signal<PointerEvent const&> clicked;
     Signal<PointerEvent const&> over;
     Signal<PointerEvent const&> out;
+    // A two-finger gesture begun on this object or below it.
+    Signal<GestureEvent const&> gestured;
     Signal<> enterFrame;
     Signal<> removedFromStage;
     Signal<> addedToStage;

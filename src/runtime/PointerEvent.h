@@ -15,4 +15,15 @@ struct PointerEvent {
     int pointerId { 0 };
 };
 
+// Two fingers on the screen, as they pinch and twist: how far apart they are
+// and how they are turned, both against where they first landed.
+struct GestureEvent {
+    enum class Phase { Begin, Update, End };
+    Phase phase { Phase::Begin };
+    QPointF centre;   // between the fingers, in stage coordinates
+    double scale { 1 };    // the fingers' distance over their first distance
+    double rotation { 0 }; // degrees, clockwise, since the fingers landed
+    std::shared_ptr<DisplayObject> target; // what the first finger pressed
+};
+
 }

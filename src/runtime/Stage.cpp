@@ -125,6 +125,25 @@ void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
         o->pressed.emit(ev);
 }
 
+void Stage::gesture(GestureEvent event)
+{
+    if (event.phase == GestureEvent::Phase::Begin) {
+        auto target = m_pressTarget.lock();
+        if (!target || !target->isOnStage())
+            target = hitTest(event.centre);
+        m_gestureTarget = target;
+        stopDrag();
+    }
+    auto target = m_gestureTarget.lock();
+    if (event.phase == GestureEvent::Phase::End)
+        m_gestureTarget.reset();
+    if (!target || !target->isOnStage())
+        return;
+    event.target = target;
+    for (auto const& o : chainOf(target))
+        o->gestured.emit(event);
+}
+
 void Stage::pointerMove(QPointF pos, Qt::KeyboardModifiers mods)
 {
     m_pointer = pos;
@@ -316,6 +335,7 @@ void Stage::objectLeaving(DisplayObject const& object, Container& formerParent)
     };
     lost(m_pressTarget);
     lost(m_drag);
+    lost(m_gestureTarget);
     // The pointer stays over the parent, which has heard no `out`; the next
     // move tells only what it really leaves.
     if (lost(m_hover))

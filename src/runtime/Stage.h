@@ -37,6 +37,10 @@ public:
     void pointerPress(QPointF pos, Qt::KeyboardModifiers = {});
     void pointerMove(QPointF pos, Qt::KeyboardModifiers = {});
     void pointerRelease(QPointF pos, Qt::KeyboardModifiers = {});
+    // A two-finger gesture: it goes to what the first finger pressed (or
+    // what lies under the fingers' centre) and bubbles to its ancestors. Its
+    // beginning ends any drag, so the fingers pinch instead of pulling.
+    void gesture(GestureEvent event);
     // Press and release at one place.
     void click(QPointF pos);
     QPointF pointerPosition() const { return m_pointer; }
@@ -98,6 +102,7 @@ private:
     std::weak_ptr<DisplayObject> m_hover;
     std::weak_ptr<DisplayObject> m_focus;
     std::weak_ptr<DisplayObject> m_drag;
+    std::weak_ptr<DisplayObject> m_gestureTarget;
     QRectF m_dragBounds;
     QPointF m_dragOffset;
     bool m_pointerDown { false };

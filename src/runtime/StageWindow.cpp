@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTouchEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -122,25 +123,77 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* e)
 
 void StageWindow::touchEvent(QTouchEvent* e)
 {
-    // The first finger down drives the pointer until it lifts.
+    // The first finger down drives the pointer until it lifts; a second
+    // finger makes a two-finger gesture of the pair until either lifts.
     for (auto const& pt : e->points()) {
         QPointF pos = toStage(pt.position());
-        if (pt.state() == QEventPoint::Pressed && m_touchId < 0) {
-            m_touchId = pt.id();
-            m_stage.pointerMove(pos);
-            m_stage.pointerPress(pos);
-        } else if (pt.id() == m_touchId && pt.state() == QEventPoint::Updated) {
-            m_stage.pointerMove(pos);
-        } else if (pt.id() == m_touchId && pt.state() == QEventPoint::Released) {
-            m_touchId = -1;
-            m_stage.pointerRelease(pos);
+        int id = pt.id();
+        switch (pt.state()) {
+        case QEventPoint::Pressed:
+            m_fingers.insert(id, pos);
+            if (m_touchId < 0) {
+                m_touchId = id;
+                m_stage.pointerMove(pos);
+                m_stage.pointerPress(pos);
+            } else if (!m_gesture.active) {
+                beginGesture(m_touchId, id);
+            }
+            break;
+        case QEventPoint::Updated:
+            m_fingers.insert(id, pos);
+            if (m_gesture.active && (id == m_gesture.first || id == m_gesture.second))
+                updateGesture(GestureEvent::Phase::Update);
+            else if (id == m_touchId)
+                m_stage.pointerMove(pos);
+            break;
+        case QEventPoint::Released:
+            m_fingers.insert(id, pos);
+            if (m_gesture.active && (id == m_gesture.first || id == m_gesture.second)) {
+                updateGesture(GestureEvent::Phase::End);
+                m_gesture.active = false;
+            }
+            m_fingers.remove(id);
+            if (id == m_touchId) {
+                m_touchId = -1;
+                m_stage.pointerRelease(pos);
+            }
+            break;
+        default:
+            break;
         }
     }
-    if (e->type() == QEvent::TouchCancel && m_touchId >= 0) {
-        m_touchId = -1;
-        m_stage.pointerRelease(m_stage.pointerPosition());
+    if (e->type() == QEvent::TouchCancel) {
+        if (m_gesture.active)
+            updateGesture(GestureEvent::Phase::End);
+        m_gesture.active = false;
+        m_fingers.clear();
+        if (m_touchId >= 0) {
+            m_touchId = -1;
+            m_stage.pointerRelease(m_stage.pointerPosition());
+        }
     }
     e->accept();
+}
+
+void StageWindow::beginGesture(int first, int second)
+{
+    QPointF a = m_fingers.value(first), b = m_fingers.value(second);
+    QPointF d = b - a;
+    double length = std::hypot(d.x(), d.y());
+    if (length < 1)
+        return; // two fingers on one spot give no direction to turn by
+    m_gesture = { true, first, second, length, std::atan2(d.y(), d.x()) };
+    m_stage.gesture({ GestureEvent::Phase::Begin, (a + b) / 2, 1, 0, nullptr });
+}
+
+void StageWindow::updateGesture(GestureEvent::Phase phase)
+{
+    QPointF a = m_fingers.value(m_gesture.first), b = m_fingers.value(m_gesture.second);
+    QPointF d = b - a;
+    double scale = std::hypot(d.x(), d.y()) / m_gesture.length;
+    // On a screen whose y runs down, a growing angle turns clockwise.
+    double turn = (std::atan2(d.y(), d.x()) - m_gesture.angle) * 180 / M_PI;
+    m_stage.gesture({ phase, (a + b) / 2, scale, DisplayObject::normalizedRotation(turn), nullptr });
 }
 
 void StageWindow::toggleFullScreen()

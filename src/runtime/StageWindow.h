@@ -4,6 +4,7 @@
 #include "runtime/Stage.h"
 
 #include <QBasicTimer>
+#include <QHash>
 #include <QRasterWindow>
 
 namespace rt {
@@ -43,7 +44,16 @@ private:
     void scheduleRepaint();
     void toggleFullScreen();
 
+    void beginGesture(int first, int second);
+    void updateGesture(GestureEvent::Phase phase);
+
     Stage& m_stage;
+    QHash<int, QPointF> m_fingers;
+    struct {
+        bool active { false };
+        int first { -1 }, second { -1 };
+        double length { 1 }, angle { 0 };
+    } m_gesture;
     QBasicTimer m_tick;
     bool m_painted { false };
     int m_touchId { -1 };

@@ -6,16 +6,23 @@
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
 
+#include <algorithm>
+
 std::shared_ptr<PictureIcon> PictureIcon::create(QString const& picture)
 {
     if (!Catalog::isPicture(picture))
         return nullptr;
     auto item = std::shared_ptr<PictureIcon>(new PictureIcon(picture));
-    item->addChild(rt::Art::make(picture));
+    auto art = rt::Art::make(picture);
+    // The item is hit by its art's shape, widened a little (see below), so
+    // the art itself takes no pointer.
+    art->setMouseEnabled(false);
+    item->addChild(art);
     PictureIcon* self = item.get();
     item->pressed.connect([self](rt::PointerEvent const&) { self->startdrag(); });
     item->released.connect([self](rt::PointerEvent const&) { self->stopdrag(); });
     item->removedFromStage.connect([self] { self->m_releaseWatch.disconnect(); });
+    item->gestured.connect([self](rt::GestureEvent const& e) { self->pinch(e); });
     return item;
 }
 
@@ -23,6 +30,29 @@ PictureIcon::PictureIcon(QString picture)
     : m_picture(std::move(picture))
 {
     setName(iconName());
+}
+
+QRectF PictureIcon::contentBounds() const
+{
+    auto art = childAt(0);
+    return art ? art->bounds() : QRectF();
+}
+
+bool PictureIcon::hitTestContent(QPointF local) const
+{
+    // A finger is wider than a drawn line: a press within a few pixels of
+    // the art counts, so thin pictures (a line, a curve) are easy to grab.
+    auto art = childAt(0);
+    if (!art)
+        return false;
+    double reach = Reach / std::max(0.05, std::abs(scaleX()));
+    static constexpr QPointF around[] = { { 0, 0 }, { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 },
+        { 0.7, 0.7 }, { -0.7, 0.7 }, { 0.7, -0.7 }, { -0.7, -0.7 } };
+    QPointF inArt = local - art->position();
+    for (QPointF d : around)
+        if (art->hitTestContent(inArt + d * reach))
+            return true;
+    return false;
 }
 
 QRectF PictureIcon::dragBounds() const
@@ -55,6 +85,28 @@ void PictureIcon::stopdrag()
     if (auto* s = stage(); s && s->dragTarget())
         s->stopDrag();
     bringToTop();
+}
+
+void PictureIcon::pinch(rt::GestureEvent const& e)
+{
+    // Both scales together, within the band the right bar keeps them in;
+    // the turn is held within a half turn either way by setRotation.
+    switch (e.phase) {
+    case rt::GestureEvent::Phase::Begin:
+        m_pinchScale = scaleX();
+        m_pinchRotation = rotation();
+        break;
+    case rt::GestureEvent::Phase::Update:
+    case rt::GestureEvent::Phase::End: {
+        double s = std::clamp(m_pinchScale * e.scale, MinScale, MaxScale);
+        setScaleX(s);
+        setScaleY(s);
+        setRotation(m_pinchRotation + e.rotation);
+        if (e.phase == rt::GestureEvent::Phase::End)
+            bringToTop();
+        break;
+    }
+    }
 }
 
 void PictureIcon::bringToTop()

@@ -18,16 +18,30 @@ public:
     // The rectangle that bounds the item's position while it is dragged,
     // for its current width and height, in its page's coordinates.
     QRectF dragBounds() const;
+
+    // The scales that two fingers can give a picture, as the right bar's
+    // Plus and Minus can at most.
+    static constexpr double MinScale = 0.1;
+    static constexpr double MaxScale = 3.1;
     bool isDragging() const;
+
+    QRectF contentBounds() const override;
+    bool hitTestContent(QPointF local) const override;
+    // How far from its drawn shape a press still takes a picture, in
+    // pixels as shown.
+    static constexpr double Reach = 8;
 
 private:
     explicit PictureIcon(QString picture);
     void startdrag();
     void stopdrag();
     void bringToTop();
+    void pinch(rt::GestureEvent const& e);
 
     QString m_picture;
     rt::Signal<QPointF>::Connection m_releaseWatch;
+    double m_pinchScale { 1 };
+    double m_pinchRotation { 0 };
 };
 
 using PictureIconPtr = std::shared_ptr<PictureIcon>;
