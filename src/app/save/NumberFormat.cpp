@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "save/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace xml {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}
+
+std::string formatNumber(double v)
+{
+    if (!std::isfinite(v))
+        return "0";
+    // Plain notation at its shortest is at most about thirty characters in
+    // this range; scientific notation at its shortest is at most twenty-four.
+    char buffer[64];
+    double const magnitude = std::fabs(v);
+    bool const plain = magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e21);
+    auto const result = plain ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed)
+                              : std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return 0.0;
+
+    // Check the whole grammar here: from_chars alone would also take "inf",
+    // "nan" and a leading part of "0x10".
+    std::size_t i = 0;
+    bool const negative = text[0] == '-';
+    if (text[0] == '+' || text[0] == '-')
+        ++i;
+    std::size_t const digitsBegin = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    std::size_t const integerEnd = i;
+    std::size_t fractionBegin = i;
+    if (i < text.size() && text[i] == '.') {
+        fractionBegin = ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+    }
+    std::size_t const fractionEnd = i;
+    if (integerEnd == digitsBegin && fractionEnd == fractionBegin)
+        return std::nullopt;
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool const negativeExponent = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t const exponentBegin = i;
+        while (i < text.size() && isDigit(text[i])) {
+            // Saturate: anything this far out is out of range either way.
+            if (exponent < 1'000'000)
+                exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (i == exponentBegin)
+            return std::nullopt;
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    double value = 0;
+    char const* const first = text.data() + digitsBegin;
+    char const* const last = text.data() + text.size();
+    auto const [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double. Where the first significant
+        // digit sits tells which: a huge value is not a number we can keep,
+        // a tiny one is as good as zero.
+        long magnitude = 0;
+        std::size_t k = digitsBegin;
+        while (k < integerEnd && text[k] == '0')
+            ++k;
+        if (k < integerEnd) {
+            magnitude = static_cast<long>(integerEnd - k) - 1;
+        } else {
+            k = fractionBegin;
+            while (k < fractionEnd && text[k] == '0')
+                ++k;
+            magnitude = -static_cast<long>(k - fractionBegin) - 1;
+        }
+        if (magnitude + exponent > 0)
+            return std::nullopt;
+        return negative ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+}

@@ -1,0 +1,1051 @@
+// SPDX-License-Identifier: MIT
+#include "save/XmlReader.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace xml {
+
+namespace {
+
+enum CharClass : std::uint8_t {
+    NameChar = 1,
+    Blank = 2,
+    // Bytes that end a plain run of text: markup, references, CRs to fold
+    // into LFs, the start of a multi-byte sequence to check, and '>', which
+    // may be the last byte of the content (see Parser).
+    TextStop = 4,
+    // The same inside CDATA and names, where only CRs and multi-byte
+    // sequences need care.
+    DataStop = 8,
+};
+
+constexpr std::array<std::uint8_t, 256> makeClasses()
+{
+    std::array<std::uint8_t, 256> classes {};
+    for (int c = 0; c < 256; ++c) {
+        std::uint8_t k = 0;
+        bool const alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (alnum || c == '_' || c == '-' || c == '.' || c == ':' || c >= 0x80)
+            k |= NameChar;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            k |= Blank;
+        if (c == '<' || c == '>' || c == '&' || c == '\r' || c >= 0x80)
+            k |= TextStop;
+        if (c == '\r' || c >= 0x80)
+            k |= DataStop;
+        classes[static_cast<std::size_t>(c)] = k;
+    }
+    return classes;
+}
+
+constexpr auto classes = makeClasses();
+
+bool is(char c, CharClass k)
+{
+    return classes[static_cast<unsigned char>(c)] & k;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time for the three runs a book is made of: names,
+// blanks and plain text. Each gives a mask of the bytes that end the run;
+// with no loop over single bytes there is no branch on a run's length.
+
+__m128i bytesIn(__m128i v, char low, char high)
+{
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
+        _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(high + 1))));
+}
+
+unsigned notNameMask(__m128i v)
+{
+    __m128i name = _mm_cmplt_epi8(v, _mm_setzero_si128());
+    name = _mm_or_si128(name, bytesIn(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'));
+    name = _mm_or_si128(name, bytesIn(v, '0', ':'));
+    name = _mm_or_si128(name, bytesIn(v, '-', '.'));
+    name = _mm_or_si128(name, _mm_cmpeq_epi8(v, _mm_set1_epi8('_')));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFu;
+}
+
+unsigned notBlankMask(__m128i v)
+{
+    __m128i const blank = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
+}
+
+unsigned textStopMask(__m128i v)
+{
+    __m128i stop = _mm_cmplt_epi8(v, _mm_setzero_si128());
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('<')));
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    return static_cast<unsigned>(_mm_movemask_epi8(stop));
+}
+
+__m128i load16(char const* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+}
+#endif
+
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+// The length of the well-formed UTF-8 sequence at `p`, or 0 when there is
+// none; then `bad` is the length of its maximal ill-formed part, which
+// becomes one U+FFFD, as Unicode recommends for replacement.
+std::size_t utf8Length(char const* p, char const* end, std::size_t& bad)
+{
+    unsigned const lead = static_cast<unsigned char>(p[0]);
+    std::size_t trail = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        trail = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        trail = 2;
+        // No overlong forms, no surrogates.
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        trail = 3;
+        // No overlong forms, nothing above U+10FFFF.
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        bad = 1;
+        return 0;
+    }
+    std::size_t i = 1;
+    for (; i <= trail && p + i < end; ++i) {
+        unsigned const b = static_cast<unsigned char>(p[i]);
+        if (b < low || b > high)
+            break;
+        low = 0x80;
+        high = 0xBF;
+    }
+    if (i > trail)
+        return i;
+    bad = i;
+    return 0;
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Appends character data in which only CRs and non-ASCII bytes need care,
+// as in CDATA and in names.
+void appendData(std::string& out, char const* p, char const* end)
+{
+    char const* run = p;
+    while (p < end) {
+        if (!is(*p, DataStop)) {
+            ++p;
+            continue;
+        }
+        std::size_t bad = 0;
+        if (*p != '\r') {
+            if (std::size_t const n = utf8Length(p, end, bad)) {
+                p += n;
+                continue;
+            }
+        }
+        out.append(run, p);
+        if (*p == '\r') {
+            out += '\n';
+            ++p;
+            if (p < end && *p == '\n')
+                ++p;
+        } else {
+            out += replacementCharacter;
+            p += bad;
+        }
+        run = p;
+    }
+    out.append(run, p);
+}
+
+void trim(std::string& s)
+{
+    std::size_t end = s.size();
+    while (end > 0 && is(s[end - 1], Blank))
+        --end;
+    s.resize(end);
+    std::size_t begin = 0;
+    while (begin < end && is(s[begin], Blank))
+        ++begin;
+    if (begin > 0)
+        s.erase(0, begin);
+}
+
+// A name for an error message: quoted, valid UTF-8, and short even when the
+// file holds a name of a million bytes.
+std::string quoted(std::string_view name)
+{
+    constexpr std::size_t longest = 40;
+    bool const cut = name.size() > longest;
+    if (cut)
+        name = name.substr(0, longest);
+    std::string out = "\"";
+    appendData(out, name.data(), name.data() + name.size());
+    if (cut)
+        out += "...";
+    out += '"';
+    return out;
+}
+
+// Whether the `n` bytes at `a` and at `b` are the same, where `b` lies
+// before `a` in the same buffer, so that eight bytes can be read at `b`
+// whenever they can be read at `a`. Book names are short, and one masked
+// compare of eight bytes beats a call to memcmp.
+bool sameBytes(char const* a, char const* b, std::size_t n, char const* end)
+{
+    if (std::endian::native == std::endian::little && n <= 8 && end - a >= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        std::uint64_t const mask = n == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * n)) - 1;
+        return ((x ^ y) & mask) == 0;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
+// Stands for a name or text in appendElement(), so that the string is made
+// straight in its element rather than made empty and then replaced.
+struct StringSource {
+    std::string* decoded;
+    char const* data;
+    std::size_t size;
+
+    operator std::string() const { return decoded ? std::move(*decoded) : std::string(data, size); }
+};
+
+// Stands for the children vector in appendElement(), for the same reason: a
+// temporary vector would have to be moved from and destroyed. A leaf's is
+// empty; anything else's was made at its end tag.
+struct ChildrenSource {
+    std::vector<Element>* children;
+
+    operator std::vector<Element>() const { return children ? std::move(*children) : std::vector<Element>(); }
+};
+
+// Makes an element at the end of `elements` from its parts. Built from a
+// braced initialiser, the element would be made elsewhere and moved; where
+// the compiler can make an aggregate from parentheses, it is made in place.
+// All three parts are given: with one left out, GCC zeroes the whole element
+// before constructing it.
+void appendElement(std::vector<Element>& elements, StringSource name, StringSource text, ChildrenSource children)
+{
+#if defined(__cpp_aggregate_paren_init)
+    elements.emplace_back(name, text, children);
+#else
+    elements.push_back(Element { name, text, children });
+#endif
+}
+
+constexpr std::uint32_t none = UINT32_MAX;
+
+// An element noted among its parent's children, waiting for the parent's
+// end tag: where its name and text lie (in the input, or among its level's
+// decoded strings) and, if it has children, where its children vector lies
+// among its level's; that vector was made at its own end tag. The element
+// itself is made only once its parent's children can be reserved.
+struct Finished {
+    // Made in place through this constructor. From a braced initialiser GCC
+    // fills in a copy on the stack with narrow stores and moves it with wide
+    // loads, which then stall until those stores are done.
+    Finished(std::uint32_t nameOffset, std::uint32_t nameLength, std::uint32_t textOffset, std::uint32_t textLength)
+        : nameOffset(nameOffset)
+        , nameLength(nameLength)
+        , textOffset(textOffset)
+        , textLength(textLength)
+    {
+    }
+
+    std::uint32_t nameOffset;
+    std::uint32_t nameLength;
+    std::uint32_t textOffset;
+    std::uint32_t textLength;
+    std::uint32_t decodedName { none };
+    std::uint32_t decodedText { none };
+    std::uint32_t built { none };
+};
+
+// The finished children of one open element, in order. Kept per depth and
+// reused by the next sibling, so their capacity is found once and stays
+// warm in the cache.
+struct Level {
+    std::vector<Finished> finished;
+    std::vector<std::string> decoded;
+    std::vector<std::vector<Element>> built;
+};
+
+// What is known of an open element until its end tag: its note among its
+// parent's finished children, already made, and copies of its name and
+// text where they needed decoding. The note is written in place, so that
+// the end tag finds it where the start tag and the text left it.
+struct OpenElement {
+    Finished* note;
+    // Where the noted text ended before it was trimmed.
+    std::uint32_t textEnd;
+    bool hasDecodedName;
+    bool hasDecodedText;
+    std::string decodedName;
+    std::string decodedText;
+
+    bool hasText() const { return note->textLength > 0 || hasDecodedText; }
+};
+
+// One pass over the bytes with an explicit stack of open elements; nothing
+// recurses. Plain names and texts, the common case, are only pointed at in
+// the input, and only text that needs decoding is copied. Every element is
+// made once, in place, at its parent's end tag, when the parent's children
+// vector can be reserved to their exact number; its own children vector,
+// made at its own end tag, moves in with it, which is three pointers. Leaves,
+// most of a book, are read by a shortcut that keeps no open element.
+//
+// The content of a well-formed file ends with a '>', the last one in the
+// file, and neither names nor plain text take in a '>'. So the parser
+// treats the content as ending just after that byte, and the loops over
+// names and plain text need no bounds checks: they always stop at it. Only
+// what follows, blanks, comments and processing instructions, is read
+// against the real end.
+class Parser {
+public:
+    Parser(std::string_view bytes, Limits const& limits)
+        : m_begin(bytes.data())
+        , m_end(bytes.data() + bytes.size())
+        , m_inputEnd(m_end)
+        , m_limits(limits)
+    {
+    }
+
+    ParseResult run();
+
+private:
+    // Both return nullptr, to be handed up as the failed position.
+    char const* fail(char const* at, std::string_view what);
+    char const* failLimit(char const* at, std::string_view what);
+    std::size_t lineAt(char const* at) const;
+
+    bool startsWith(char const* p, std::string_view s) const
+    {
+        return static_cast<std::size_t>(m_end - p) >= s.size() && std::memcmp(p, s.data(), s.size()) == 0;
+    }
+    char const* skipBlanks(char const* p) const;
+    char const* scanName(char const* p, bool& ascii) const;
+    char const* scanText(char const* p) const;
+    char const* skipPast(char const* at, std::size_t skip, std::string_view terminator, std::string_view what);
+    char const* skipDoctype(char const* p);
+
+    char const* parseProlog(char const* p);
+    char const* parseElements(char const* p);
+    char const* parseEpilog(char const* p);
+    char const* openElement(char const* p);
+    char const* readLeaf(char const* tag, char const* p);
+    char const* readStartTagRest(char const* tag, char const* p);
+    char const* closeElement(char const* p);
+    char const* endTagMismatch(char const* tag);
+    void finishElement();
+    char const* readText(char const* p, OpenElement& open);
+    char const* readTextRest(char const* start, char const* p, OpenElement& open);
+    char const* readReference(char const* p, std::string& out);
+    char const* readMarkup(char const* p, OpenElement& open);
+    std::string& decodedText(OpenElement& open);
+    void noteText(OpenElement& open, char const* begin, char const* end);
+    std::string nameOf(OpenElement const& open) const;
+    StringSource name(Level& level, Finished const& finished) const;
+    StringSource text(Level& level, Finished const& finished) const;
+    static ChildrenSource children(Level& level, Finished const& finished);
+
+    std::uint32_t offsetOf(char const* p) const { return static_cast<std::uint32_t>(p - m_begin); }
+
+    char const* m_begin;
+    // The end of the content, just past its last '>', until the root
+    // element has ended; the end of the input after that.
+    char const* m_end;
+    char const* m_inputEnd;
+    Limits m_limits;
+    std::string m_error;
+    std::size_t m_elements { 0 };
+
+    // m_open[0 .. m_depth) are the open elements, the root first; entries
+    // beyond are kept for their strings' capacity.
+    std::vector<OpenElement> m_open;
+    std::size_t m_depth { 0 };
+    // m_levels[d] holds the finished children of m_open[d - 1]; the root
+    // ends up alone in m_levels[0].
+    std::vector<Level> m_levels;
+};
+
+std::size_t Parser::lineAt(char const* at) const
+{
+    std::size_t line = 1;
+    for (char const* p = m_begin; p < at; ++p) {
+        if (*p == '\n' || (*p == '\r' && (p + 1 == m_inputEnd || p[1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+char const* Parser::fail(char const* at, std::string_view what)
+{
+    m_error = "not well-formed at line " + std::to_string(lineAt(at)) + ": ";
+    m_error += what;
+    return nullptr;
+}
+
+char const* Parser::failLimit(char const* at, std::string_view what)
+{
+    m_error = "too big at line " + std::to_string(lineAt(at)) + ": ";
+    m_error += what;
+    return nullptr;
+}
+
+ParseResult Parser::run()
+{
+    ParseResult result;
+    std::size_t const size = static_cast<std::size_t>(m_inputEnd - m_begin);
+    // Offsets into the input are 32 bits wide, which keeps the notes on
+    // finished elements small; no book comes near that size.
+    if (size > m_limits.maxBytes || size > UINT32_MAX) {
+        result.error = "too big: " + std::to_string(size) + " bytes, more than the limit of "
+            + std::to_string(std::min<std::size_t>(m_limits.maxBytes, UINT32_MAX));
+        return result;
+    }
+    char const* p = m_begin;
+    std::size_t const last = std::string_view(m_begin, size).rfind('>');
+    if (size == 0) {
+        p = fail(p, "the file is empty");
+    } else if (auto const* nul = static_cast<char const*>(std::memchr(m_begin, 0, size))) {
+        p = fail(nul, "a NUL byte");
+    } else if (last == std::string_view::npos) {
+        p = fail(m_inputEnd, "no root element");
+    } else {
+        m_end = m_begin + last + 1;
+        if (startsWith(p, "\xEF\xBB\xBF"))
+            p += 3;
+        m_open.reserve(16);
+        m_levels.resize(2);
+        p = parseProlog(p);
+        if (p)
+            p = parseElements(p);
+        if (p)
+            p = parseEpilog(p);
+    }
+    if (!p) {
+        result.error = std::move(m_error);
+        return result;
+    }
+    Level& top = m_levels[0];
+    Finished const& root = top.finished[0];
+    result.root = Element { name(top, root), text(top, root), children(top, root) };
+    return result;
+}
+
+// These scan sixteen bytes at a time while sixteen remain, then byte by
+// byte. Once the wide loop has found the end of a run, nothing is looked at
+// twice: in a book each run's end feeds the next step, so every load on the
+// way counts.
+inline char const* Parser::skipBlanks(char const* p) const
+{
+#if defined(__SSE2__)
+    for (; m_end - p >= 16; p += 16) {
+        if (unsigned const m = notBlankMask(load16(p)))
+            return p + std::countr_zero(m);
+    }
+#endif
+    while (p < m_end && is(*p, Blank))
+        ++p;
+    return p;
+}
+
+// Stops at the content's last byte, a '>', at the latest. Tells whether the
+// name is all ASCII, which it nearly always is.
+inline char const* Parser::scanName(char const* p, bool& ascii) const
+{
+#if defined(__SSE2__)
+    for (; m_end - p >= 16; p += 16) {
+        __m128i const v = load16(p);
+        if (unsigned const m = notNameMask(v)) {
+            unsigned const high = static_cast<unsigned>(_mm_movemask_epi8(v)) & (m ^ (m - 1));
+            ascii = ascii && high == 0;
+            return p + std::countr_zero(m);
+        }
+        ascii = ascii && _mm_movemask_epi8(v) == 0;
+    }
+#endif
+    for (; is(*p, NameChar); ++p)
+        ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
+    return p;
+}
+
+// Stops at the content's last byte, a '>', at the latest.
+inline char const* Parser::scanText(char const* p) const
+{
+#if defined(__SSE2__)
+    for (; m_end - p >= 16; p += 16) {
+        if (unsigned const m = textStopMask(load16(p)))
+            return p + std::countr_zero(m);
+    }
+#endif
+    while (!is(*p, TextStop))
+        ++p;
+    return p;
+}
+
+// Skips from `at` past the first `terminator` found after `skip` bytes.
+char const* Parser::skipPast(char const* at, std::size_t skip, std::string_view terminator, std::string_view what)
+{
+    std::string_view const rest(at + skip, static_cast<std::size_t>(m_end - at) - skip);
+    std::size_t const found = rest.find(terminator);
+    if (found == std::string_view::npos)
+        return fail(at, what);
+    return at + skip + found + terminator.size();
+}
+
+// Skips a doctype with its internal subset. Entity definitions in it are
+// read past and never applied: a reference to one stays undefined, which
+// keeps a small file from expanding into a huge one.
+char const* Parser::skipDoctype(char const* at)
+{
+    char const* p = at + 9;
+    bool inSubset = false;
+    while (p < m_end) {
+        char const c = *p;
+        if (inSubset && (startsWith(p, "<!--") || startsWith(p, "<?"))) {
+            std::string_view const terminator = p[1] == '!' ? "-->" : "?>";
+            std::string_view const rest(p + 2, static_cast<std::size_t>(m_end - p - 2));
+            std::size_t const found = rest.find(terminator);
+            if (found == std::string_view::npos)
+                break;
+            p += 2 + found + terminator.size();
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            auto const* close = static_cast<char const*>(std::memchr(p + 1, c, static_cast<std::size_t>(m_end - p - 1)));
+            if (!close)
+                break;
+            p = close + 1;
+            continue;
+        }
+        if (inSubset) {
+            if (c == ']')
+                inSubset = false;
+        } else if (c == '[') {
+            inSubset = true;
+        } else if (c == '>') {
+            return p + 1;
+        }
+        ++p;
+    }
+    return fail(at, "unclosed doctype");
+}
+
+char const* Parser::parseProlog(char const* p)
+{
+    bool seenDoctype = false;
+    while (p) {
+        p = skipBlanks(p);
+        if (p == m_end)
+            return fail(p, "no root element");
+        if (*p != '<')
+            return fail(p, "text before the root element");
+        if (startsWith(p, "<?")) {
+            p = skipPast(p, 2, "?>", "unclosed processing instruction");
+        } else if (startsWith(p, "<!--")) {
+            p = skipPast(p, 4, "-->", "unclosed comment");
+        } else if (startsWith(p, "<!DOCTYPE")) {
+            p = !seenDoctype ? skipDoctype(p) : fail(p, "a second doctype");
+            seenDoctype = true;
+        } else if (p + 1 < m_end && is(p[1], NameChar)) {
+            return p;
+        } else {
+            return fail(p, "'<' that starts no element");
+        }
+    }
+    return p;
+}
+
+char const* Parser::parseElements(char const* p)
+{
+    p = openElement(p);
+    if (!p || m_depth == 0)
+        return p;
+    // Blanks before any text are trimmed anyway; skipping them keeps the
+    // indentation between elements from ever being copied. Whether the open
+    // element has text yet is known after most steps without looking.
+    bool hasText = false;
+    for (;;) {
+        if (!hasText)
+            p = skipBlanks(p);
+        if (p == m_end)
+            return fail(p, "unclosed element " + quoted(nameOf(m_open[m_depth - 1])));
+        if (*p != '<') {
+            p = readText(p, m_open[m_depth - 1]);
+            if (!p)
+                return nullptr;
+            hasText = true;
+            continue;
+        }
+        // Never the last byte of the content, which is a '>'.
+        char const next = p[1];
+        if (is(next, NameChar)) {
+            std::size_t const depth = m_depth;
+            p = openElement(p);
+            if (!p)
+                return nullptr;
+            // A leaf or an empty element has come and gone; otherwise the
+            // element now open has no text yet.
+            if (m_depth != depth)
+                hasText = false;
+            continue;
+        }
+        if (next == '/') {
+            p = closeElement(p);
+            if (!p || m_depth == 0)
+                return p;
+            hasText = m_open[m_depth - 1].hasText();
+            continue;
+        }
+        OpenElement& open = m_open[m_depth - 1];
+        p = readMarkup(p, open);
+        if (!p)
+            return nullptr;
+        hasText = open.hasText();
+    }
+}
+
+char const* Parser::parseEpilog(char const* p)
+{
+    // The content's end was only a stand-in; from here on the loops check
+    // against the real one.
+    m_end = m_inputEnd;
+    while (p) {
+        p = skipBlanks(p);
+        if (p == m_end)
+            return p;
+        if (startsWith(p, "<!--"))
+            p = skipPast(p, 4, "-->", "unclosed comment");
+        else if (startsWith(p, "<?"))
+            p = skipPast(p, 2, "?>", "unclosed processing instruction");
+        else
+            return fail(p, "content after the root element");
+    }
+    return p;
+}
+
+std::string Parser::nameOf(OpenElement const& open) const
+{
+    if (open.hasDecodedName)
+        return open.decodedName;
+    return std::string(m_begin + open.note->nameOffset, open.note->nameLength);
+}
+
+// At "<name": opens the element. The common "<name>" is read here, the rest
+// of a start tag in readStartTagRest().
+char const* Parser::openElement(char const* tag)
+{
+    bool ascii = true;
+    char const* const p = scanName(tag + 1, ascii);
+
+    if (++m_elements > m_limits.maxElements)
+        return failLimit(tag, "more than " + std::to_string(m_limits.maxElements) + " elements");
+    if (m_limits.maxDepth <= 0 || m_depth >= static_cast<std::size_t>(m_limits.maxDepth))
+        return failLimit(tag, "elements nested more than " + std::to_string(m_limits.maxDepth) + " deep");
+    if (*p == '>' && ascii && p + 1 < m_end) {
+        if (char const* const end = readLeaf(tag, p))
+            return end;
+    }
+    if (m_open.size() == m_depth)
+        m_open.emplace_back();
+    if (m_levels.size() < m_depth + 2)
+        m_levels.resize(m_depth + 2);
+    OpenElement& open = m_open[m_depth];
+    // The parent's later children go to this level only after this element
+    // has ended, so the note stays where it is while the element is open.
+    open.note = &m_levels[m_depth].finished.emplace_back(offsetOf(tag + 1), static_cast<std::uint32_t>(p - tag - 1), 0, 0);
+    open.hasDecodedName = false;
+    open.hasDecodedText = false;
+    if (!ascii) {
+        // The raw name stays for matching the end tag byte for byte.
+        open.decodedName.clear();
+        appendData(open.decodedName, tag + 1, p);
+        open.hasDecodedName = open.decodedName != std::string_view(tag + 1, open.note->nameLength);
+    }
+    if (*p == '>') {
+        ++m_depth;
+        return p + 1;
+    }
+    return readStartTagRest(tag, p);
+}
+
+// Most elements of a book are leaves, "<x>519</x>": read such a one, after
+// its start tag, straight to the end of its end tag and note it, with no
+// open element to keep. Anything else, and nullptr is returned to leave the
+// element to the general way.
+inline char const* Parser::readLeaf(char const* tag, char const* p)
+{
+    char const* text = p + 1;
+    char const* textEnd = scanText(text);
+    // A '<' is never the content's last byte.
+    if (textEnd[0] != '<' || textEnd[1] != '/')
+        return nullptr;
+    char const* const endName = textEnd + 2;
+    auto const length = static_cast<std::size_t>(p - tag - 1);
+    if (static_cast<std::size_t>(m_end - endName) <= length || !sameBytes(endName, tag + 1, length, m_end)
+        || endName[length] != '>')
+        return nullptr;
+    while (text < textEnd && is(*text, Blank))
+        ++text;
+    while (textEnd > text && is(textEnd[-1], Blank))
+        --textEnd;
+    m_levels[m_depth].finished.emplace_back(offsetOf(tag + 1), static_cast<std::uint32_t>(length), offsetOf(text),
+        static_cast<std::uint32_t>(textEnd - text));
+    return endName + length + 1;
+}
+
+// Blanks, attributes, which a book has no use for and which are dropped,
+// and the end of the start tag, which may close the element at once.
+char const* Parser::readStartTagRest(char const* tag, char const* p)
+{
+    OpenElement const& open = m_open[m_depth];
+    for (;;) {
+        while (p < m_end && is(*p, Blank))
+            ++p;
+        if (p == m_end)
+            return fail(tag, "unclosed start tag " + quoted(nameOf(open)));
+        if (*p == '>') {
+            ++m_depth;
+            return p + 1;
+        }
+        if (*p == '/') {
+            if (p + 1 < m_end && p[1] == '>') {
+                finishElement();
+                return p + 2;
+            }
+            return fail(p, "'/' inside the start tag " + quoted(nameOf(open)));
+        }
+        if (!is(*p, NameChar))
+            return fail(p, "unexpected character in the start tag " + quoted(nameOf(open)));
+        while (p < m_end && is(*p, NameChar))
+            ++p;
+        while (p < m_end && is(*p, Blank))
+            ++p;
+        if (p == m_end || *p != '=')
+            return fail(p, "an attribute without a value in " + quoted(nameOf(open)));
+        ++p;
+        while (p < m_end && is(*p, Blank))
+            ++p;
+        if (p == m_end || (*p != '"' && *p != '\''))
+            return fail(p, "an attribute value without quotes in " + quoted(nameOf(open)));
+        auto const* close = static_cast<char const*>(std::memchr(p + 1, *p, static_cast<std::size_t>(m_end - p - 1)));
+        if (!close)
+            return fail(p, "an unclosed attribute value in " + quoted(nameOf(open)));
+        p = close + 1;
+    }
+}
+
+// At "</": the end tag must repeat the open element's name exactly.
+char const* Parser::closeElement(char const* tag)
+{
+    OpenElement const& open = m_open[m_depth - 1];
+    std::size_t const length = open.note->nameLength;
+    char const* p = tag + 2;
+    // One byte more than the name, for the '>' or blank after it.
+    if (static_cast<std::size_t>(m_end - p) <= length || !sameBytes(p, m_begin + open.note->nameOffset, length, m_end))
+        return endTagMismatch(tag);
+    p += length;
+    if (*p != '>') {
+        if (is(*p, NameChar))
+            return endTagMismatch(tag);
+        while (p < m_end && is(*p, Blank))
+            ++p;
+        if (p == m_end || *p != '>')
+            return fail(tag, "unclosed end tag " + quoted(nameOf(open)));
+    }
+    --m_depth;
+    finishElement();
+    return p + 1;
+}
+
+char const* Parser::endTagMismatch(char const* tag)
+{
+    char const* p = tag + 2;
+    while (p < m_end && is(*p, NameChar))
+        ++p;
+    std::string_view const found(tag + 2, static_cast<std::size_t>(p - tag - 2));
+    return fail(tag, "end tag " + quoted(found) + " where " + quoted(nameOf(m_open[m_depth - 1])) + " should end");
+}
+
+StringSource Parser::name(Level& level, Finished const& finished) const
+{
+    if (finished.decodedName != none)
+        return { &level.decoded[finished.decodedName], nullptr, 0 };
+    return { nullptr, m_begin + finished.nameOffset, finished.nameLength };
+}
+
+StringSource Parser::text(Level& level, Finished const& finished) const
+{
+    if (finished.decodedText != none)
+        return { &level.decoded[finished.decodedText], nullptr, 0 };
+    return { nullptr, m_begin + finished.textOffset, finished.textLength };
+}
+
+ChildrenSource Parser::children(Level& level, Finished const& finished)
+{
+    return { finished.built != none ? &level.built[finished.built] : nullptr };
+}
+
+// Completes the note on the element m_open[m_depth] with its trimmed text
+// and, if it has children, makes it with them.
+void Parser::finishElement()
+{
+    OpenElement& open = m_open[m_depth];
+    Finished& note = *open.note;
+    Level& siblings = m_levels[m_depth];
+    Level& children = m_levels[m_depth + 1];
+    if (open.hasDecodedName) {
+        note.decodedName = static_cast<std::uint32_t>(siblings.decoded.size());
+        siblings.decoded.push_back(std::move(open.decodedName));
+    }
+    if (open.hasDecodedText) {
+        trim(open.decodedText);
+        note.decodedText = static_cast<std::uint32_t>(siblings.decoded.size());
+        siblings.decoded.push_back(std::move(open.decodedText));
+    }
+    if (children.finished.empty())
+        return;
+
+    note.built = static_cast<std::uint32_t>(siblings.built.size());
+    std::vector<Element>& elements = siblings.built.emplace_back();
+    elements.reserve(children.finished.size());
+    for (Finished const& child : children.finished)
+        appendElement(elements, name(children, child), text(children, child), this->children(children, child));
+    children.finished.clear();
+    children.decoded.clear();
+    children.built.clear();
+}
+
+// The element's text as a string of its own, made on the first piece of
+// text that cannot simply be pointed at in the input.
+std::string& Parser::decodedText(OpenElement& open)
+{
+    if (!open.hasDecodedText) {
+        open.hasDecodedText = true;
+        std::uint32_t const begin = open.note->textOffset;
+        open.decodedText.assign(m_begin + begin, open.note->textLength > 0 ? open.textEnd - begin : 0);
+    }
+    return open.decodedText;
+}
+
+// Notes the element's first piece of text, which starts with no blank, as
+// its whole text, trimmed. Should more follow, decodedText() takes up the
+// piece untrimmed.
+inline void Parser::noteText(OpenElement& open, char const* begin, char const* end)
+{
+    open.textEnd = offsetOf(end);
+    while (is(end[-1], Blank))
+        --end;
+    open.note->textOffset = offsetOf(begin);
+    open.note->textLength = static_cast<std::uint32_t>(end - begin);
+}
+
+// Reads character data up to the next '<'. A plain run, the common case, is
+// only noted; anything else is left to readTextRest().
+char const* Parser::readText(char const* p, OpenElement& open)
+{
+    char const* const start = p;
+    p = scanText(p);
+    if (*p == '<' && !open.hasText()) {
+        noteText(open, start, p);
+        return p;
+    }
+    return readTextRest(start, p, open);
+}
+
+// Goes on from `p` with text that began at `start`: notes it as long as
+// nothing needs decoding ('>' and well-formed multi-byte sequences do not),
+// then decodes references and line ends into a copy.
+char const* Parser::readTextRest(char const* start, char const* p, OpenElement& open)
+{
+    std::size_t bad = 0;
+    for (;;) {
+        while (p < m_end && !is(*p, TextStop))
+            ++p;
+        if (p == m_end || *p == '<')
+            break;
+        if (*p == '>') {
+            ++p;
+            continue;
+        }
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            if (std::size_t const n = utf8Length(p, m_end, bad)) {
+                p += n;
+                continue;
+            }
+        }
+        break;
+    }
+    if (p == m_end || *p == '<') {
+        if (!open.hasText()) {
+            noteText(open, start, p);
+        } else {
+            decodedText(open).append(start, p);
+        }
+        return p;
+    }
+
+    std::string& out = decodedText(open);
+    out.append(start, p);
+    char const* run = p;
+    while (p < m_end) {
+        char const c = *p;
+        if (!is(c, TextStop) || c == '>') {
+            ++p;
+            continue;
+        }
+        if (c == '<')
+            break;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (std::size_t const n = utf8Length(p, m_end, bad)) {
+                p += n;
+                continue;
+            }
+        }
+        out.append(run, p);
+        if (c == '&') {
+            p = readReference(p, out);
+            if (!p)
+                return nullptr;
+        } else if (c == '\r') {
+            out += '\n';
+            ++p;
+            if (p < m_end && *p == '\n')
+                ++p;
+        } else {
+            out += replacementCharacter;
+            p += bad;
+        }
+        run = p;
+    }
+    out.append(run, p);
+    return p;
+}
+
+// At '&': one of the five predefined entities or a character reference.
+// Anything else is an error, whatever a doctype may have defined.
+char const* Parser::readReference(char const* at, std::string& out)
+{
+    char const* p = at + 1;
+    if (p < m_end && *p == '#') {
+        ++p;
+        bool const hex = p < m_end && *p == 'x';
+        if (hex)
+            ++p;
+        char const* const digits = p;
+        std::uint32_t cp = 0;
+        for (; p < m_end; ++p) {
+            char const c = *p;
+            std::uint32_t digit = 0;
+            if (c >= '0' && c <= '9')
+                digit = static_cast<std::uint32_t>(c - '0');
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                break;
+            // Stop growing once out of range, so that a long run of digits
+            // cannot wrap around to a valid code point.
+            if (cp <= 0x10FFFF)
+                cp = cp * (hex ? 16 : 10) + digit;
+        }
+        if (p == digits || p == m_end || *p != ';')
+            return fail(at, "a malformed character reference");
+        if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return fail(at, "a character reference to an invalid code point");
+        appendUtf8(out, cp);
+        return p + 1;
+    }
+    char const* const nameBegin = p;
+    while (p < m_end && is(*p, NameChar))
+        ++p;
+    if (p == nameBegin || p == m_end || *p != ';')
+        return fail(at, "an '&' that starts no reference");
+    std::string_view const name(nameBegin, static_cast<std::size_t>(p - nameBegin));
+    if (name == "amp")
+        out += '&';
+    else if (name == "lt")
+        out += '<';
+    else if (name == "gt")
+        out += '>';
+    else if (name == "quot")
+        out += '"';
+    else if (name == "apos")
+        out += '\'';
+    else
+        return fail(at, "an undefined entity " + quoted(name));
+    return p + 1;
+}
+
+// At a '<' inside an element that starts no element: a comment, CDATA, a
+// processing instruction, or an error.
+char const* Parser::readMarkup(char const* p, OpenElement& open)
+{
+    if (startsWith(p, "<!--"))
+        return skipPast(p, 4, "-->", "unclosed comment");
+    if (startsWith(p, "<![CDATA[")) {
+        char const* const begin = p + 9;
+        std::string_view const rest(begin, static_cast<std::size_t>(m_end - begin));
+        std::size_t const found = rest.find("]]>");
+        if (found == std::string_view::npos)
+            return fail(p, "unclosed CDATA section");
+        appendData(decodedText(open), begin, begin + found);
+        return begin + found + 3;
+    }
+    if (p[1] == '?')
+        return skipPast(p, 2, "?>", "unclosed processing instruction");
+    return fail(p, "'<' that starts no element");
+}
+
+}
+
+ParseResult parse(std::string_view bytes, Limits limits)
+{
+    return Parser(bytes, limits).run();
+}
+
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "save/XmlElement.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace xml {
+
+// Bounds on the work a single file may cause. Book files come from anywhere,
+// so a hostile one must fail cleanly instead of exhausting memory or stack.
+struct Limits {
+    std::size_t maxBytes = 64u << 20;
+    int maxDepth = 64;
+    std::size_t maxElements = 1'000'000;
+};
+
+struct ParseResult {
+    std::optional<Element> root;
+    // A short message for people, empty on success.
+    std::string error;
+
+    explicit operator bool() const { return root.has_value(); }
+};
+
+// Reads a book file: UTF-8 elements whose names may be made of digits alone.
+// Comments, processing instructions, the declaration and a doctype are
+// skipped; a doctype's entity definitions are never expanded. Attributes are
+// tolerated and dropped. Invalid UTF-8 becomes U+FFFD. One pass, no
+// recursion, and decoded text is never longer than three times its source.
+ParseResult parse(std::string_view bytes, Limits limits = {});
+
+}

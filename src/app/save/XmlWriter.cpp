@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "save/XmlWriter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace xml {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view trimmedView(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+// The longest text one source byte can turn into: "&amp;" or "&#13;".
+constexpr std::size_t maxEscapedBytes = 5;
+
+// Writes one element's worth at a time through a raw pointer after a single
+// capacity check, since appending piece by piece to a std::string costs a
+// check and a length update for every piece.
+class Output {
+public:
+    explicit Output(std::size_t initial) { m_buffer.resize(initial); }
+
+    // Room for `n` more bytes, at the returned position; give the end back
+    // with commit().
+    char* reserve(std::size_t n)
+    {
+        if (m_size + n > m_buffer.size())
+            m_buffer.resize(std::max(m_buffer.size() * 2, m_size + n));
+        return m_buffer.data() + m_size;
+    }
+    void commit(char const* end) { m_size = static_cast<std::size_t>(end - m_buffer.data()); }
+
+    std::string take()
+    {
+        m_buffer.resize(m_size);
+        return std::move(m_buffer);
+    }
+
+private:
+    std::string m_buffer;
+    std::size_t m_size { 0 };
+};
+
+char* put(char* out, std::string_view s)
+{
+    std::memcpy(out, s.data(), s.size());
+    return out + s.size();
+}
+
+char* indent(char* out, std::size_t depth)
+{
+    std::memset(out, ' ', depth * 2);
+    return out + depth * 2;
+}
+
+// Like escape(), and a CR also becomes a character reference: the reader
+// turns every raw CR into a LF, so only this way does a CR survive a save.
+char* putText(char* out, std::string_view text)
+{
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out = put(out, "&amp;");
+            break;
+        case '<':
+            out = put(out, "&lt;");
+            break;
+        case '>':
+            out = put(out, "&gt;");
+            break;
+        case '\r':
+            out = put(out, "&#13;");
+            break;
+        default:
+            *out++ = c;
+        }
+    }
+    return out;
+}
+
+// Writes the element's own lines, the end tag too when it has no children.
+// Returns whether its children and end tag are still to come.
+bool writeStart(Output& output, Element const& e, std::size_t depth)
+{
+    std::string_view const text = trimmedView(e.text);
+    std::size_t const room = 2 * (depth + 1) + 2 * e.name.size() + 6 + maxEscapedBytes * text.size();
+    char* out = output.reserve(room);
+    out = indent(out, depth);
+    *out++ = '<';
+    out = put(out, e.name);
+    *out++ = '>';
+    if (e.children.empty()) {
+        out = putText(out, text);
+        *out++ = '<';
+        *out++ = '/';
+        out = put(out, e.name);
+        *out++ = '>';
+        *out++ = '\n';
+        output.commit(out);
+        return false;
+    }
+    *out++ = '\n';
+    if (!text.empty()) {
+        out = indent(out, depth + 1);
+        out = putText(out, text);
+        *out++ = '\n';
+    }
+    output.commit(out);
+    return true;
+}
+
+void writeEnd(Output& output, Element const& e, std::size_t depth)
+{
+    char* out = output.reserve(2 * depth + e.name.size() + 4);
+    out = indent(out, depth);
+    *out++ = '<';
+    *out++ = '/';
+    out = put(out, e.name);
+    *out++ = '>';
+    *out++ = '\n';
+    output.commit(out);
+}
+
+}
+
+std::string write(Element const& root)
+{
+    Output output(4096);
+    // A stack of our own rather than recursion, so that a tree of any depth
+    // that a program builds can be written.
+    struct Frame {
+        Element const* element;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    if (writeStart(output, root, 0))
+        stack.push_back({ &root, 0 });
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        std::size_t const depth = stack.size();
+        if (top.next == top.element->children.size()) {
+            writeEnd(output, *top.element, depth - 1);
+            stack.pop_back();
+            continue;
+        }
+        Element const& child = top.element->children[top.next++];
+        if (writeStart(output, child, depth))
+            stack.push_back({ &child, 0 });
+    }
+    return output.take();
+}
+
+std::string escape(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string trimmed(std::string_view text)
+{
+    return std::string(trimmedView(text));
+}
+
+}

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "save/XmlWriter.h"
+
+#include "save/XmlReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using xml::Element;
+
+Element el(std::string name, std::string text = {}, std::vector<Element> children = {})
+{
+    return Element { std::move(name), std::move(text), std::move(children) };
+}
+
+std::string readFixture(char const* name)
+{
+    std::ifstream in(std::string(FABLEWICK_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(XmlWriter, WritesTheSampleBookByteForByte)
+{
+    Element const book = el("book", "",
+        { el("title", "My Book"), el("author", "My Name"), el("color", "blue"),
+            el("pages", "",
+                { el("1", "",
+                    { el("Text", "", { el("x", "519"), el("y", "25"), el("text", "YOUR TEXT HERE") }),
+                        el("DogIcon", "",
+                            { el("x", "200"), el("y", "200"), el("scaleX", "0.75"), el("scaleY", "0.75"),
+                                el("rotation", "0") }) }) }) });
+    std::string const expected = readFixture("codec-book.xml");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(xml::write(book), expected);
+    auto const reread = xml::parse(expected);
+    ASSERT_TRUE(reread) << reread.error;
+    EXPECT_EQ(*reread.root, book);
+}
+
+TEST(XmlWriter, WritesElements)
+{
+    struct Case {
+        char const* label;
+        Element root;
+        std::string expected;
+    } const cases[] = {
+        { "empty", el("a"), "<a></a>\n" },
+        { "blank text", el("a", " \t\r\n"), "<a></a>\n" },
+        { "trimmed text", el("a", "\n  x y  \r\n"), "<a>x y</a>\n" },
+        { "escaped text", el("a", "<b> & \"c\" 'd'"), "<a>&lt;b&gt; &amp; \"c\" 'd'</a>\n" },
+        { "a CR survives as a reference", el("a", "1\r\n2"), "<a>1&#13;\n2</a>\n" },
+        { "digit names", el("pages", "", { el("1"), el("10", "x") }), "<pages>\n  <1></1>\n  <10>x</10>\n</pages>\n" },
+        { "text before children", el("a", " t ", { el("b", "", { el("c", "1") }) }),
+            "<a>\n  t\n  <b>\n    <c>1</c>\n  </b>\n</a>\n" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(xml::write(c.root), c.expected);
+    }
+}
+
+TEST(XmlWriter, EscapesAndTrims)
+{
+    EXPECT_EQ(xml::escape("a&b<c>d\"e'f\r"), "a&amp;b&lt;c&gt;d\"e'f\r");
+    EXPECT_EQ(xml::escape(""), "");
+    EXPECT_EQ(xml::trimmed(" \t\r\n a \t b \r\n\t "), "a \t b");
+    EXPECT_EQ(xml::trimmed(" \t\r\n"), "");
+    EXPECT_EQ(xml::trimmed("\xC2\xA0x\xC2\xA0"), "\xC2\xA0x\xC2\xA0");
+}
+
+// A tree deeper than any recursion would survive is written with an explicit
+// stack, and reads back when the limits allow it.
+TEST(XmlWriter, WritesDeepTrees)
+{
+    constexpr int depth = 5000;
+    Element root = el("0", "leaf");
+    for (int i = 1; i < depth; ++i) {
+        Element parent = el(std::to_string(i));
+        parent.children.push_back(std::move(root));
+        root = std::move(parent);
+    }
+    std::string const text = xml::write(root);
+    EXPECT_EQ(text.substr(0, 12), "<4999>\n  <49");
+    EXPECT_NE(text.find("\n" + std::string(2 * (depth - 1), ' ') + "<0>leaf</0>\n"), std::string::npos);
+    auto const reread = xml::parse(text, { .maxDepth = depth });
+    ASSERT_TRUE(reread) << reread.error;
+    EXPECT_EQ(*reread.root, root);
+    EXPECT_FALSE(xml::parse(text));
+}
+
+// Pieces of text with what the reader makes of them: valid UTF-8 comes back
+// as it was, each maximal invalid sequence as one U+FFFD.
+struct Piece {
+    std::string raw;
+    std::string read;
+};
+
+std::string const fffd = "\xEF\xBF\xBD";
+
+std::vector<Piece> const pieces = {
+    { "a", "a" }, { "Z", "Z" }, { "7", "7" }, { " ", " " }, { "\t", "\t" }, { "\n", "\n" }, { "\r", "\r" },
+    { "\r\n", "\r\n" }, { "&", "&" }, { "<", "<" }, { ">", ">" }, { "\"", "\"" }, { "'", "'" },
+    { "&amp;", "&amp;" }, { "]]>", "]]>" }, { "<!--", "<!--" }, { "\x01", "\x01" }, { "\xC3\xA9", "\xC3\xA9" },
+    { "\xE2\x82\xAC", "\xE2\x82\xAC" }, { "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80" }, { "\xFF", fffd },
+    { "\x80", fffd }, { "\xC3x", fffd + "x" }, { "\xE2\x82y", fffd + "y" }, { "\xED\xA0\x80", fffd + fffd + fffd },
+    { "\xC0\xAF", fffd + fffd }, { "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd },
+};
+
+char const* const names[] = { "book", "pages", "1", "2", "10", "Text", "x", "scaleX", "a.b", "a-b", "_u", "ns:n",
+    "\xC3\xA9t\xC3\xA9", "DogIcon" };
+
+// Builds a random tree and, alongside, the tree the reader should give back.
+void randomTree(std::mt19937& rng, int depth, Element& written, Element& read)
+{
+    std::string const name = names[rng() % std::size(names)];
+    written.name = read.name = name;
+    int const length = static_cast<int>(rng() % 9);
+    for (int i = 0; i < length; ++i) {
+        Piece const& piece = pieces[rng() % pieces.size()];
+        written.text += piece.raw;
+        read.text += piece.read;
+    }
+    read.text = xml::trimmed(read.text);
+    int const children = depth > 0 ? static_cast<int>(rng() % 5) : 0;
+    written.children.resize(static_cast<std::size_t>(children));
+    read.children.resize(static_cast<std::size_t>(children));
+    for (int i = 0; i < children; ++i)
+        randomTree(rng, depth - 1, written.children[static_cast<std::size_t>(i)], read.children[static_cast<std::size_t>(i)]);
+}
+
+TEST(XmlWriter, RoundTripsRandomTrees)
+{
+    std::mt19937 rng(20240611);
+    for (int i = 0; i < 300; ++i) {
+        Element written;
+        Element expected;
+        randomTree(rng, static_cast<int>(rng() % 6), written, expected);
+        std::string const text = xml::write(written);
+        auto const read = xml::parse(text);
+        ASSERT_TRUE(read) << read.error << "\n" << text;
+        ASSERT_EQ(*read.root, expected) << text;
+        EXPECT_EQ(xml::write(*read.root), xml::write(expected));
+    }
+}
+
+}
