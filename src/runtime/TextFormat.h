@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextBlockFormat>
 #include <Qt>
 
 namespace rt {
@@ -21,5 +22,9 @@ struct TextFormat {
     double letterSpacing { 0 }; // pixels added after each character
     double lineHeight { 0 };    // pixels from one baseline to the next; 0: the font's own
 };
+
+// A paragraph in the format's alignment and line height, with no margins or
+// indents: what a text field and a label lay out their text in.
+QTextBlockFormat paragraphFormat(TextFormat const& format);
 
 }

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "Export.h"
+#include "HeadlessBook.h"
 
-#include "AppSetup.h"
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "book/Catalog.h"
-#include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -275,36 +271,15 @@ int runExport(QStringList const& args)
     if (!options)
         return usageError(problem);
 
-    // The same checks as `info`: the reader's limits, then the parse.
-    QFileInfo const info(options->file);
-    xml::Limits const limits;
-    if (info.exists() && info.isFile() && static_cast<std::size_t>(info.size()) > limits.maxBytes)
-        return notABook(QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(info.size()).arg(limits.maxBytes));
-    QFile file(options->file);
-    if (!file.open(QIODevice::ReadOnly))
-        return notABook(QStringLiteral("cannot read %1: %2").arg(options->file, file.errorString()));
-    QByteArray const content = file.read(static_cast<qint64>(limits.maxBytes) + 1);
-    QString error;
-    if (!SaveXML::parseBook(content, &error))
-        return notABook(error);
-
-    // The app's own Read, on a main object that no window shows: the menu
-    // clears the book state, the scripted dialog hands over the file, and
-    // the book file reader builds the reader.
-    AppSetup::init();
-    auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    QString const name = QStringLiteral("book.xml");
-    dialogs->files[name] = content;
-    dialogs->browseAnswers.push_back(name);
-    rt::FileDialogs::setInstance(dialogs);
-    rt::Stage stage;
-    auto app = Fablewick::create();
-    stage.root()->addChild(app);
-    auto const& read = app->readBtn();
-    read->clicked.emit(rt::PointerEvent { {}, read, 0 });
+    QString refusalReason;
+    auto book = HeadlessBook::read(options->file, QStringLiteral("read"), &refusalReason);
+    if (!book)
+        return notABook(refusalReason);
+    rt::Stage& stage = book->stage();
+    Fablewick& app = book->app();
 
     std::shared_ptr<BookReader> reader;
-    for (auto const& child : app->children())
+    for (auto const& child : app.children())
         if (auto r = std::dynamic_pointer_cast<BookReader>(child))
             reader = r;
 
@@ -325,8 +300,5 @@ int runExport(QStringList const& args)
         reader->bcktoMain();
     }
 
-    stage.root()->removeChild(app);
-    app.reset();
-    rt::FileDialogs::setInstance(nullptr);
     return status;
 }

@@ -3,23 +3,19 @@
 // reads a book with the app's own reader, on a main object that no window
 // shows, and prints what the app would make of it as one JSON object;
 // `export` renders a book to PDF or PNG.
-#include "AppSetup.h"
 #include "Export.h"
+#include "HeadlessBook.h"
 #include "Fablewick.h"
 #include "CoverCreator.h"
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
-#include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/NumberFormat.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <string>
 
@@ -135,33 +131,11 @@ int notABook(QString const& reason)
 
 int runInfo(QString const& path, QString const& mode)
 {
-    QFileInfo const info(path);
-    xml::Limits const limits;
-    if (info.exists() && info.isFile() && static_cast<std::size_t>(info.size()) > limits.maxBytes)
-        return notABook(QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(info.size()).arg(limits.maxBytes));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return notABook(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    QByteArray const content = file.read(static_cast<qint64>(limits.maxBytes) + 1);
-    QString error;
-    if (!SaveXML::parseBook(content, &error))
-        return notABook(error);
-
-    // The app's own flow, as a user would start it from the menu: the menu
-    // clears the book state, and the scripted dialog hands over the file.
-    AppSetup::init();
-    auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    QString const name = QStringLiteral("book.xml");
-    dialogs->files[name] = content;
-    dialogs->browseAnswers.push_back(name);
-    rt::FileDialogs::setInstance(dialogs);
-    rt::Stage stage;
-    auto app = Fablewick::create();
-    stage.root()->addChild(app);
-    auto const& button = mode == QStringLiteral("read") ? app->readBtn() : app->loadBtn();
-    button->clicked.emit(rt::PointerEvent { {}, button, 0 });
-    // The book is on screen when the menu has gone.
-    bool const opens = app->indexOf(app->bgImg()) < 0;
+    QString refusal;
+    auto book = HeadlessBook::read(path, mode, &refusal);
+    if (!book)
+        return notABook(refusal);
+    bool const opens = book->opens();
 
     Json j;
     j.raw("{");
@@ -216,10 +190,6 @@ int runInfo(QString const& path, QString const& mode)
     }
     j.raw("}\n");
     std::fwrite(j.text().data(), 1, j.text().size(), stdout);
-
-    stage.root()->removeChild(app);
-    app.reset();
-    rt::FileDialogs::setInstance(nullptr);
     return 0;
 }
 
