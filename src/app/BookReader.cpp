@@ -153,11 +153,7 @@ void BookReader::pageBuilder()
         m_pageText->setSelectable(false);
         m_pageText->setSize(PageTextWidth, PageTextHeight);
         m_pageText->setPosition(PageTextAt.x(), PageTextAt.y());
-        rt::TextFormat format;
-        format.font = QStringLiteral("dandelion");
-        format.size = 24;
-        format.align = Qt::AlignHCenter;
-        m_pageText->setDefaultTextFormat(format);
+        m_pageText->setDefaultTextFormat({ .font = QStringLiteral("dandelion"), .size = 24, .align = Qt::AlignHCenter });
         m_pageText->setFontSource(rt::FontSource::Embedded);
         addChild(m_pageText);
 

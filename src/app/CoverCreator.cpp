@@ -64,11 +64,7 @@ std::shared_ptr<rt::TextField> CoverCreator::makeField(double y)
     f->setPosition(182, y);
     f->setBorder(true, Qt::black);
     f->setBackground(true, Qt::white);
-    rt::TextFormat format;
-    format.font = QStringLiteral("COMIC SANS MS");
-    format.size = 42;
-    format.align = Qt::AlignHCenter;
-    f->setDefaultTextFormat(format);
+    f->setDefaultTextFormat({ .font = QStringLiteral("COMIC SANS MS"), .size = 42, .align = Qt::AlignHCenter });
     f->setFontSource(rt::FontSource::Device);
     return f;
 }

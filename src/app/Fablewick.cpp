@@ -168,26 +168,25 @@ bool Fablewick::showBook()
 
 void Fablewick::showInstruct()
 {
-    m_instrImg = rt::Art::make(QStringLiteral("Createinstruct"));
-    m_instrImg->setPosition(0, 0);
-    addChild(m_instrImg);
-    m_bcktomain->setPosition(788, 509);
-    m_bcktomainBinding.disconnect();
-    Fablewick* self = this;
-    m_bcktomainBinding = m_bcktomain->clicked.connect([self](rt::PointerEvent const&) { self->removeAbout(); });
-    addChild(m_bcktomain);
+    m_instrImg = showOverlay(QStringLiteral("Createinstruct"), { 0, 0 }, { 788, 509 });
 }
 
 void Fablewick::showAbout()
 {
-    m_abtImg = rt::Art::make(QStringLiteral("AboutImg"));
-    m_abtImg->setPosition(-1, -1);
-    addChild(m_abtImg);
-    m_bcktomain->setPosition(800, 512);
+    m_abtImg = showOverlay(QStringLiteral("AboutImg"), { -1, -1 }, { 800, 512 });
+}
+
+rt::DisplayObjectPtr Fablewick::showOverlay(QString const& name, QPointF at, QPointF menuAt)
+{
+    auto overlay = rt::Art::make(name);
+    overlay->setPosition(at.x(), at.y());
+    addChild(overlay);
+    m_bcktomain->setPosition(menuAt.x(), menuAt.y());
     m_bcktomainBinding.disconnect();
     Fablewick* self = this;
     m_bcktomainBinding = m_bcktomain->clicked.connect([self](rt::PointerEvent const&) { self->removeAbout(); });
     addChild(m_bcktomain);
+    return overlay;
 }
 
 void Fablewick::removeAbout()

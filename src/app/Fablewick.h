@@ -58,6 +58,8 @@ private:
     void readBook();
     void showInstruct();
     void showAbout();
+    // Lays an overlay and the shared Main Menu button over the menu.
+    rt::DisplayObjectPtr showOverlay(QString const& name, QPointF at, QPointF menuAt);
     void reloadMenu();
     void removeAbout();
     void cleanPages();

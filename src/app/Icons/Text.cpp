@@ -18,11 +18,7 @@ std::shared_ptr<Text> Text::create()
     f->setWordWrap(true);
     f->setSize(Width, Height);
     f->setMaxChars(MaxChars);
-    rt::TextFormat format;
-    format.font = QStringLiteral("dandelion");
-    format.size = 24;
-    format.align = Qt::AlignHCenter;
-    f->setDefaultTextFormat(format);
+    f->setDefaultTextFormat({ .font = QStringLiteral("dandelion"), .size = 24, .align = Qt::AlignHCenter });
     f->setFontSource(rt::FontSource::Embedded);
     f->setText(initialText());
     t->m_field = f;

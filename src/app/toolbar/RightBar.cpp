@@ -29,11 +29,7 @@ void RightBar::initializeUI()
         label->setType(rt::TextField::Type::Dynamic);
         label->setSelectable(false);
         label->setSize(LabelWidth, 28);
-        rt::TextFormat f;
-        f.font = QStringLiteral("COMIC SANS MS");
-        f.size = 18;
-        f.align = Qt::AlignHCenter;
-        label->setDefaultTextFormat(f);
+        label->setDefaultTextFormat({ .font = QStringLiteral("COMIC SANS MS"), .size = 18, .align = Qt::AlignHCenter });
         label->setFontSource(rt::FontSource::Device);
         label->setText(c.name);
         label->setPosition(0, y);
