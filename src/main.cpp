@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <cstdio>
@@ -16,6 +17,14 @@ namespace {
 
 int screenshot(QString const& name, QString const& out, double scale)
 {
+    // Every screen at once, into a folder.
+    if (name == QStringLiteral("all")) {
+        QDir().mkpath(out);
+        for (QString const& n : Screens::names())
+            if (int rc = screenshot(n, QDir(out).filePath(n + QStringLiteral(".png")), scale))
+                return rc;
+        return 0;
+    }
     QImage img = Screens::render(name, scale);
     if (img.isNull()) {
         std::fprintf(stderr, "unknown screen \"%s\"; known: %s\n", qPrintable(name), qPrintable(Screens::names().join(u' ')));
@@ -59,7 +68,7 @@ int main(int argc, char** argv)
 
     if (int i = args.indexOf(QStringLiteral("--screenshot")); i >= 0) {
         if (i + 2 >= args.size()) {
-            std::fprintf(stderr, "usage: fablewick --screenshot SCREEN OUT.png [--scale N]\n");
+            std::fprintf(stderr, "usage: fablewick --screenshot SCREEN OUT.png [--scale N]\n       fablewick --screenshot all FOLDER [--scale N]\n");
             return 2;
         }
         double scale = 1;

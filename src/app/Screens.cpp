@@ -7,6 +7,7 @@
 #include "Fablewick.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
+#include "runtime/Clip.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
@@ -119,6 +120,21 @@ std::map<QString, Driver> const& drivers()
             }
         };
     }
+    // The read clip of each colour at its key frames.
+    for (auto const& c : Catalog::colours()) {
+        QString key = c.key;
+        for (int frame : { 1, 12, 16, 21, 26, 31, 36, 41 }) {
+            d[QStringLiteral("readclip-%1-%2").arg(key).arg(frame)] = [key, frame](Run& r) {
+                auto reader = readBook(r, key);
+                if (!reader)
+                    return;
+                r.click(reader->openBtn());
+                for (auto const& child : reader->children())
+                    if (auto clip = std::dynamic_pointer_cast<rt::Clip>(child))
+                        clip->gotoFrame(frame);
+            };
+        }
+    }
     d["editor"] = [](Run& r) {
         r.click(r.app->createBtn());
         CoverCreator::colorStr = QStringLiteral("blue");
@@ -210,6 +226,31 @@ std::map<QString, Driver> const& drivers()
             press("Rotate", p.turns);
         }
     };
+    // The editor on each category, with its six pictures on the page.
+    for (auto const& category : Catalog::categories()) {
+        QString cat = category.name;
+        d["editor-" + cat.toLower()] = [=](Run& r) {
+            toPreview(r, Catalog::colours()[2]);
+            auto cc = r.app->coverMngr();
+            if (auto open = named(*cc, QStringLiteral("OpenCloud")))
+                r.click(open);
+            r.ticks(40);
+            auto editor = Fablewick::pgedt;
+            auto bar = editor ? std::dynamic_pointer_cast<rt::Container>(editor->childAt(1)) : nullptr;
+            if (!bar || !editor->isOnStage())
+                return;
+            if (auto label = named(*bar, cat))
+                r.click(label);
+            QPointF const spots[] = { { 90, 170 }, { 230, 150 }, { 390, 180 }, { 110, 330 }, { 270, 350 }, { 420, 330 } };
+            for (int slot = 1; slot <= 6 && slot < editor->bBar()->numChildren(); ++slot) {
+                r.click(editor->bBar()->childAt(slot));
+                QPointF from = editor->localToStage(QPointF(PageEditor::PageX + 200, PageEditor::PageY + 200));
+                r.stage.pointerPress(from);
+                r.stage.pointerMove(spots[slot - 1]);
+                r.stage.pointerRelease(spots[slot - 1]);
+            }
+        };
+    }
     return d;
 }
 
