@@ -134,7 +134,7 @@ QString const& aboutText()
 QString const& creditsLine()
 {
     static QString const text = QStringLiteral(
-        "Pictures: Twemoji, CC-BY 4.0. Fonts: Comic Neue and the page-text face, SIL Open Font License 1.1.");
+        "Pictures: Twemoji, CC-BY 4.0. Fonts: Comic Neue and Klee One, SIL Open Font License 1.1.");
     return text;
 }
 
