@@ -60,10 +60,13 @@ measure() {
   done
   local peak
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+  # Some apps ask before they quit: a moment's grace, then they are stopped.
   kill "$pid" 2>/dev/null || true
+  for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  pkill -f gcompris-qt 2>/dev/null || true
-  pkill -x tuxpaint 2>/dev/null || true
+  pkill -9 -f gcompris-qt 2>/dev/null || true
+  pkill -9 -x tuxpaint 2>/dev/null || true
   sleep 0.5
   local final
   final=$(tail -n 1 "$work/trace" | cut -d' ' -f2)
