@@ -83,7 +83,7 @@ stats() { # prints "median min max" of the numbers on stdin
 declare -A label=([fablewick]="Fablewick" [tuxpaint]="Tux Paint" [gcompris]="GCompris")
 declare -A command=(
   [fablewick]="$build/fablewick"
-  [tuxpaint]="tuxpaint --nosound --fullscreen=yes --native"
+  [tuxpaint]="tuxpaint --nosound --nolockfile --fullscreen=yes --native"
   [gcompris]="/usr/games/gcompris-qt --fullscreen --mute --software-renderer"
 )
 printf '| app | start-up median (ms) | range (ms) | peak RSS at rest (MB) |\n|---|---|---|---|\n'
