@@ -5,7 +5,7 @@
 
 namespace {
 
-rt::TextFormat labelFormat(LabelledButton::Spec const& s, QColor colour)
+rt::TextFormat labelFormat(LabelledButton::Design const& s, QColor colour)
 {
     rt::TextFormat f;
     f.font = QStringLiteral("Comic Sans MS");
@@ -19,7 +19,7 @@ rt::TextFormat labelFormat(LabelledButton::Spec const& s, QColor colour)
 }
 
 // One look: the art, then the label layers centred in the label area.
-rt::DisplayObjectPtr makeLook(LabelledButton::Spec const& s, QString const& art)
+rt::DisplayObjectPtr makeLook(LabelledButton::Design const& s, QString const& art)
 {
     auto look = rt::Container::create();
     look->setName(art);
@@ -43,11 +43,11 @@ rt::DisplayObjectPtr makeLook(LabelledButton::Spec const& s, QString const& art)
 
 }
 
-std::vector<LabelledButton::Spec> const& LabelledButton::specs()
+std::vector<LabelledButton::Design> const& LabelledButton::designs()
 {
     using S = Style;
     QPointF const sh(2, 2);
-    static std::vector<Spec> const table {
+    static std::vector<Design> const table {
         { "CreateBtn", "Create", 24, false, S::Plain, "ButtonMenu", {}, {} },
         { "LoadBtn", "Load", 24, false, S::Plain, "ButtonMenu", {}, {} },
         { "ReadBtn", "Read", 24, false, S::Plain, "ButtonMenu", {}, {} },
@@ -65,19 +65,19 @@ std::vector<LabelledButton::Spec> const& LabelledButton::specs()
     return table;
 }
 
-std::shared_ptr<LabelledButton> LabelledButton::create(Spec const& spec)
+std::shared_ptr<LabelledButton> LabelledButton::create(Design const& design)
 {
     auto b = std::shared_ptr<LabelledButton>(new LabelledButton);
-    b->m_spec = spec;
-    b->setName(spec.className);
-    b->setLooks(makeLook(spec, spec.family), makeLook(spec, spec.family + QStringLiteral("Over")),
-        makeLook(spec, spec.family + QStringLiteral("Down")), rt::Art::make(spec.family));
+    b->m_design = design;
+    b->setName(design.className);
+    b->setLooks(makeLook(design, design.family), makeLook(design, design.family + QStringLiteral("Over")),
+        makeLook(design, design.family + QStringLiteral("Down")), rt::Art::make(design.family));
     return b;
 }
 
 void LabelledButton::registerAll()
 {
-    for (auto const& s : specs())
+    for (auto const& s : designs())
         rt::Art::registerFactory(s.className, [s] { return create(s); });
 }
 

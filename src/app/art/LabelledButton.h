@@ -12,7 +12,7 @@
 class LabelledButton : public rt::PushButton {
 public:
     enum class Style { Plain, Shadowed };
-    struct Spec {
+    struct Design {
         QString className;
         QString label;
         double size;
@@ -23,12 +23,12 @@ public:
         QRectF labelArea;    // where the label is centred, in the art's coordinates; empty: the whole art
     };
 
-    static std::shared_ptr<LabelledButton> create(Spec const& spec);
+    static std::shared_ptr<LabelledButton> create(Design const& design);
     // The thirteen buttons, by class name.
-    static std::vector<Spec> const& specs();
+    static std::vector<Design> const& designs();
     static void registerAll();
 
-    Spec const& spec() const { return m_spec; }
+    Design const& design() const { return m_design; }
     // The label layers of one look, bottom to top.
     std::vector<std::shared_ptr<rt::LabelLayer>> labelLayers(Look look) const;
 
@@ -36,5 +36,5 @@ public:
 
 private:
     LabelledButton() = default;
-    Spec m_spec;
+    Design m_design;
 };

@@ -36,7 +36,7 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     why->setPosition(232, 262);
     m->addChild(why);
 
-    LabelledButton::Spec ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
+    LabelledButton::Design ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
     m->m_ok = LabelledButton::create(ok);
     m->m_ok->setPosition(432, 330);
     // The message owns its button, so the handler may hold a raw pointer.

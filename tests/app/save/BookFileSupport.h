@@ -37,24 +37,24 @@ protected:
         QString name;
         double x, y, scale, rotation;
     };
-    struct PageSpec {
+    struct PageContent {
         QString text;
         std::vector<Picture> pictures;
     };
-    static void setBook(QString const& title, QString const& author, QString const& colour, std::vector<PageSpec> const& pages)
+    static void setBook(QString const& title, QString const& author, QString const& colour, std::vector<PageContent> const& pages)
     {
         CoverCreator::titleStr = title;
         CoverCreator::authorStr = author;
         CoverCreator::colorStr = colour;
         PageEditor::pages.assign(1, nullptr);
         int n = 0;
-        for (auto const& spec : pages) {
+        for (auto const& content : pages) {
             auto page = PagePic::create();
             page->setPosition(PageEditor::PageX, PageEditor::PageY);
             auto text = Text::create();
-            text->setText(spec.text);
+            text->setText(content.text);
             page->addChild(text);
-            for (auto const& p : spec.pictures) {
+            for (auto const& p : content.pictures) {
                 auto icon = PictureIcon::create(p.name);
                 icon->setPosition(p.x, p.y);
                 icon->setScaleX(p.scale);

@@ -141,10 +141,10 @@ TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)
     // Each page save writes the whole book again; the oldest copies give way
     // before the file grows past what the reader takes, and a book whose
     // newest copy alone is too big is not written at all.
-    PageSpec page { "page", {} };
+    PageContent page { "page", {} };
     for (int i = 0; i < 20; ++i)
         page.pictures.push_back({ i % 2 ? "Dog" : "Cat", 1.5 * i, 2.5 * i, 0.75, 15.0 * i });
-    setBook("Big", "Me", "blue", std::vector<PageSpec>(1'500, page));
+    setBook("Big", "Me", "blue", std::vector<PageContent>(1'500, page));
     SaveXML::writeXML(QStringLiteral("cover"));
     xml::Limits const limits;
     for (int i = 0; i < 7; ++i) {
