@@ -162,6 +162,50 @@ void TurnPage(benchmark::State& state)
 }
 BENCHMARK(TurnPage)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same turn after the page before has been on show for a second: the
+// reader has rendered the next page's pictures in its idle ticks.
+void TurnPageAfterReading(benchmark::State& state)
+{
+    Reading r(static_cast<int>(state.range(0)));
+    if (!r.reader) {
+        state.SkipWithError("the book did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.reader->prevPageF();
+        r.freshPageTwo();
+        r.paint();
+        for (int i = 0; i < rt::Stage::FramesPerSecond; ++i)
+            r.stage.tick();
+        state.ResumeTiming();
+        r.reader->nextPageF();
+        r.paint();
+        benchmark::DoNotOptimize(r.frame.constBits());
+    }
+}
+BENCHMARK(TurnPageAfterReading)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The ticks in which the next page is rendered ahead: none may take more
+// than a small part of a tick.
+void WarmTick(benchmark::State& state)
+{
+    Reading r(static_cast<int>(state.range(0)));
+    if (!r.reader) {
+        state.SkipWithError("the book did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.reader->prevPageF();
+        r.freshPageTwo();
+        r.paint();
+        state.ResumeTiming();
+        r.stage.tick();
+    }
+}
+BENCHMARK(WarmTick)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void TurnPageSeen(benchmark::State& state)
 {
     Reading r(static_cast<int>(state.range(0)));

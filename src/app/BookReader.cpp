@@ -8,6 +8,7 @@
 #include "functions/Functions.h"
 #include "runtime/Art.h"
 #include "runtime/Clip.h"
+#include "runtime/Stage.h"
 
 namespace {
 
@@ -190,6 +191,29 @@ void BookReader::pageBuilder()
     bool const last = onLastPage();
     m_nextPage->setVisible(!last);
     m_lastPage->setVisible(last);
+
+    m_warmed = 0;
+    if (!m_warmWatch.isConnected()) {
+        // The reader owns its signal, so the handler may hold a raw pointer.
+        BookReader* self = this;
+        m_warmWatch = enterFrame.connect([self] { self->warmNext(); });
+    }
+}
+
+void BookReader::warmNext()
+{
+    auto next = PageEditor::page(m_pageNum + 1);
+    rt::Stage* s = stage();
+    if (m_state != State::Page || !next || !s)
+        return;
+    // The reader lies at the screen's origin, and a picture's offset while
+    // shown moves it without changing its raster.
+    QTransform const device = s->deviceTransform();
+    int budget = WarmPerTick;
+    for (; m_warmed < next->numChildren() && budget > 0; ++m_warmed)
+        if (auto* art = dynamic_cast<rt::ArtSymbol const*>(next->childAt(m_warmed).get()))
+            if (art->prepare(device))
+                --budget;
 }
 
 bool BookReader::onLastPage() const

@@ -95,6 +95,9 @@ private:
     void newFrameEnd();
     // The page-turning controls stop answering clicks.
     void muteTurns();
+    // Renders, a few a tick, the pictures of the page after the one on
+    // show, so that turning to it is a plain blit of each.
+    void warmNext();
     // A click handler that runs `action` only while the reader lives, and
     // keeps it alive until the action returns.
     std::function<void(rt::PointerEvent const&)> onClick(void (BookReader::*action)());
@@ -117,7 +120,10 @@ private:
 
     using Click = rt::Signal<rt::PointerEvent const&>::Connection;
     Click m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
-    rt::Signal<>::Connection m_clipWatch, m_endWatch;
+    rt::Signal<>::Connection m_clipWatch, m_endWatch, m_warmWatch;
+    int m_warmed { 0 };
+    // How many pictures a tick may render ahead: well within a tick's spare time.
+    static constexpr int WarmPerTick = 12;
 };
 
 using BookReaderPtr = std::shared_ptr<BookReader>;

@@ -412,6 +412,31 @@ bool wantsVectors(QPainter const& p)
 
 }
 
+bool ArtSymbol::ensureRaster(QTransform const& linear) const
+{
+    auto near = [](QTransform const& a, QTransform const& b) {
+        return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
+            && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
+    };
+    if (m_raster && m_raster->generation == rasterGeneration && near(m_rasterKey, linear))
+        return false;
+    // Let go first, so that a raster nobody else draws is freed before its
+    // successor is rendered.
+    m_raster.reset();
+    bool unrotated = linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
+    m_raster = unrotated ? m_art->shared(linear.m11(), linear.m22()) : m_art->rasterize(linear);
+    m_rasterKey = linear;
+    return true;
+}
+
+bool ArtSymbol::prepare(QTransform const& parentToDevice) const
+{
+    QTransform t = transform() * parentToDevice;
+    if (!t.isAffine())
+        return false;
+    return ensureRaster(QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0));
+}
+
 void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
 {
     if (!toDevice.isAffine() || (wantsVectors(p) && m_art->printsAsVectors())) {
@@ -430,19 +455,7 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
         p.restore();
         return;
     }
-    QTransform linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
-    auto near = [](QTransform const& a, QTransform const& b) {
-        return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
-            && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
-    };
-    if (!m_raster || m_raster->generation != rasterGeneration || !near(m_rasterKey, linear)) {
-        // Let go first, so that a raster nobody else draws is freed before
-        // its successor is rendered.
-        m_raster.reset();
-        bool unrotated = linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
-        m_raster = unrotated ? m_art->shared(linear.m11(), linear.m22()) : m_art->rasterize(linear);
-        m_rasterKey = linear;
-    }
+    ensureRaster(QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0));
     if (m_raster->tooLarge) {
         m_art->render(p);
         return;

@@ -72,7 +72,15 @@ public:
     // The art's own size (its placement rectangle).
     QSizeF artSize() const { return contentBounds().size(); }
 
+    // Renders now the raster that a paint under `parentToDevice` (the
+    // transform from the parent's coordinates to the device, of which only
+    // the linear part matters) would need, so that the first paint of a
+    // symbol about to be shown is a plain blit. Returns whether it had to
+    // render anything.
+    bool prepare(QTransform const& parentToDevice) const;
+
 private:
+    bool ensureRaster(QTransform const& linear) const;
     explicit ArtSymbol(std::shared_ptr<SvgArt> art);
     std::shared_ptr<SvgArt> m_art;
     // The raster last painted, and the linear part of the device transform

@@ -388,6 +388,7 @@ void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDe
 
 void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& clip) const
 {
+    m_deviceTransform = stageToDevice;
     // A clip on whole device pixels stays a rectangle to the raster engine,
     // which keeps its fast blits; a fractional one would not.
     QRect deviceClip = stageToDevice.mapRect(clip).toAlignedRect();

@@ -74,6 +74,9 @@ public:
     // Painting. `clip` is in stage coordinates.
     void render(QPainter&, QTransform const& stageToDevice, QRectF const& clip) const;
     QImage renderToImage(double deviceScale = 1.0) const;
+    // The stage-to-device transform of the last paint (the window's scale),
+    // for preparing what is about to be shown.
+    QTransform deviceTransform() const { return m_deviceTransform; }
 
     // What has changed since the last paint, in stage coordinates.
     void invalidate(QRectF const& stageRect);
@@ -108,6 +111,7 @@ private:
     bool m_pointerDown { false };
     std::uint64_t m_ticks { 0 };
     QRectF m_dirty;
+    mutable QTransform m_deviceTransform;
 };
 
 }
