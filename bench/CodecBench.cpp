@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Book read and write at scale, side by side with pugixml on the same books.
-// pugixml refuses element names made of digits, so its copy of each book
-// names the pages "p1", "p2", ... and is otherwise the same text.
+// Book read and write at scale, side by side with pugixml on the same books:
+// 10 to 10,000 pages of a text and twenty pictures each. pugixml refuses
+// element names made of digits, so its copy of each book names the pages
+// "p1", "p2", ... and is otherwise the same text. Both parse from a string in
+// memory and free their tree within the timing; both write with two spaces
+// of indent and no declaration into a std::string.
+//
+// What the allocator keeps or gives back between runs can double the larger
+// books' times on a busy machine; compare minimums over interleaved runs:
+//   CodecBench --benchmark_enable_random_interleaving=true --benchmark_repetitions=10
 #include "save/NumberFormat.h"
 #include "save/XmlReader.h"
 #include "save/XmlWriter.h"
@@ -81,8 +88,10 @@ void BM_OurParse(benchmark::State& state)
     std::string const& text = book(static_cast<int>(state.range(0)), "").text;
     for (auto _ : state) {
         auto result = xml::parse(text, benchLimits);
-        if (!result)
+        if (!result) {
             state.SkipWithError(result.error.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -118,8 +127,10 @@ void BM_PugiParse(benchmark::State& state)
     for (auto _ : state) {
         pugi::xml_document doc;
         auto const result = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
-        if (!result)
+        if (!result) {
             state.SkipWithError(result.description());
+            break;
+        }
         benchmark::DoNotOptimize(doc);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -23,6 +25,15 @@ std::string readFixture(char const* name)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Parses from a buffer of exactly the input's size, so that AddressSanitizer
+// sees any read past the end, which a std::string's terminator would hide.
+xml::ParseResult parseExact(std::string_view input)
+{
+    auto const bytes = std::make_unique<char[]>(input.size());
+    std::copy(input.begin(), input.end(), bytes.get());
+    return xml::parse(std::string_view(bytes.get(), input.size()));
 }
 
 std::string const fffd = "\xEF\xBF\xBD";
@@ -107,6 +118,7 @@ TEST(XmlReader, RejectsMalformedAndHostileFiles)
         { "truncated after '<'", "<book><", "unclosed element" },
         { "mismatched end tag", "<a><b></a></b>", "end tag \"a\" where \"b\" should end" },
         { "end tag of another case", "<a></A>", "end tag" },
+        { "end tag that differs in its last byte", "<p><scaleX>1</scaleY></p>", "end tag \"scaleY\" where \"scaleX\"" },
         { "end tag with junk", "<a></a x>", "unclosed end tag" },
         { "unknown entity", "<a>&foo;</a>", "undefined entity \"foo\"" },
         { "lone ampersand", "<a>fish & chips</a>", "'&'" },
@@ -117,7 +129,7 @@ TEST(XmlReader, RejectsMalformedAndHostileFiles)
         { "reference that wraps around", "<a>&#4294967361;</a>", "invalid code point" },
         { "reference without digits", "<a>&#;&#x;</a>", "malformed character reference" },
         { "uppercase hex marker", "<a>&#X41;</a>", "malformed character reference" },
-        { "NUL byte", std::string("<a>x\0y</a>", 10), "NUL" },
+        { "NUL in text", std::string("<a>x\0y</a>", 10), "a NUL byte" },
         { "'<' in text", "<a>1 < 2</a>", "'<' that starts no element" },
         { "two roots", "<a/><b/>", "content after the root element" },
         { "text after the root", "<a/>x", "content after the root element" },
@@ -146,6 +158,37 @@ TEST(XmlReader, RejectsMalformedAndHostileFiles)
     }
 }
 
+// A NUL byte is refused wherever it stands, in content that is read or in
+// markup that is skipped.
+TEST(XmlReader, RejectsNulEverywhere)
+{
+    // Each with a '@' where the NUL goes, and a byte that would stand there
+    // in a well-formed file.
+    struct Place {
+        std::string text;
+        char valid;
+    } const places[] = {
+        { "<book>@</book>", 'x' }, { "<book><x>1@</x></book>", 'x' }, { "<bo@ok></boxok>", 'x' },
+        { "<boxok></bo@ok>", 'x' }, { "<book x=\"@\"></book>", 'x' }, { "<book x@=\"1\"></book>", 'x' },
+        { "<book @></book>", ' ' }, { "<book><!-- @ --></book>", 'x' }, { "<book><?pi @?></book>", 'x' },
+        { "<book><![CDATA[@]]></book>", 'x' }, { "<!DOCTYPE book [ <!ENTITY e \"@\"> ]><book/>", 'x' },
+        { "<?xml @?><book/>", 'x' }, { "@<book/>", ' ' }, { "<book/>@", ' ' }, { "<book/><!-- @ -->", 'x' },
+        { "<book>&#@5;</book>", 'x' }, { "<book>\xC3@</book>", 'x' }, { "<book>a\r@</book>", 'x' },
+    };
+    for (auto const& place : places) {
+        SCOPED_TRACE(place.text);
+        std::string text = place.text;
+        std::size_t const at = text.find('@');
+        text[at] = place.valid;
+        ASSERT_TRUE(xml::parse(text));
+        text[at] = '\0';
+        auto const result = parseExact(text);
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.error.empty());
+    }
+    EXPECT_EQ(xml::parse(std::string("<a>\n<b\0/></a>", 13)).error, "not well-formed at line 2: a NUL byte");
+}
+
 TEST(XmlReader, LimitsAreInclusive)
 {
     EXPECT_TRUE(xml::parse(nested(64)));
@@ -162,6 +205,32 @@ TEST(XmlReader, ErrorsNameTheLine)
     std::string const longName(100000, 'n');
     auto const error = xml::parse("<" + longName + ">").error;
     EXPECT_LT(error.size(), 120u) << error;
+}
+
+// Names, texts and blanks are scanned many bytes at a time; runs of every
+// length, ending anywhere up to the last byte, must read the same.
+TEST(XmlReader, ReadsRunsOfEveryLength)
+{
+    for (std::size_t n = 1; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        std::string const name(n, 'n');
+        std::string const text(n, 't');
+        std::string const blanks(n, ' ');
+        std::string const nonAscii = std::string(n, 'e') + "\xC3\xA9";
+        auto const leaf = parseExact("<" + name + ">" + text + "</" + name + ">");
+        ASSERT_TRUE(leaf) << leaf.error;
+        EXPECT_EQ(*leaf.root, el(name, text));
+        auto const nested = parseExact("<" + name + ">" + blanks + "<" + nonAscii + ">" + blanks + text + "\r\n" + blanks
+            + "</" + nonAscii + "   >" + blanks + "</" + name + ">" + blanks);
+        ASSERT_TRUE(nested) << nested.error;
+        EXPECT_EQ(*nested.root, el(name, "", { el(nonAscii, text) }));
+        std::string const other = name.substr(1) + "m";
+        for (std::string const& bad : { name + "x", name.substr(1), other }) {
+            EXPECT_FALSE(parseExact("<" + name + ">" + text + "</" + bad + ">"));
+            EXPECT_FALSE(parseExact("<r><" + name + ">" + blanks + "<x/></" + bad + "></r>"));
+        }
+        EXPECT_FALSE(parseExact("<" + name + ">" + text + "</" + name + ">" + blanks + "x"));
+    }
 }
 
 TEST(XmlReader, ReadsTheSampleBook)
@@ -198,7 +267,7 @@ TEST(XmlReader, RejectsEveryTruncation)
     ASSERT_FALSE(book.empty());
     // Only the final newline can go and leave a whole book.
     for (std::size_t n = 0; n + 1 < book.size(); ++n) {
-        auto const result = xml::parse(std::string_view(book).substr(0, n));
+        auto const result = parseExact(std::string_view(book).substr(0, n));
         EXPECT_FALSE(result) << "cut at " << n;
         EXPECT_FALSE(result.error.empty());
     }

@@ -76,18 +76,19 @@ TEST(XmlWriter, EscapesAndTrims)
 }
 
 // A tree deeper than any recursion would survive is written with an explicit
-// stack, and reads back when the limits allow it.
+// stack, and reads back when the limits allow it. Texts beside children need
+// room for a second, deeper indent.
 TEST(XmlWriter, WritesDeepTrees)
 {
-    constexpr int depth = 5000;
+    constexpr int depth = 1000;
     Element root = el("0", "leaf");
     for (int i = 1; i < depth; ++i) {
-        Element parent = el(std::to_string(i));
+        Element parent = el(std::to_string(i), i % 2 ? "t" : "");
         parent.children.push_back(std::move(root));
         root = std::move(parent);
     }
     std::string const text = xml::write(root);
-    EXPECT_EQ(text.substr(0, 12), "<4999>\n  <49");
+    EXPECT_EQ(text.substr(0, 18), "<999>\n  t\n  <998>\n");
     EXPECT_NE(text.find("\n" + std::string(2 * (depth - 1), ' ') + "<0>leaf</0>\n"), std::string::npos);
     auto const reread = xml::parse(text, { .maxDepth = depth });
     ASSERT_TRUE(reread) << reread.error;

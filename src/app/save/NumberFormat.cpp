@@ -45,7 +45,7 @@ std::optional<double> parseNumber(std::string_view text)
         return 0.0;
 
     // Check the whole grammar here: from_chars alone would also take "inf",
-    // "nan" and a leading part of "0x10".
+    // "nan" and the "0" of "0x10".
     std::size_t i = 0;
     bool const negative = text[0] == '-';
     if (text[0] == '+' || text[0] == '-')

@@ -21,8 +21,9 @@ enum CharClass : std::uint8_t {
     NameChar = 1,
     Blank = 2,
     // Bytes that end a plain run of text: markup, references, CRs to fold
-    // into LFs, the start of a multi-byte sequence to check, and '>', which
-    // may be the last byte of the content (see Parser).
+    // into LFs, the start of a multi-byte sequence to check, '>', which may
+    // be the last byte of the content (see Parser), and NUL, which is never
+    // allowed.
     TextStop = 4,
     // The same inside CDATA and names, where only CRs and multi-byte
     // sequences need care.
@@ -39,7 +40,7 @@ constexpr std::array<std::uint8_t, 256> makeClasses()
             k |= NameChar;
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
             k |= Blank;
-        if (c == '<' || c == '>' || c == '&' || c == '\r' || c >= 0x80)
+        if (c == '<' || c == '>' || c == '&' || c == '\r' || c == 0 || c >= 0x80)
             k |= TextStop;
         if (c == '\r' || c >= 0x80)
             k |= DataStop;
@@ -91,6 +92,7 @@ unsigned textStopMask(__m128i v)
     stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
     stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
     stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
     return static_cast<unsigned>(_mm_movemask_epi8(stop));
 }
 
@@ -103,8 +105,8 @@ __m128i load16(char const* p)
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
 // The length of the well-formed UTF-8 sequence at `p`, or 0 when there is
-// none; then `bad` is the length of its maximal ill-formed part, which
-// becomes one U+FFFD, as Unicode recommends for replacement.
+// none; then `bad` is the length of the longest start of a sequence that
+// went wrong, which becomes one U+FFFD, as Unicode recommends.
 std::size_t utf8Length(char const* p, char const* end, std::size_t& bad)
 {
     unsigned const lead = static_cast<unsigned char>(p[0]);
@@ -261,10 +263,10 @@ struct ChildrenSource {
     operator std::vector<Element>() const { return children ? std::move(*children) : std::vector<Element>(); }
 };
 
-// Makes an element at the end of `elements` from its parts. Built from a
+// Makes an element at the end of `elements` from its members. Built from a
 // braced initialiser, the element would be made elsewhere and moved; where
 // the compiler can make an aggregate from parentheses, it is made in place.
-// All three parts are given: with one left out, GCC zeroes the whole element
+// All three members are given: with one left out, GCC zeroes the whole element
 // before constructing it.
 void appendElement(std::vector<Element>& elements, StringSource name, StringSource text, ChildrenSource children)
 {
@@ -368,6 +370,7 @@ private:
     char const* scanName(char const* p, bool& ascii) const;
     char const* scanText(char const* p) const;
     char const* skipPast(char const* at, std::size_t skip, std::string_view terminator, std::string_view what);
+    char const* checkNoNul(char const* begin, char const* end);
     char const* skipDoctype(char const* p);
 
     char const* parseProlog(char const* p);
@@ -422,6 +425,9 @@ std::size_t Parser::lineAt(char const* at) const
 
 char const* Parser::fail(char const* at, std::string_view what)
 {
+    // Scanning stops at a NUL like at any other stray byte; say what it was.
+    if (at < m_inputEnd && *at == '\0')
+        what = "a NUL byte";
     m_error = "not well-formed at line " + std::to_string(lineAt(at)) + ": ";
     m_error += what;
     return nullptr;
@@ -449,8 +455,6 @@ ParseResult Parser::run()
     std::size_t const last = std::string_view(m_begin, size).rfind('>');
     if (size == 0) {
         p = fail(p, "the file is empty");
-    } else if (auto const* nul = static_cast<char const*>(std::memchr(m_begin, 0, size))) {
-        p = fail(nul, "a NUL byte");
     } else if (last == std::string_view::npos) {
         p = fail(m_inputEnd, "no root element");
     } else {
@@ -533,7 +537,16 @@ char const* Parser::skipPast(char const* at, std::size_t skip, std::string_view 
     std::size_t const found = rest.find(terminator);
     if (found == std::string_view::npos)
         return fail(at, what);
-    return at + skip + found + terminator.size();
+    return checkNoNul(at, at + skip + found + terminator.size());
+}
+
+// Markup that is skipped is not scanned byte by byte, so look for a NUL in
+// it here. Returns `end`, or nullptr for a NUL.
+char const* Parser::checkNoNul(char const* begin, char const* end)
+{
+    if (auto const* nul = static_cast<char const*>(std::memchr(begin, 0, static_cast<std::size_t>(end - begin))))
+        return fail(nul, "a NUL byte");
+    return end;
 }
 
 // Skips a doctype with its internal subset. Entity definitions in it are
@@ -567,7 +580,7 @@ char const* Parser::skipDoctype(char const* at)
         } else if (c == '[') {
             inSubset = true;
         } else if (c == '>') {
-            return p + 1;
+            return checkNoNul(at, p + 1);
         }
         ++p;
     }
@@ -774,7 +787,9 @@ char const* Parser::readStartTagRest(char const* tag, char const* p)
         auto const* close = static_cast<char const*>(std::memchr(p + 1, *p, static_cast<std::size_t>(m_end - p - 1)));
         if (!close)
             return fail(p, "an unclosed attribute value in " + quoted(nameOf(open)));
-        p = close + 1;
+        p = checkNoNul(p, close + 1);
+        if (!p)
+            return nullptr;
     }
 }
 
@@ -945,6 +960,8 @@ char const* Parser::readTextRest(char const* start, char const* p, OpenElement& 
                 continue;
             }
         }
+        if (c == '\0')
+            return fail(p, "a NUL byte");
         out.append(run, p);
         if (c == '&') {
             p = readReference(p, out);
@@ -1033,6 +1050,8 @@ char const* Parser::readMarkup(char const* p, OpenElement& open)
         std::size_t const found = rest.find("]]>");
         if (found == std::string_view::npos)
             return fail(p, "unclosed CDATA section");
+        if (!checkNoNul(begin, begin + found))
+            return nullptr;
         appendData(decodedText(open), begin, begin + found);
         return begin + found + 3;
     }

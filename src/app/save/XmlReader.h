@@ -28,9 +28,13 @@ struct ParseResult {
 
 // Reads a book file: UTF-8 elements whose names may be made of digits alone.
 // Comments, processing instructions, the declaration and a doctype are
-// skipped; a doctype's entity definitions are never expanded. Attributes are
-// tolerated and dropped. Invalid UTF-8 becomes U+FFFD. One pass, no
+// skipped; a doctype's entity definitions are never expanded, so only the
+// five predefined entities and character references are known, and a
+// reference to an invalid code point (0, a surrogate, beyond U+10FFFF) is an
+// error. Attributes are tolerated and dropped. Invalid UTF-8 becomes U+FFFD.
+// Texts are trimmed, with every CR LF or lone CR read as LF. One pass, no
 // recursion, and decoded text is never longer than three times its source.
+// On failure, `error` says what and on which line.
 ParseResult parse(std::string_view bytes, Limits limits = {});
 
 }

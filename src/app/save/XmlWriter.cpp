@@ -2,6 +2,7 @@
 #include "save/XmlWriter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -41,9 +42,16 @@ public:
     {
         if (m_size + n > m_buffer.size())
             m_buffer.resize(std::max(m_buffer.size() * 2, m_size + n));
+        m_reserved = m_size + n;
         return m_buffer.data() + m_size;
     }
-    void commit(char const* end) { m_size = static_cast<std::size_t>(end - m_buffer.data()); }
+    void commit(char const* end)
+    {
+        m_size = static_cast<std::size_t>(end - m_buffer.data());
+        // A write past the room asked for would mostly land in the buffer's
+        // slack, where no sanitizer sees it.
+        assert(m_size <= m_reserved);
+    }
 
     std::string take()
     {
@@ -54,6 +62,7 @@ public:
 private:
     std::string m_buffer;
     std::size_t m_size { 0 };
+    std::size_t m_reserved { 0 };
 };
 
 char* put(char* out, std::string_view s)
@@ -98,7 +107,9 @@ char* putText(char* out, std::string_view text)
 bool writeStart(Output& output, Element const& e, std::size_t depth)
 {
     std::string_view const text = trimmedView(e.text);
-    std::size_t const room = 2 * (depth + 1) + 2 * e.name.size() + 6 + maxEscapedBytes * text.size();
+    // Enough for either shape: a leaf, "<name>text</name>\n" after its
+    // indent, or a start tag and the text's own line, indented one further.
+    std::size_t const room = 4 * depth + 2 * e.name.size() + 8 + maxEscapedBytes * text.size();
     char* out = output.reserve(room);
     out = indent(out, depth);
     *out++ = '<';
