@@ -96,13 +96,42 @@ dialog() {
   sleep 0.3
 }
 
-shot() { xwd -root -silent | convert xwd:- "$work/$1.png"; }
+# A screenshot once the screen has settled: two dumps in a row alike (a
+# slow build may still be painting its first frame at a large size).
+shot() {
+  local a b
+  a=$(xwd -root -silent | tail -c $((sw * sh * 4)) | md5sum)
+  for _ in $(seq 30); do
+    sleep 0.2
+    b=$(xwd -root -silent | tail -c $((sw * sh * 4)) | md5sum)
+    [ "$a" = "$b" ] && break
+    a=$b
+  done
+  xwd -root -silent | convert xwd:- "$work/$1.png"
+}
 # The colour of a stage pixel in the last screenshot $1, as "R,G,B".
 pixel() {
   local x y
   read -r x y < <(at "$2" "$3")
   convert "$work/$1.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$x+$y" info:
 }
+# Waits until the screen's pixel at a stage position satisfies an awk
+# condition on r, g and b (0-255): the app, a slow build above all, may
+# still be painting.
+wait_pixel() {
+  local what=$1 x=$2 y=$3 cond=$4 rgb
+  for _ in $(seq 100); do
+    shot_now probe
+    rgb=$(pixel probe "$x" "$y")
+    if echo "$rgb" | awk -F, "{ r = \$1; g = \$2; b = \$3; exit !($cond) }"; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "$what: the pixel at ($x, $y) stayed $rgb"
+}
+shot_now() { xwd -root -silent | convert xwd:- "$work/$1.png"; }
+
 expect_file() {
   for _ in $(seq 40); do [ -s "$1" ] && return 0; sleep 0.1; done
   fail "$1 was not written"
@@ -114,7 +143,7 @@ step "start ($size, scale $scale)"
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1
+wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
 shot menu
 
 step "Create: title, author, colour"
@@ -124,8 +153,8 @@ type_text "Moon Cat"
 tap 522 340
 type_text "Ada"
 tap 582 520 # the red box
+wait_pixel "the red cover" 80 300 "r > 150 && g < 110 && b < 110"
 shot preview
-[ "$(pixel preview 60 300)" != "$(pixel menu 60 300)" ] || fail "the cover preview did not show"
 
 step "OPEN, and save the cover"
 tap 790 125 0.1
@@ -191,8 +220,8 @@ ticks 55
 shot the-end
 tap 117 560 # Main Menu
 sleep 0.5
+wait_pixel "the menu again" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
 shot menu-again
-[ "$(pixel menu-again 220 345)" = "$(pixel menu 220 345)" ] || fail "the menu did not come back"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
