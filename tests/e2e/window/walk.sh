@@ -163,7 +163,7 @@ expect_file "$work/books/cover.xml"
 expect_in "$work/books/cover.xml" "<title>Moon Cat</title>"
 expect_in "$work/books/cover.xml" "<author>Ada</author>"
 expect_in "$work/books/cover.xml" "<color>red</color>"
-ticks 45
+wait_pixel "the page editor" 40 44 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 
 step "page 1: a dog and a lion, drag, Plus, Rotate, text"
 tap 154 534 # Dog
@@ -194,9 +194,9 @@ step "Main Menu, Load, OPEN, one more picture, Save"
 tap 117 44
 tap 512 345 0.1
 dialog "Open a book" "$work/books/book.xml"
-sleep 0.5
+wait_pixel "the loaded cover" 80 300 "r > 150 && g < 110 && b < 110"
 tap 790 125
-ticks 45
+wait_pixel "the loaded book's editor" 40 44 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 tap 283 534 # Cat
 tap 542 44 0.1
 dialog "Save your book" "$work/books/again.xml"
@@ -209,14 +209,15 @@ tap 117 44
 step "Read it through to The End"
 tap 804 345 0.1
 dialog "Open a book" "$work/books/again.xml"
-sleep 0.5
+wait_pixel "the reader's cover" 80 300 "r > 150 && g < 110 && b < 110"
 shot reader-cover
 tap 790 125
-ticks 45
+wait_pixel "the reader's first page" 40 560 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 shot reader-page1
 tap 917 560 # Page next
 tap 917 560 # Finish
 ticks 55
+wait_pixel "the end" 40 560 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 shot the-end
 tap 117 560 # Main Menu
 sleep 0.5
