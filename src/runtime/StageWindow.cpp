@@ -87,6 +87,14 @@ void StageWindow::paintEvent(QPaintEvent* e)
     m_stage.clearDirty();
     if (!stageClip.contains(dirty))
         m_stage.invalidate(dirty);
+    // After a change of size the whole window must be painted once at the
+    // new scale; an expose of part of it does not do.
+    if (m_paintedSize != size()) {
+        if (e->rect().contains(QRect(QPoint(0, 0), size())))
+            m_paintedSize = size();
+        else
+            update();
+    }
     if (!m_painted) {
         m_painted = true;
         firstFramePainted.emit();
@@ -95,6 +103,7 @@ void StageWindow::paintEvent(QPaintEvent* e)
 
 void StageWindow::resizeEvent(QResizeEvent*)
 {
+    m_stage.invalidateAll();
     update();
 }
 

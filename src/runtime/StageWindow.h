@@ -56,6 +56,7 @@ private:
     } m_gesture;
     QBasicTimer m_tick;
     bool m_painted { false };
+    QSize m_paintedSize;
     int m_touchId { -1 };
 };
 
