@@ -264,16 +264,3 @@ BENCHMARK(BM_WriteBook)->Apply(sizes);
 #ifdef FABLEWICK_HAVE_PUGIXML
 BENCHMARK(BM_PugiSave)->Apply(sizes);
 #endif
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
