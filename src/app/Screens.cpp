@@ -179,17 +179,24 @@ std::map<QString, Driver> const& drivers()
             };
         }
     }
-    d["editor-full"] = [=](Run& r) {
-        toPreview(r, Catalog::colours().front());
-        auto cc = r.app->coverMngr();
-        if (auto open = named(*cc, QStringLiteral("OpenCloud")))
+    // A new book of that colour opened into the page editor; its right bar,
+    // or null if the editor did not come.
+    auto toEditor = [=](Run& r, Catalog::ColourArt const& colour) -> std::shared_ptr<rt::Container> {
+        toPreview(r, colour);
+        if (auto open = named(*r.app->coverMngr(), QStringLiteral("OpenCloud")))
             r.click(open);
         r.ticks(40);
         auto editor = Fablewick::pgedt;
+        if (!editor || !editor->isOnStage())
+            return nullptr;
         // The right bar lies at index 1 of the editor.
-        auto bar = editor ? std::dynamic_pointer_cast<rt::Container>(editor->childAt(1)) : nullptr;
-        if (!bar || !editor->isOnStage())
+        return std::dynamic_pointer_cast<rt::Container>(editor->childAt(1));
+    };
+    d["editor-full"] = [=](Run& r) {
+        auto bar = toEditor(r, Catalog::colours().front());
+        if (!bar)
             return;
+        auto editor = Fablewick::pgedt;
         struct Pick {
             char const* category;
             int slot;
@@ -230,15 +237,10 @@ std::map<QString, Driver> const& drivers()
     for (auto const& category : Catalog::categories()) {
         QString cat = category.name;
         d["editor-" + cat.toLower()] = [=](Run& r) {
-            toPreview(r, Catalog::colours()[2]);
-            auto cc = r.app->coverMngr();
-            if (auto open = named(*cc, QStringLiteral("OpenCloud")))
-                r.click(open);
-            r.ticks(40);
-            auto editor = Fablewick::pgedt;
-            auto bar = editor ? std::dynamic_pointer_cast<rt::Container>(editor->childAt(1)) : nullptr;
-            if (!bar || !editor->isOnStage())
+            auto bar = toEditor(r, Catalog::colours()[2]);
+            if (!bar)
                 return;
+            auto editor = Fablewick::pgedt;
             if (auto label = named(*bar, cat))
                 r.click(label);
             QPointF const spots[] = { { 90, 170 }, { 230, 150 }, { 390, 180 }, { 110, 330 }, { 270, 350 }, { 420, 330 } };
