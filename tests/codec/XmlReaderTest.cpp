@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "save/XmlReader.h"
 
+#include "codec/CodecSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,19 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 using xml::Element;
-
-Element el(std::string name, std::string text = {}, std::vector<Element> children = {})
-{
-    return Element { std::move(name), std::move(text), std::move(children) };
-}
-
-std::string readFixture(char const* name)
-{
-    std::ifstream in(std::string(FABLEWICK_TEST_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Parses from a buffer of exactly the input's size, so that AddressSanitizer
 // sees any read past the end, which a std::string's terminator would hide.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "save/XmlWriter.h"
 
+#include "codec/CodecSupport.h"
+
 #include "save/XmlReader.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +14,6 @@
 namespace {
 
 using xml::Element;
-
-Element el(std::string name, std::string text = {}, std::vector<Element> children = {})
-{
-    return Element { std::move(name), std::move(text), std::move(children) };
-}
-
-std::string readFixture(char const* name)
-{
-    std::ifstream in(std::string(FABLEWICK_TEST_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 TEST(XmlWriter, WritesTheSampleBookByteForByte)
 {

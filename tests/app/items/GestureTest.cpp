@@ -3,6 +3,7 @@
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "support/PageSupport.h"
 #include "runtime/StageWindow.h"
 
 #include <QPointingDevice>
@@ -18,11 +19,7 @@ protected:
     void SetUp() override
     {
         AppSetup::init();
-        PageEditor::pages.assign(1, nullptr);
-        PageEditor::pageNum = 1;
-        page = PagePic::create();
-        page->setPosition(PageEditor::PageX, PageEditor::PageY);
-        PageEditor::setPage(1, page);
+        page = freshPageOne();
         page->addChild(Text::create());
         other = PictureIcon::create("Square");
         other->setPosition(100, 100);

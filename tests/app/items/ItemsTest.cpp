@@ -5,6 +5,7 @@
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "support/PageSupport.h"
 #include "book/Catalog.h"
 #include "runtime/TextField.h"
 
@@ -18,11 +19,7 @@ protected:
     void SetUp() override
     {
         AppSetup::init();
-        PageEditor::pages.assign(1, nullptr);
-        PageEditor::pageNum = 1;
-        page = PagePic::create();
-        page->setPosition(PageEditor::PageX, PageEditor::PageY);
-        PageEditor::setPage(1, page);
+        page = freshPageOne();
         stage.root()->addChild(page);
         text = Text::create();
         page->addChildAt(text, 1);
