@@ -11,6 +11,7 @@
 //                                picture, and its repaint
 //   Frame/N                      a whole editor frame, every raster cached
 #include "AppSetup.h"
+#include "BenchSupport.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "Icons/PictureIcon.h"
@@ -81,16 +82,7 @@ public:
     PagePicPtr page() const { return PageEditor::currentPage(); }
 
     // What the window does for each paint: white under the area, then the tree.
-    void paint(QRectF const& area)
-    {
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.fillRect(area, Qt::white);
-        stage.render(p, QTransform(), area);
-        stage.clearDirty();
-    }
+    void paint(QRectF const& area) { paintLikeTheWindow(stage, frame, area); }
     void paintAll() { paint(QRectF(0, 0, rt::Stage::Width, rt::Stage::Height)); }
     // Repaints what the last step dirtied; returns its area in pixels.
     double repaint()

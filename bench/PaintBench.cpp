@@ -14,6 +14,7 @@
 //
 // FABLEWICK_BENCH_FRAME=out.png saves the frame that Frame paints, to look at.
 #include "AppSetup.h"
+#include "BenchSupport.h"
 #include "Icons/PictureIcon.h"
 #include "book/Catalog.h"
 #include "book/PagePic.h"
@@ -58,16 +59,7 @@ public:
     }
 
     // What the window does for each paint: white under the area, then the tree.
-    void paint(QRectF const& area)
-    {
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.fillRect(area, Qt::white);
-        stage.render(p, QTransform(), area);
-        stage.clearDirty();
-    }
+    void paint(QRectF const& area) { paintLikeTheWindow(stage, frame, area); }
     void paintAll() { paint(QRectF(0, 0, rt::Stage::Width, rt::Stage::Height)); }
 
     rt::Stage stage;

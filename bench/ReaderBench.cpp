@@ -13,6 +13,7 @@
 //                     tool is found beside the build's benchmarks, or in
 //                     FABLEWICK_BOOK
 #include "AppSetup.h"
+#include "BenchSupport.h"
 #include "BookReader.h"
 #include "Fablewick.h"
 #include "Icons/Items.h"
@@ -119,17 +120,7 @@ public:
     }
 
     // What the window does after a page turn: the whole screen again.
-    void paint()
-    {
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        QRectF const all(0, 0, rt::Stage::Width, rt::Stage::Height);
-        p.fillRect(all, Qt::white);
-        stage.render(p, QTransform(), all);
-        stage.clearDirty();
-    }
+    void paint() { paintLikeTheWindow(stage, frame, QRectF(0, 0, rt::Stage::Width, rt::Stage::Height)); }
 
     rt::Stage stage;
     std::shared_ptr<Fablewick> app;
