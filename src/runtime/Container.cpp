@@ -7,10 +7,54 @@
 
 namespace rt {
 
+namespace {
+
+// While what joins the stage is being made whole, the additions wait to be
+// told with the rest of it, parents first.
+int s_makingForStage = 0;
+
+}
+
 Container::~Container()
 {
     for (auto& c : m_children)
         c->setParent(nullptr);
+}
+
+void Container::setChildMaker(std::function<void(Container&)> maker)
+{
+    makeChildren();
+    m_childMaker = std::move(maker);
+}
+
+void Container::runChildMaker() const
+{
+    // The maker asks for the children too as it adds them; it is taken out
+    // first, so it runs once. The object was made non-const by create().
+    auto maker = std::move(m_childMaker);
+    m_childMaker = nullptr;
+    // NOTE: The maker's additions may drop the last other reference to us.
+    auto self = weak_from_this().lock();
+    maker(const_cast<Container&>(*this));
+}
+
+void Container::makeAllChildren(DisplayObject& object)
+{
+    auto* c = dynamic_cast<Container*>(&object);
+    if (!c)
+        return;
+    {
+        struct Making {
+            Making() { ++s_makingForStage; }
+            ~Making() { --s_makingForStage; }
+        } making;
+        c->makeChildren();
+    }
+    for (std::size_t i = 0; i < c->m_children.size(); ++i) {
+        // NOTE: Copied, since a child's maker may change this list.
+        DisplayObjectPtr child = c->m_children[i];
+        makeAllChildren(*child);
+    }
 }
 
 DisplayObjectPtr Container::childAt(int index) const
@@ -22,6 +66,7 @@ DisplayObjectPtr Container::childAt(int index) const
 
 int Container::indexOf(DisplayObject const* child) const
 {
+    makeChildren();
     for (size_t i = 0; i < m_children.size(); ++i)
         if (m_children[i].get() == child)
             return static_cast<int>(i);
@@ -59,6 +104,7 @@ bool Container::addChildAt(DisplayObjectPtr child, int index)
 {
     if (!child || refuses(*child))
         return false;
+    makeChildren();
 
     if (child->parent() == this) {
         setChildIndex(child, index);
@@ -88,8 +134,13 @@ bool Container::addChildAt(DisplayObjectPtr child, int index)
     index = std::clamp(index, 0, numChildren());
     m_children.insert(m_children.begin() + index, child);
     child->setParent(this);
+    // Made whole before it is measured for the repaint, which would make
+    // its pending children on the way, or anyone is told.
+    bool const joins = child->isOnStage() && s_makingForStage == 0;
+    if (joins)
+        makeAllChildren(*child);
     child->invalidateBounds();
-    if (child->isOnStage())
+    if (joins)
         notifyAddedToStage(*child);
     return true;
 }
@@ -136,6 +187,7 @@ void Container::setChildIndex(DisplayObjectPtr const& child, int index)
 
 QRectF Container::localBounds() const
 {
+    makeChildren();
     QRectF r = contentBounds();
     for (auto const& c : m_children)
         r = r.united(c->bounds());
@@ -169,6 +221,8 @@ void Container::notifyRemovedFromStage(DisplayObject& object)
 
 void Container::notifyAddedToStage(DisplayObject& object)
 {
+    // What joins has been made whole (see addChildAt), so the walk below
+    // has no side effects to trip over.
     std::vector<DisplayObjectPtr> joined;
     collectTold(object, false, joined);
     for (auto const& o : joined) {

@@ -3,6 +3,7 @@
 
 #include "runtime/DisplayObject.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,12 +13,20 @@ namespace rt {
 // A child added here leaves its old parent first; a child already here moves
 // to the top. Children that leave the stage with a removal are told so
 // synchronously, inside the removal.
+//
+// A container may make its children on first demand (setChildMaker): then
+// nothing is made until something asks for its children, changes them,
+// measures it or puts it on a stage.
 class Container : public DisplayObject {
 public:
     static std::shared_ptr<Container> create() { return std::shared_ptr<Container>(new Container); }
     ~Container() override;
 
-    int numChildren() const { return static_cast<int>(m_children.size()); }
+    int numChildren() const
+    {
+        makeChildren();
+        return static_cast<int>(m_children.size());
+    }
     DisplayObjectPtr childAt(int index) const;
     int indexOf(DisplayObject const* child) const;
     int indexOf(DisplayObjectPtr const& child) const { return indexOf(child.get()); }
@@ -34,7 +43,18 @@ public:
     DisplayObjectPtr removeChildAt(int index);
     void setChildIndex(DisplayObjectPtr const& child, int index);
 
-    std::vector<DisplayObjectPtr> const& children() const { return m_children; }
+    std::vector<DisplayObjectPtr> const& children() const
+    {
+        makeChildren();
+        return m_children;
+    }
+
+    // `maker` adds this container's children, once, the first time they
+    // are asked for, after the ones it has already; for containers that are
+    // many and mostly never looked at, like the pages of a long book. A
+    // maker still pending runs first.
+    void setChildMaker(std::function<void(Container&)> maker);
+    bool childrenPending() const { return static_cast<bool>(m_childMaker); }
 
     QRectF localBounds() const override;
 
@@ -48,6 +68,14 @@ protected:
 private:
     friend class Stage;
     bool refuses(DisplayObject const& child) const;
+    void makeChildren() const
+    {
+        if (m_childMaker) [[unlikely]]
+            runChildMaker();
+    }
+    void runChildMaker() const;
+    // Makes what is pending in the object and everything below it.
+    static void makeAllChildren(DisplayObject& object);
     // The object and everything below it, parents before their children,
     // whose last word from the stage was `told` (joined, or left).
     static void collectTold(DisplayObject& object, bool told, std::vector<DisplayObjectPtr>& out);
@@ -55,6 +83,9 @@ private:
     static void notifyAddedToStage(DisplayObject& object);
 
     std::vector<DisplayObjectPtr> m_children;
+    // Making children is not a change that anyone can see, so the const
+    // accessors may do it.
+    mutable std::function<void(Container&)> m_childMaker;
     bool m_mouseChildren { true };
 };
 

@@ -354,3 +354,92 @@ TEST(DisplayObject, AnObjectDrawingNothingHasNoSize)
 }
 
 }
+
+// A container whose children "x" and "y" are made on demand, after the "bg"
+// it has already, counting how often they are made.
+struct Pending {
+    ContainerPtr c = named(QStringLiteral("page"));
+    int made = 0;
+    Pending()
+    {
+        c->addChild(named(QStringLiteral("bg")));
+        c->setChildMaker([this](Container& self) {
+            ++made;
+            // The maker may ask for the children while it adds them.
+            EXPECT_EQ(self.numChildren(), 1);
+            self.addChild(named(QStringLiteral("x")));
+            self.addChild(named(QStringLiteral("y")));
+        });
+    }
+};
+
+struct DemandCase {
+    char const* what;
+    std::function<void(Pending&)> ask;
+};
+
+class ChildrenOnDemand : public ::testing::TestWithParam<DemandCase> { };
+
+TEST_P(ChildrenOnDemand, AreMadeOnceWhenFirstAskedFor)
+{
+    Pending p;
+    EXPECT_TRUE(p.c->childrenPending());
+    EXPECT_EQ(p.made, 0);
+    GetParam().ask(p);
+    EXPECT_EQ(p.made, 1);
+    EXPECT_FALSE(p.c->childrenPending());
+    p.c->numChildren();
+    EXPECT_EQ(p.made, 1);
+    // Made after what was there, before the asking's own change.
+    EXPECT_TRUE(order(*p.c).contains(QStringLiteral("x y"))) << order(*p.c).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Container, ChildrenOnDemand,
+    ::testing::Values(
+        DemandCase { "count", [](Pending& p) { EXPECT_EQ(p.c->numChildren(), 3); } },
+        DemandCase { "list", [](Pending& p) { EXPECT_EQ(p.c->children().size(), 3u); } },
+        DemandCase { "childAt", [](Pending& p) { EXPECT_EQ(p.c->childAt(2)->name(), QStringLiteral("y")); } },
+        DemandCase { "add", [](Pending& p) { p.c->addChild(named(QStringLiteral("z"))); EXPECT_EQ(order(*p.c), QStringLiteral("bg x y z")); } },
+        DemandCase { "addAtBottom", [](Pending& p) { p.c->addChildAt(named(QStringLiteral("z")), 0); EXPECT_EQ(order(*p.c), QStringLiteral("z bg x y")); } },
+        DemandCase { "removeAt", [](Pending& p) { EXPECT_EQ(p.c->removeChildAt(0)->name(), QStringLiteral("bg")); } },
+        DemandCase { "bounds", [](Pending& p) { p.c->localBounds(); } },
+        DemandCase { "newMaker", [](Pending& p) { p.c->setChildMaker([](Container& self) { self.addChild(named(QStringLiteral("z"))); }); EXPECT_EQ(order(*p.c), QStringLiteral("bg x y z")); } }),
+    [](auto const& info) { return std::string(info.param.what); });
+
+TEST(Container, PendingChildrenAreMadeAndToldBeforeTheirBranchJoinsTheStage)
+{
+    Stage stage;
+    Log log;
+    auto branch = named(QStringLiteral("branch"));
+    auto page = named(QStringLiteral("page"));
+    branch->addChild(page);
+    log.watch(branch);
+    log.watch(page);
+    page->setChildMaker([&](Container& self) {
+        auto inner = named(QStringLiteral("inner"));
+        log.watch(inner);
+        // Pending below pending: made too, when the branch joins.
+        inner->setChildMaker([&](Container& c) {
+            auto leaf = named(QStringLiteral("leaf"));
+            log.watch(leaf);
+            c.addChild(leaf);
+        });
+        self.addChild(inner);
+    });
+    stage.root()->addChild(branch);
+    EXPECT_EQ(log.text(), QStringLiteral("added:branch added:page added:inner added:leaf")) << log.text().toStdString();
+    EXPECT_EQ(page->childAt(0)->name(), QStringLiteral("inner"));
+}
+
+TEST(Container, AContainerNeverAskedForItsChildrenNeverMakesThem)
+{
+    bool made = false;
+    {
+        auto page = named(QStringLiteral("page"));
+        page->setChildMaker([&](Container&) { made = true; });
+        auto parent = named(QStringLiteral("parent"));
+        parent->addChild(page);
+        parent->removeChild(page);
+    }
+    EXPECT_FALSE(made);
+}

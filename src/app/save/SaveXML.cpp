@@ -15,8 +15,12 @@
 #include "save/XmlReader.h"
 #include "save/XmlWriter.h"
 
+#include <QHash>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <limits>
+#include <typeinfo>
 
 Fablewick* SaveXML::mainRef = nullptr;
 QString SaveXML::loadType;
@@ -54,11 +58,6 @@ xml::Element textElement(std::string name, std::string text)
     return xml::Element { std::move(name), std::move(text), {} };
 }
 
-xml::Element numberElement(std::string name, double v)
-{
-    return textElement(std::move(name), xml::formatNumber(v));
-}
-
 xml::Element coverDocument()
 {
     xml::Element book { "book", {}, {} };
@@ -69,44 +68,80 @@ xml::Element coverDocument()
     return book;
 }
 
-// The "pages" element of the page list: every page with more than its
-// background, named by its number, and in it every child from index 1 up
-// in stacking order under its iconName.
-xml::Element pagesElement()
+// The element name of a picture item ("DogIcon") as the file holds it,
+// looked up rather than built for each of a long book's pictures.
+std::string const& itemElementName(PictureIcon const& p)
 {
-    xml::Element pagesEl { "pages", {}, {} };
+    static QHash<QString, std::string> names;
+    auto it = names.constFind(p.picture());
+    if (it == names.constEnd())
+        it = names.insert(p.picture(), p.iconName().toStdString());
+    return *it;
+}
+
+// The "pages" element of the page list, written: every page with more than
+// its background, named by its number, and in it every child from index 1
+// up in stacking order under its iconName. Written as it is walked, with no
+// tree between: a long book is many thousands of items.
+std::string pagesText()
+{
     int const count = static_cast<int>(PageEditor::pages.size());
+    // A picture takes about 170 bytes; room for all at once spares the
+    // copies of a growing buffer.
+    std::size_t items = 0;
+    for (auto const& page : PageEditor::pages)
+        if (page && !page->childrenPending())
+            items += page->children().size();
+    xml::Writer w(0, 4096 + items * 180);
+    w.start("pages");
     for (int i = 1; i < count; ++i) {
         auto const& page = PageEditor::pages[static_cast<std::size_t>(i)];
-        if (!page || page->numChildren() <= 1)
+        if (!page)
             continue;
-        xml::Element pageEl { std::to_string(i), {}, {} };
-        pageEl.children.reserve(static_cast<std::size_t>(page->numChildren() - 1));
-        for (int c = 1; c < page->numChildren(); ++c) {
-            auto const& child = page->childAt(c);
-            if (auto* t = dynamic_cast<Text*>(child.get())) {
-                xml::Element e { "Text", {}, {} };
-                e.children.reserve(3);
-                e.children.push_back(numberElement("x", t->x()));
-                e.children.push_back(numberElement("y", t->y()));
-                e.children.push_back(textElement("text", bookText(t->text())));
-                pageEl.children.push_back(std::move(e));
-            } else if (auto* p = dynamic_cast<PictureIcon*>(child.get())) {
-                xml::Element e { p->iconName().toStdString(), {}, {} };
-                e.children.reserve(5);
-                e.children.push_back(numberElement("x", p->x()));
-                e.children.push_back(numberElement("y", p->y()));
-                e.children.push_back(numberElement("scaleX", p->scaleX()));
-                e.children.push_back(numberElement("scaleY", p->scaleY()));
-                e.children.push_back(numberElement("rotation", p->rotation()));
-                pageEl.children.push_back(std::move(e));
+        auto const& children = page->children();
+        if (children.size() <= 1)
+            continue;
+        w.start(std::to_string(i));
+        for (std::size_t c = 1; c < children.size(); ++c) {
+            rt::DisplayObject const* child = children[c].get();
+            // Nearly every item is a picture, and nothing derives from
+            // PictureIcon: the exact type is the cheaper question.
+            auto const* p = typeid(*child) == typeid(PictureIcon) ? static_cast<PictureIcon const*>(child) : dynamic_cast<PictureIcon const*>(child);
+            if (p) {
+                w.start(itemElementName(*p));
+                w.number("x", p->x());
+                w.number("y", p->y());
+                w.number("scaleX", p->scaleX());
+                w.number("scaleY", p->scaleY());
+                w.number("rotation", p->rotation());
+                w.end();
+            } else if (auto const* t = dynamic_cast<Text const*>(child)) {
+                w.start("Text");
+                w.number("x", t->x());
+                w.number("y", t->y());
+                w.leaf("text", bookText(t->text()));
+                w.end();
             }
             // Pages in the editor hold nothing else; anything that is not an
             // item has no name in the format and is not written.
         }
-        pagesEl.children.push_back(std::move(pageEl));
+        w.end();
     }
-    return pagesEl;
+    return w.take();
+}
+
+// The pages element as the book document holds it: the text read back
+// without the file's limits, which the whole document meets or not when
+// it is offered (fitForReading). What we write always reads back; were it
+// ever not to, nothing is better than a book with its pages missing.
+std::optional<xml::Element> pagesElement()
+{
+    xml::Limits unbounded;
+    unbounded.maxBytes = std::numeric_limits<std::size_t>::max();
+    unbounded.maxElements = std::numeric_limits<std::size_t>::max();
+    auto parsed = xml::parse(pagesText(), unbounded);
+    assert(parsed);
+    return std::move(parsed.root);
 }
 
 std::size_t elementCount(xml::Element const& e)
@@ -204,60 +239,46 @@ void placeItem(rt::DisplayObject& item, xml::Element const& e, bool withScale)
     item.setRotation(numberOf(e, 4, 0, 1e9));
 }
 
-// Rebuilds pages from the newest "pages" element, the page element at
-// position k − 1 being page k. False if it stopped on an item element
-// outside the closed tables; what was made before it stays.
-bool rebuildPages(xml::Element const& root, bool forEditing)
+// The editor counts on a text item at index 1 of every page (the modifiers
+// and Page next skip it). A file from elsewhere may hold a page of pictures
+// without a text element, which gets one, or one listed after the pictures,
+// which comes down to index 1.
+void putTextAtIndex1(rt::Container& page)
 {
-    auto const* pagesEl = root.child(3);
-    if (!pagesEl)
-        return true;
-    int k = 0;
-    for (auto const& pageEl : pagesEl->children) {
-        ++k;
-        PagePicPtr page;
-        for (auto const& itemEl : pageEl.children) {
-            QString const name = qstr(itemEl.name);
-            rt::DisplayObjectPtr item;
-            if (forEditing) {
-                item = Items::makeItem(name);
-                if (auto* t = dynamic_cast<Text*>(item.get())) {
-                    placeItem(*t, itemEl, false);
-                    t->setText(textOf(itemEl, 2));
-                } else if (item) {
-                    placeItem(*item, itemEl, true);
-                }
-            } else if (name == QStringLiteral("Text")) {
-                // The reader shows the text in a place of its own, so the
-                // text item keeps its default place.
-                auto t = Text::create();
-                t->setText(textOf(itemEl, 2));
-                item = t;
-            } else {
-                QString picture = name;
-                picture.remove(QStringLiteral("Icon"));
-                item = Items::makeReadOnlyPicture(picture);
-                if (item)
-                    placeItem(*item, itemEl, true);
-            }
-            if (!item) {
-                SaveXML::lastStop = SaveXML::Stop { k, name };
-                return false;
-            }
-            // A page element without items makes no page, so its number
-            // stays a gap; a page is made with its first item.
-            if (!page) {
-                page = PageEditor::page(k);
-                if (!page) {
-                    page = PagePic::create();
-                    page->setPosition(PageEditor::PageX, PageEditor::PageY);
-                    PageEditor::setPage(k, page);
-                }
-            }
-            page->addChild(item);
+    if (page.numChildren() < 2 || dynamic_cast<Text*>(page.childAt(1).get()))
+        return;
+    for (int i = 2; i < page.numChildren(); ++i) {
+        if (auto text = page.childAt(i); dynamic_cast<Text*>(text.get())) {
+            page.setChildIndex(text, 1);
+            return;
         }
     }
-    return true;
+    page.addChildAt(Text::create(), 1);
+}
+
+// Makes the first `count` item elements of a page element, which the
+// rebuild has found all to be items, on `page`.
+void makeItems(rt::Container& page, xml::Element const& pageEl, std::size_t count, bool forEditing)
+{
+    for (std::size_t i = 0; i < count && i < pageEl.children.size(); ++i) {
+        auto const& itemEl = pageEl.children[i];
+        auto const kind = Items::itemKindOf(itemEl.name, forEditing);
+        if (kind.what == Items::ItemKind::TextItem) {
+            auto t = Text::create();
+            // The reader shows the text in a place of its own, so there the
+            // text item keeps its default place.
+            if (forEditing)
+                placeItem(*t, itemEl, false);
+            t->setText(textOf(itemEl, 2));
+            page.addChild(t);
+        } else if (kind.what == Items::ItemKind::Picture) {
+            rt::DisplayObjectPtr item = forEditing ? rt::DisplayObjectPtr(PictureIcon::create(kind.picture)) : Items::makeReadOnlyPicture(kind.picture);
+            placeItem(*item, itemEl, true);
+            page.addChild(item);
+        }
+    }
+    if (forEditing)
+        putTextAtIndex1(page);
 }
 
 }
@@ -274,14 +295,13 @@ QString SaveXML::coverSetup()
 
 QString SaveXML::pageSetup()
 {
-    return qstr(xml::write(pagesElement()));
+    return qstr(pagesText());
 }
 
 void SaveXML::writeXML(QString const& kind)
 {
-    // The element trees are built directly rather than written and parsed
-    // again: they hold the same trimmed texts, and a large book would
-    // otherwise be refused by the reader's limits on the way in.
+    // The cover document is built directly rather than written and parsed
+    // again: it holds the same trimmed texts.
     if (kind == QStringLiteral("cover")) {
         CurrentXML::currXML = coverDocument();
         offer(xml::write(*CurrentXML::currXML));
@@ -291,11 +311,16 @@ void SaveXML::writeXML(QString const& kind)
         return;
     if (!CurrentXML::currXML)
         CurrentXML::currXML = coverDocument();
+    auto pages = pagesElement();
+    if (!pages) {
+        showMessage(QStringLiteral("The book could not be written out."));
+        return;
+    }
     auto& kids = CurrentXML::currXML->children;
     // Directly after "color", the root's child at position 2; older pages
     // elements move one place down.
     auto const at = std::min<std::ptrdiff_t>(3, std::ssize(kids));
-    kids.insert(kids.begin() + at, pagesElement());
+    kids.insert(kids.begin() + at, std::move(*pages));
     auto text = fitForReading(*CurrentXML::currXML);
     if (!text) {
         // A file that could never be opened again is not offered, and the
@@ -347,6 +372,68 @@ void SaveXML::readfile(QByteArray const& content)
     setupBook();
 }
 
+namespace {
+
+// Pages from the newest "pages" element, the page element at position
+// k − 1 being page k.
+//
+// Only the names are looked at here. Each page makes its items the first
+// time anything asks for them (shown, turned to, saved), from the document,
+// which it pins: a long book opens at once, and a page costs its making
+// when it is first wanted.
+bool rebuildFrom(std::shared_ptr<xml::Element const> const& doc, bool forEditing)
+{
+    auto const* pagesEl = doc->child(3);
+    if (!pagesEl)
+        return true;
+    int k = 0;
+    for (auto const& pageEl : pagesEl->children) {
+        ++k;
+        std::size_t count = 0;
+        while (count < pageEl.children.size() && Items::itemKindOf(pageEl.children[count].name, forEditing).what != Items::ItemKind::None)
+            ++count;
+        // A page element without items makes no page, so its number stays
+        // a gap; a page is made with its first item.
+        if (count > 0) {
+            PagePicPtr page = PageEditor::page(k);
+            if (!page) {
+                page = PagePic::create();
+                page->setPosition(PageEditor::PageX, PageEditor::PageY);
+                PageEditor::setPage(k, page);
+            }
+            page->setChildMaker([pageEl = std::shared_ptr<xml::Element const>(doc, &pageEl), count, forEditing](rt::Container& c) {
+                makeItems(c, *pageEl, count, forEditing);
+            });
+        }
+        if (count < pageEl.children.size()) {
+            SaveXML::lastStop = SaveXML::Stop { k, qstr(pageEl.children[count].name) };
+            return false;
+        }
+    }
+    return true;
+}
+
+}
+
+bool SaveXML::rebuildPages(std::shared_ptr<xml::Element const> const& doc, bool forEditing)
+{
+    lastStop.reset();
+    bool const whole = rebuildFrom(doc, forEditing);
+    if (forEditing) {
+        // Also when the rebuild stopped early: the editor counts on page 1
+        // having its text item at index 1.
+        auto page1 = PageEditor::page(1);
+        if (!page1) {
+            page1 = PagePic::create();
+            page1->setPosition(PageEditor::PageX, PageEditor::PageY);
+            PageEditor::setPage(1, page1);
+        }
+        if (!page1->childrenPending() && page1->numChildren() == 1)
+            page1->addChildAt(Text::create(), 1);
+    }
+    return whole;
+}
+
 void SaveXML::setupBook()
 {
     lastStop.reset();
@@ -365,36 +452,9 @@ void SaveXML::setupBook()
         // the read before any page is rebuilt.
         if (!mainRef || !mainRef->showBook())
             return;
-        rebuildPages(root, true);
-        // Also when the rebuild stopped early: the editor counts on page 1
-        // having its text item at index 1.
-        auto page1 = PageEditor::page(1);
-        if (!page1) {
-            page1 = PagePic::create();
-            page1->setPosition(PageEditor::PageX, PageEditor::PageY);
-            PageEditor::setPage(1, page1);
-        }
-        if (page1->numChildren() == 1)
-            page1->addChildAt(Text::create(), 1);
-        // A file from elsewhere may hold a page of pictures without a text
-        // element; the editor counts on a text item at index 1 of every page
-        // (the modifiers and Page next skip it), so such a page gets one.
-        // One listed after the pictures comes down to index 1 instead.
-        for (int k = 1; k < static_cast<int>(PageEditor::pages.size()); ++k) {
-            auto page = PageEditor::page(k);
-            if (!page || page->numChildren() < 2 || dynamic_cast<Text*>(page->childAt(1).get()))
-                continue;
-            rt::DisplayObjectPtr text;
-            for (int i = 2; i < page->numChildren() && !text; ++i)
-                if (dynamic_cast<Text*>(page->childAt(i).get()))
-                    text = page->childAt(i);
-            if (text)
-                page->setChildIndex(text, 1);
-            else
-                page->addChildAt(Text::create(), 1);
-        }
+        rebuildPages(doc, true);
     } else {
-        if (rebuildPages(root, false) && mainRef)
+        if (rebuildPages(doc, false) && mainRef)
             mainRef->showBook();
     }
 }

@@ -52,6 +52,11 @@ public:
     // reader's limits; `error` explains a refusal.
     static std::optional<xml::Element> parseBook(QByteArray const& content, QString* error = nullptr, xml::Limits limits = {});
     static void setupBook();
+    // The page rebuild of setupBook, for editing ("cover") or for reading:
+    // pages from the newest "pages" element of `doc`. False if it stopped on
+    // an item element outside the closed tables (see lastStop); the pages
+    // before it stay.
+    static bool rebuildPages(std::shared_ptr<xml::Element const> const& doc, bool forEditing);
 
     // The values an item gets for a number that is missing, not a number
     // or not finite, and the magnitudes beyond which a number read from a

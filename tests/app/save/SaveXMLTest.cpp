@@ -485,3 +485,36 @@ TEST_F(SaveXMLTest, EditCoverOfALoadedBookThenSave)
 }
 
 }
+
+namespace {
+
+TEST_F(SaveXMLTest, LoadedPagesAreMadeWhenFirstWantedFromTheDocumentTheyCameFrom)
+{
+    QByteArray const first = book("blue", "<pages><1>" + textEl("one") + picEl("DogIcon") + "</1><2>" + textEl("two") + picEl("SunIcon", "10", "20") + "</2></pages>");
+    readThroughMenu(first, "cover");
+    ASSERT_TRUE(bookShown());
+    auto const page2 = PageEditor::page(2);
+    ASSERT_TRUE(page2);
+    EXPECT_TRUE(page2->childrenPending());
+    // The document read last goes, and another read takes its place: the
+    // page still holds the one it came from.
+    SaveXML::my_xmlL = std::make_shared<xml::Element const>(parsed(QString::fromUtf8(book("red", "<pages><1>" + textEl("other") + "</1></pages>"))));
+    EXPECT_EQ(pageNames(2), QStringList({ "PageBgImg", "Text", "SunIcon" }));
+    EXPECT_FALSE(page2->childrenPending());
+    EXPECT_EQ(static_cast<Text*>(page2->childAt(1).get())->text(), "two");
+    EXPECT_EQ(page2->childAt(2)->x(), 10);
+    EXPECT_EQ(page2->childAt(2)->y(), 20);
+
+    // A save writes the pages not yet shown as they are in the file.
+    QByteArray const third = book("blue", "<pages><1>" + textEl("one") + picEl("DogIcon") + "</1><2>" + textEl("two") + picEl("SunIcon", "10", "20") + "</2><3>" + textEl("three") + picEl("CatIcon", "5", "6") + "</3></pages>");
+    readThroughMenu(third, "cover");
+    ASSERT_TRUE(PageEditor::page(3) && PageEditor::page(3)->childrenPending());
+    auto pages = parsed(SaveXML::pageSetup());
+    ASSERT_EQ(pages.numChildren(), 3u);
+    EXPECT_EQ(pages.children[2].name, "3");
+    EXPECT_EQ(pages.children[2].children[1].name, "CatIcon");
+    EXPECT_EQ(pages.children[2].children[1].children[0].text, "5");
+    EXPECT_EQ(pages.children[2].children[0].children[2].text, "three");
+}
+
+}
