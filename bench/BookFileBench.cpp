@@ -144,7 +144,36 @@ void clearBook()
     PageEditor::setPage(1, page);
 }
 
+// Parse and rebuild, as a read does them, without the screen that shows the
+// book afterwards (BM_ReadAndShowBook has it too). Pages make their items
+// when they are first shown: BM_ShowLoadedPage is what that costs a page.
 void BM_ReadIntoBook(benchmark::State& state)
+{
+    app();
+    Book const& b = book(static_cast<int>(state.range(0)));
+    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearBook();
+        state.ResumeTiming();
+        auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
+        SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
+        SaveXML::rebuildPages(SaveXML::my_xmlL, true);
+        benchmark::DoNotOptimize(PageEditor::pages.data());
+        state.PauseTiming();
+        if (static_cast<int>(PageEditor::pages.size()) != state.range(0) + 1 || PageEditor::page(1)->numChildren() != picturesPerPage + 2)
+            state.SkipWithError("the book did not come back whole");
+        SaveXML::my_xmlL.reset();
+        clearBook();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.text.size()));
+    state.counters["items"] = benchmark::Counter(static_cast<double>(state.range(0) * (picturesPerPage + 1)), benchmark::Counter::kAvgIterations);
+}
+
+// The whole read step after the file is in: the cover fields, the cover
+// screen and the rebuild.
+void BM_ReadAndShowBook(benchmark::State& state)
 {
     app();
     Book const& b = book(static_cast<int>(state.range(0)));
@@ -159,14 +188,31 @@ void BM_ReadIntoBook(benchmark::State& state)
         SaveXML::setupBook();
         benchmark::DoNotOptimize(PageEditor::pages.data());
         state.PauseTiming();
-        if (static_cast<int>(PageEditor::pages.size()) != state.range(0) + 1 || PageEditor::page(1)->numChildren() != picturesPerPage + 2)
+        if (static_cast<int>(PageEditor::pages.size()) != state.range(0) + 1)
             state.SkipWithError("the book did not come back whole");
         SaveXML::my_xmlL.reset();
         clearBook();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.text.size()));
-    state.counters["items"] = benchmark::Counter(static_cast<double>(state.range(0) * (picturesPerPage + 1)), benchmark::Counter::kAvgIterations);
+}
+
+// A loaded page shown for the first time: its text item and 20 pictures
+// made from the document.
+void BM_ShowLoadedPage(benchmark::State& state)
+{
+    app();
+    Book const& b = book(10);
+    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
+    auto doc = SaveXML::parseBook(content);
+    auto const pinned = std::make_shared<xml::Element const>(std::move(*doc));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearBook();
+        SaveXML::rebuildPages(pinned, true);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PageEditor::page(2)->numChildren());
+    }
+    clearBook();
 }
 
 void BM_WriteBook(benchmark::State& state)
@@ -256,6 +302,8 @@ void sizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_ReadIntoBook)->Apply(sizes);
+BENCHMARK(BM_ReadAndShowBook)->Apply(sizes);
+BENCHMARK(BM_ShowLoadedPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseOnly)->Apply(sizes);
 #ifdef FABLEWICK_HAVE_PUGIXML
 BENCHMARK(BM_PugiParse)->Apply(sizes);

@@ -141,3 +141,34 @@ TEST(XmlWriter, RoundTripsRandomTrees)
 }
 
 }
+
+TEST(XmlWriter, WritingAsItGoesGivesWhatATreeGives)
+{
+    xml::Element const tree { "pages", {}, { { "1", {}, { { "DogIcon", {}, { { "x", "200", {} }, { "scaleX", "1.1500000000000001", {} } } }, { "Text", {}, { { "text", "  a & b <c>\r\n  ", {} } } } } }, { "2", {}, { { "Sun", "", {} } } } } };
+    for (std::size_t depth : { 0u, 1u, 3u }) {
+        xml::Writer w(depth, depth == 3 ? 1 : 4096);
+        w.start("pages");
+        w.start("1");
+        w.start("DogIcon");
+        w.number("x", 200);
+        w.number("scaleX", 0.75 + 0.1 + 0.1 + 0.1 + 0.1);
+        w.end();
+        w.start("Text");
+        w.leaf("text", "  a & b <c>\r\n  ");
+        w.end();
+        w.end();
+        w.start("2");
+        w.leaf("Sun", "");
+        // take() ends what is still open.
+        std::string const text = w.take();
+        std::string expected;
+        std::string const flat = xml::write(tree);
+        for (std::size_t start = 0; start < flat.size();) {
+            std::size_t const end = flat.find('\n', start);
+            expected += std::string(2 * depth, ' ') + flat.substr(start, end + 1 - start);
+            start = end + 1;
+        }
+        EXPECT_EQ(text, expected) << "depth " << depth;
+        EXPECT_EQ(w.take(), "");
+    }
+}

@@ -21,18 +21,28 @@ bool isDigit(char c)
 
 }
 
-std::string formatNumber(double v)
+char* formatNumber(double v, char* out)
 {
-    if (!std::isfinite(v))
-        return "0";
+    char* const end = out + maxNumberBytes;
+    if (!std::isfinite(v)) {
+        *out = '0';
+        return out + 1;
+    }
+    double const magnitude = std::fabs(v);
+    // Whole numbers, most of what a book holds, the quick way; the same
+    // digits as below. Not -0, which keeps its sign.
+    if (magnitude < 1e15 && v == std::trunc(v) && !(v == 0 && std::signbit(v)))
+        return std::to_chars(out, end, static_cast<long long>(v)).ptr;
     // Plain notation at its shortest is at most about thirty characters in
     // this range; scientific notation at its shortest is at most twenty-four.
-    char buffer[64];
-    double const magnitude = std::fabs(v);
     bool const plain = magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e21);
-    auto const result = plain ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed)
-                              : std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
+    return (plain ? std::to_chars(out, end, v, std::chars_format::fixed) : std::to_chars(out, end, v)).ptr;
+}
+
+std::string formatNumber(double v)
+{
+    char buffer[maxNumberBytes];
+    return std::string(buffer, formatNumber(v, buffer));
 }
 
 std::optional<double> parseNumber(std::string_view text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace xml {
 // 1e21, scientific notation outside that, where plain digits would run into
 // the hundreds. Non-finite values, which no book can hold, become "0".
 std::string formatNumber(double v);
+// The same into `out`, which has room for maxNumberBytes; returns the end.
+inline constexpr std::size_t maxNumberBytes = 64;
+char* formatNumber(double v, char* out);
 
 // Reads a number in the form formatNumber() writes, or any decimal with an
 // optional sign, fraction and exponent, with white space around it. An empty

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "save/XmlWriter.h"
 
+#include "save/NumberFormat.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -174,6 +176,93 @@ std::string write(Element const& root)
             stack.push_back({ &child, 0 });
     }
     return output.take();
+}
+
+struct Writer::State {
+    Output output;
+    std::size_t depth;
+    std::vector<std::string> open;
+};
+
+Writer::Writer(std::size_t depth, std::size_t sizeHint)
+    : m(std::make_unique<State>(State { Output(std::max<std::size_t>(sizeHint, 64)), depth, {} }))
+{
+}
+
+Writer::~Writer() = default;
+
+void Writer::start(std::string_view name)
+{
+    std::size_t const depth = m->depth + m->open.size();
+    char* out = m->output.reserve(2 * depth + name.size() + 3);
+    out = indent(out, depth);
+    *out++ = '<';
+    out = put(out, name);
+    *out++ = '>';
+    *out++ = '\n';
+    m->output.commit(out);
+    m->open.emplace_back(name);
+}
+
+void Writer::leaf(std::string_view name, std::string_view text)
+{
+    text = trimmedView(text);
+    std::size_t const depth = m->depth + m->open.size();
+    char* out = m->output.reserve(2 * depth + 2 * name.size() + 6 + maxEscapedBytes * text.size());
+    out = indent(out, depth);
+    *out++ = '<';
+    out = put(out, name);
+    *out++ = '>';
+    out = putText(out, text);
+    *out++ = '<';
+    *out++ = '/';
+    out = put(out, name);
+    *out++ = '>';
+    *out++ = '\n';
+    m->output.commit(out);
+}
+
+void Writer::number(std::string_view name, double v)
+{
+    std::size_t const depth = m->depth + m->open.size();
+    char* out = m->output.reserve(2 * depth + 2 * name.size() + 6 + maxNumberBytes);
+    out = indent(out, depth);
+    *out++ = '<';
+    out = put(out, name);
+    *out++ = '>';
+    out = formatNumber(v, out);
+    *out++ = '<';
+    *out++ = '/';
+    out = put(out, name);
+    *out++ = '>';
+    *out++ = '\n';
+    m->output.commit(out);
+}
+
+void Writer::end()
+{
+    if (m->open.empty())
+        return;
+    std::string const& name = m->open.back();
+    std::size_t const depth = m->depth + m->open.size() - 1;
+    char* out = m->output.reserve(2 * depth + name.size() + 4);
+    out = indent(out, depth);
+    *out++ = '<';
+    *out++ = '/';
+    out = put(out, name);
+    *out++ = '>';
+    *out++ = '\n';
+    m->output.commit(out);
+    m->open.pop_back();
+}
+
+std::string Writer::take()
+{
+    while (!m->open.empty())
+        end();
+    std::string text = m->output.take();
+    m->output = Output(4096);
+    return text;
 }
 
 std::string escape(std::string_view text)
