@@ -25,6 +25,10 @@ void Container::setChildMaker(std::function<void(Container&)> maker)
 {
     makeChildren();
     m_childMaker = std::move(maker);
+    // What is on the stage is whole: pending children would otherwise be
+    // made in the middle of a paint or a hit test.
+    if (isOnStage())
+        makeChildren();
 }
 
 void Container::runChildMaker() const

@@ -52,7 +52,7 @@ public:
     // `maker` adds this container's children, once, the first time they
     // are asked for, after the ones it has already; for containers that are
     // many and mostly never looked at, like the pages of a long book. A
-    // maker still pending runs first.
+    // maker still pending runs first; on the stage, the new one runs at once.
     void setChildMaker(std::function<void(Container&)> maker);
     bool childrenPending() const { return static_cast<bool>(m_childMaker); }
 

@@ -429,6 +429,16 @@ TEST(Container, PendingChildrenAreMadeAndToldBeforeTheirBranchJoinsTheStage)
     stage.root()->addChild(branch);
     EXPECT_EQ(log.text(), QStringLiteral("added:branch added:page added:inner added:leaf")) << log.text().toStdString();
     EXPECT_EQ(page->childAt(0)->name(), QStringLiteral("inner"));
+
+    // On the stage, a maker runs as it is given.
+    log.lines.clear();
+    page->setChildMaker([&](Container& self) {
+        auto late = named(QStringLiteral("late"));
+        log.watch(late);
+        self.addChild(late);
+    });
+    EXPECT_FALSE(page->childrenPending());
+    EXPECT_EQ(log.text(), QStringLiteral("added:late"));
 }
 
 TEST(Container, AContainerNeverAskedForItsChildrenNeverMakesThem)
