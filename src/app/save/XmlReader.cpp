@@ -246,12 +246,37 @@ bool sameBytes(char const* a, char const* b, std::size_t n, char const* end)
 
 // Stands for a name or text in appendElement(), so that the string is made
 // straight in its element rather than made empty and then replaced.
+//
+// A string short enough to be kept inside the std::string is copied as
+// fifteen bytes and then cut to its length: with the length known, the
+// compiler copies with two loads and two stores, where an exact length
+// costs a call to memcpy for every name and most texts of a book. The bytes
+// beyond the string are read only where they lie in the input.
 struct StringSource {
+    static constexpr std::size_t shortest = 15;
+
     std::string* decoded;
     char const* data;
     std::size_t size;
+    // The end of the input.
+    char const* end;
 
-    operator std::string() const { return decoded ? std::move(*decoded) : std::string(data, size); }
+    // Every way out is a prvalue, so that the string is made where it goes.
+    operator std::string() const
+    {
+        if (decoded)
+            return std::move(*decoded);
+        return size <= shortest && static_cast<std::size_t>(end - data) >= shortest ? shortCopy(data, size)
+                                                                                    : std::string(data, size);
+    }
+
+    // A single named string returned, so that it too is made in place.
+    static std::string shortCopy(char const* data, std::size_t size)
+    {
+        std::string s(data, shortest);
+        s.resize(size);
+        return s;
+    }
 };
 
 // Stands for the children vector in appendElement(), for the same reason: a
@@ -828,15 +853,15 @@ char const* Parser::endTagMismatch(char const* tag)
 StringSource Parser::name(Level& level, Finished const& finished) const
 {
     if (finished.decodedName != none)
-        return { &level.decoded[finished.decodedName], nullptr, 0 };
-    return { nullptr, m_begin + finished.nameOffset, finished.nameLength };
+        return { &level.decoded[finished.decodedName], nullptr, 0, nullptr };
+    return { nullptr, m_begin + finished.nameOffset, finished.nameLength, m_inputEnd };
 }
 
 StringSource Parser::text(Level& level, Finished const& finished) const
 {
     if (finished.decodedText != none)
-        return { &level.decoded[finished.decodedText], nullptr, 0 };
-    return { nullptr, m_begin + finished.textOffset, finished.textLength };
+        return { &level.decoded[finished.decodedText], nullptr, 0, nullptr };
+    return { nullptr, m_begin + finished.textOffset, finished.textLength, m_inputEnd };
 }
 
 ChildrenSource Parser::children(Level& level, Finished const& finished)
