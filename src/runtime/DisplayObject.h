@@ -102,16 +102,6 @@ public:
     void startDrag(QRectF bounds);
     void stopDrag();
 
-    Signal<PointerEvent const&> pressed;
-    Signal<PointerEvent const&> released;
-    Signal<PointerEvent const&> clicked;
-    Signal<PointerEvent const&> over;
-    Signal<PointerEvent const&> out;
-    // A two-finger gesture begun on this object or below it.
-    Signal<GestureEvent const&> gestured;
-    Signal<> enterFrame;
-    Signal<> removedFromStage;
-    Signal<> addedToStage;
 
     // Called by the stage on every tick before enterFrame handlers run.
     virtual void advanceFrame() { }
@@ -137,14 +127,30 @@ protected:
     void invalidateBounds();
 
 private:
+    // The place and shape first, next to the object's type: a walk over a
+    // long book's items reads little else.
+    double m_x { 0 }, m_y { 0 };
+    double m_scaleX { 1 }, m_scaleY { 1 };
+    double m_rotation { 0 };
+
+public:
+    Signal<PointerEvent const&> pressed;
+    Signal<PointerEvent const&> released;
+    Signal<PointerEvent const&> clicked;
+    Signal<PointerEvent const&> over;
+    Signal<PointerEvent const&> out;
+    // A two-finger gesture begun on this object or below it.
+    Signal<GestureEvent const&> gestured;
+    Signal<> enterFrame;
+    Signal<> removedFromStage;
+    Signal<> addedToStage;
+
+private:
     friend class Container;
     friend class Stage;
     void setParent(Container* p) { m_parent = p; }
 
     QString m_name;
-    double m_x { 0 }, m_y { 0 };
-    double m_scaleX { 1 }, m_scaleY { 1 };
-    double m_rotation { 0 };
     mutable QTransform m_transform;
     mutable bool m_transformStale { false };
     double m_alpha { 1 };
