@@ -355,6 +355,40 @@ struct OpenElement {
     bool hasText() const { return note->textLength > 0 || hasDecodedText; }
 };
 
+// What the parser works in, kept by each thread from one file to the next.
+// Its vectors find their sizes on the first file and keep them, so that the
+// next file of the same shape is read with no allocation but for its tree,
+// and the tree is not interleaved with the freed buffers of vectors that
+// grew while it was made. Between files it holds nothing but capacity.
+struct Workspace {
+    // A level that held more notes than this gives its memory back after
+    // the file, so that one huge file does not stay with the thread.
+    static constexpr std::size_t keptNotes = std::size_t(1) << 16;
+
+    std::vector<OpenElement> open;
+    std::vector<Level> levels;
+
+    // Leaves every level empty, freeing what failed file left in it.
+    void clear()
+    {
+        for (Level& level : levels) {
+            if (level.finished.capacity() > keptNotes) {
+                level = Level();
+                continue;
+            }
+            level.finished.clear();
+            level.decoded.clear();
+            level.built.clear();
+        }
+    }
+};
+
+Workspace& workspace()
+{
+    thread_local Workspace w;
+    return w;
+}
+
 // One pass over the bytes with an explicit stack of open elements; nothing
 // recurses. Plain names and texts, the common case, are only pointed at in
 // the input, and only text that needs decoding is copied. Every element is
@@ -371,11 +405,14 @@ struct OpenElement {
 // against the real end.
 class Parser {
 public:
-    Parser(std::string_view bytes, Limits const& limits)
+    Parser(std::string_view bytes, Limits const& limits, Workspace& workspace)
         : m_begin(bytes.data())
         , m_end(bytes.data() + bytes.size())
         , m_inputEnd(m_end)
         , m_limits(limits)
+        , m_workspace(workspace)
+        , m_open(workspace.open)
+        , m_levels(workspace.levels)
     {
     }
 
@@ -429,13 +466,14 @@ private:
     std::string m_error;
     std::size_t m_elements { 0 };
 
+    Workspace& m_workspace;
     // m_open[0 .. m_depth) are the open elements, the root first; entries
     // beyond are kept for their strings' capacity.
-    std::vector<OpenElement> m_open;
+    std::vector<OpenElement>& m_open;
     std::size_t m_depth { 0 };
     // m_levels[d] holds the finished children of m_open[d - 1]; the root
     // ends up alone in m_levels[0].
-    std::vector<Level> m_levels;
+    std::vector<Level>& m_levels;
 };
 
 std::size_t Parser::lineAt(char const* at) const
@@ -487,7 +525,8 @@ ParseResult Parser::run()
         if (startsWith(p, "\xEF\xBB\xBF"))
             p += 3;
         m_open.reserve(16);
-        m_levels.resize(2);
+        if (m_levels.size() < 2)
+            m_levels.resize(2);
         p = parseProlog(p);
         if (p)
             p = parseElements(p);
@@ -496,11 +535,13 @@ ParseResult Parser::run()
     }
     if (!p) {
         result.error = std::move(m_error);
+        m_workspace.clear();
         return result;
     }
     Level& top = m_levels[0];
     Finished const& root = top.finished[0];
     result.root = Element { name(top, root), text(top, root), children(top, root) };
+    m_workspace.clear();
     return result;
 }
 
@@ -1089,7 +1130,7 @@ char const* Parser::readMarkup(char const* p, OpenElement& open)
 
 ParseResult parse(std::string_view bytes, Limits limits)
 {
-    return Parser(bytes, limits).run();
+    return Parser(bytes, limits, workspace()).run();
 }
 
 }
