@@ -390,10 +390,11 @@ void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& c
 {
     m_deviceTransform = stageToDevice;
     // A clip on whole device pixels stays a rectangle to the raster engine,
-    // which keeps its fast blits; a fractional one would not.
+    // which keeps its fast blits; a fractional one would not. It narrows the
+    // painter's own clip (a window paints only the region it was given).
     QRect deviceClip = stageToDevice.mapRect(clip).toAlignedRect();
     p.save();
-    p.setClipRect(deviceClip);
+    p.setClipRect(deviceClip, Qt::IntersectClip);
     for (auto const& child : m_root->children())
         paintTree(*child, p, stageToDevice, 1.0, QRectF(deviceClip));
     p.restore();

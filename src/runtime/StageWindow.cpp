@@ -55,6 +55,14 @@ QPointF StageWindow::toStage(QPointF p) const
     return stageToWindow().inverted().map(p);
 }
 
+QRect StageWindow::windowRectOf(QRectF const& stageRect) const
+{
+    // Grown by a pixel for antialiased edges, and cut to the window: Qt
+    // keeps what lies outside for a paint of its own, of nothing on screen.
+    QRect r = stageToWindow().mapRect(stageRect).adjusted(-1, -1, 1, 1).toAlignedRect();
+    return r & QRect(QPoint(0, 0), size());
+}
+
 void StageWindow::scheduleRepaint()
 {
     // Only the changed region, mapped to the window (device pixels are
@@ -63,34 +71,46 @@ void StageWindow::scheduleRepaint()
     // after every input event and tick, and Qt merges the requests.
     if (!m_stage.isDirty())
         return;
-    QRectF r = stageToWindow().mapRect(m_stage.dirtyRect()).adjusted(-1, -1, 1, 1);
-    update(r.toAlignedRect());
+    if (QRect r = windowRectOf(m_stage.dirtyRect()); !r.isEmpty())
+        update(r);
 }
 
 void StageWindow::paintEvent(QPaintEvent* e)
 {
+    // Paint the event's region and not a pixel beside it, even within its
+    // bounding rectangle: the backing store readies only the region for
+    // painting (on X11 it first waits until the server has read the shared
+    // image there for the last frame) and shows only the region afterwards.
+    // A pixel painted beside it can be read half-painted, a white fill
+    // without the tree on it, and is never sent again.
+    QRect const window(QPoint(0, 0), size());
+    QRegion const region = e->region() & window;
+    if (region.isEmpty())
+        return;
     QPainter p(this);
+    p.setClipRegion(region);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
     QTransform t = stageToWindow();
     // Letterbox bands.
-    QRegion outside = QRegion(QRect(QPoint(0, 0), size())) - QRegion(t.mapRect(QRectF(0, 0, Stage::Width, Stage::Height)).toAlignedRect());
-    for (QRect const& band : outside & e->region())
+    QRegion outside = QRegion(window) - QRegion(t.mapRect(QRectF(0, 0, Stage::Width, Stage::Height)).toAlignedRect());
+    for (QRect const& band : outside & region)
         p.fillRect(band, QColor(0x2b, 0x22, 0x33));
-    QRectF stageClip = t.inverted().mapRect(QRectF(e->rect())).adjusted(-1, -1, 1, 1);
+    QRectF stageClip = t.inverted().mapRect(QRectF(region.boundingRect())).adjusted(-1, -1, 1, 1);
     p.fillRect(t.mapRect(stageClip.intersected(QRectF(0, 0, Stage::Width, Stage::Height))), Qt::white);
     m_stage.render(p, t, stageClip);
-    // What changed beyond the painted area (after the update was asked
-    // for) stays dirty and is painted next.
+    // What changed beyond the painted region (after the update was asked
+    // for, or between the rectangles of the region) stays dirty and is
+    // painted next.
     QRectF dirty = m_stage.dirtyRect();
     m_stage.clearDirty();
-    if (!stageClip.contains(dirty))
+    if (!dirty.isEmpty() && !(QRegion(windowRectOf(dirty)) - region).isEmpty())
         m_stage.invalidate(dirty);
     // After a change of size the whole window must be painted once at the
     // new scale; an expose of part of it does not do.
     if (m_paintedSize != size()) {
-        if (e->rect().contains(QRect(QPoint(0, 0), size())))
+        if ((QRegion(window) - region).isEmpty())
             m_paintedSize = size();
         else
             update();

@@ -41,6 +41,8 @@ protected:
 private:
     bool handleEvent(QEvent*);
     QPointF toStage(QPointF windowPos) const;
+    // The window's pixels that a stage rectangle covers.
+    QRect windowRectOf(QRectF const& stageRect) const;
     void scheduleRepaint();
     void toggleFullScreen();
 

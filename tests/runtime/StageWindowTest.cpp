@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The window's repaints, on the offscreen platform: Qt readies and shows
+// only the region of each paint event, so the window must ask for no pixel
+// outside itself and paint no pixel outside the region. On X11 a pixel
+// painted beside the region can be read by the server half-painted (it may
+// still be reading the shared image for the last frame) and is never sent
+// again: the menu's first frame has been seen stay without its buttons so.
+#include "runtime/Stage.h"
+#include "runtime/StageWindow.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+// A solid block of one colour.
+class Block : public DisplayObject {
+public:
+    static std::shared_ptr<Block> create(QRectF box, QColor colour) { return std::shared_ptr<Block>(new Block(box, colour)); }
+    QRectF contentBounds() const override { return m_box; }
+    void paintContent(QPainter& p, QTransform const&) const override { p.fillRect(m_box, m_colour); }
+
+private:
+    Block(QRectF box, QColor colour)
+        : m_box(box)
+        , m_colour(colour)
+    {
+    }
+    QRectF m_box;
+    QColor m_colour;
+};
+
+// Keeps the region of every paint event, and paints a region on demand.
+class RecordingWindow : public StageWindow {
+public:
+    using StageWindow::StageWindow;
+    void paintRegion(QRegion const& region)
+    {
+        QPaintEvent e(region);
+        StageWindow::paintEvent(&e);
+    }
+    std::vector<QRegion> regions;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        regions.push_back(e->region());
+        StageWindow::paintEvent(e);
+    }
+};
+
+class StageWindowTest : public ::testing::Test {
+protected:
+    void show(QSize size)
+    {
+        window = std::make_unique<RecordingWindow>(stage);
+        window->start(false);
+        window->resize(size);
+        QElapsedTimer t;
+        t.start();
+        while (!window->isExposed() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(window->isExposed());
+        settle();
+        ASSERT_EQ(window->size(), size);
+    }
+    // Runs events until no paint has come for a while.
+    void settle()
+    {
+        QElapsedTimer total, quiet;
+        total.start();
+        quiet.start();
+        std::size_t seen = window->regions.size();
+        while (quiet.elapsed() < 50 && total.elapsed() < 3000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (window->regions.size() != seen) {
+                seen = window->regions.size();
+                quiet.restart();
+            }
+        }
+    }
+    QImage shown() const { return window->screen()->grabWindow(window->winId()).toImage(); }
+    // The colour shown at a stage position, as "#rrggbb".
+    std::string shownAt(QImage const& img, QPointF stagePos) const
+    {
+        return img.pixelColor(window->stageToWindow().map(stagePos).toPoint()).name().toStdString();
+    }
+
+    Stage stage;
+    std::unique_ptr<RecordingWindow> window;
+};
+
+struct SizeCase {
+    char const* what;
+    QSize size;
+};
+void PrintTo(SizeCase const& c, std::ostream* os) { *os << c.what; }
+
+class AskedRegions : public StageWindowTest, public ::testing::WithParamInterface<SizeCase> { };
+
+// The stage fills the window along one side or both, and its changes reach
+// the stage's edges: a repaint grown past them must be cut to the window.
+TEST_P(AskedRegions, StayInsideTheWindow)
+{
+    show(GetParam().size);
+    auto edge = Block::create({ 0, 0, 1024, 20 }, Qt::red);
+    stage.root()->addChild(edge);
+    settle();
+    edge->setPosition(0, 580);
+    settle();
+    edge->setVisible(false);
+    settle();
+    ASSERT_FALSE(window->regions.empty());
+    QRect const inside(QPoint(0, 0), window->size());
+    for (QRegion const& r : window->regions) {
+        QRect b = r.boundingRect();
+        EXPECT_TRUE((r - inside).isEmpty()) << "asked for " << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AskedRegions,
+    ::testing::Values(SizeCase { "stageSize", { 1024, 600 } }, SizeCase { "wide", { 1200, 600 } },
+        SizeCase { "tall", { 1024, 760 } }, SizeCase { "largeWide", { 1600, 800 } }),
+    [](auto const& info) { return std::string(info.param.what); });
+
+struct RegionCase {
+    char const* what;
+    QRegion region;
+    // Stage positions the paint must leave as they were, and ones it must paint.
+    std::vector<QPointF> untouched, painted;
+};
+void PrintTo(RegionCase const& c, std::ostream* os) { *os << c.what; }
+
+class PaintedRegion : public StageWindowTest, public ::testing::WithParamInterface<RegionCase> { };
+
+TEST_P(PaintedRegion, LeavesEveryOtherPixelAlone)
+{
+    show({ 1024, 600 });
+    // The tree changes but the paint that Qt was asked for has not come
+    // yet; a paint of the given region comes first.
+    auto block = Block::create({ 0, 0, 1024, 600 }, Qt::red);
+    stage.root()->addChild(block);
+    window->paintRegion(GetParam().region);
+    QImage img = shown();
+    for (QPointF at : GetParam().untouched) {
+        EXPECT_EQ(shownAt(img, at), "#ffffff") << "at " << at.x() << "," << at.y();
+        // Not painted yet, so still to be painted.
+        EXPECT_TRUE(stage.dirtyRect().contains(at)) << "at " << at.x() << "," << at.y();
+    }
+    for (QPointF at : GetParam().painted)
+        EXPECT_EQ(shownAt(img, at), "#ff0000") << "at " << at.x() << "," << at.y();
+    // And the rest comes with the paint that was asked for.
+    settle();
+    img = shown();
+    for (QPointF at : GetParam().untouched)
+        EXPECT_EQ(shownAt(img, at), "#ff0000") << "at " << at.x() << "," << at.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, PaintedRegion,
+    ::testing::Values(
+        RegionCase { "twoCorners", QRegion(10, 10, 20, 20) + QRegion(900, 500, 20, 20),
+            { { 512, 300 }, { 900, 20 }, { 20, 510 } }, { { 20, 20 }, { 910, 510 } } },
+        RegionCase { "stripAboveTheWindow", QRegion(0, -1, 1024, 1), { { 512, 0 }, { 0, 0 }, { 512, 2 } }, {} },
+        RegionCase { "stripsBesideTheWindow", QRegion(-1, 0, 1, 600) + QRegion(1024, 0, 1, 600),
+            { { 0, 300 }, { 1023, 300 }, { 2, 2 } }, {} }),
+    [](auto const& info) { return std::string(info.param.what); });
+
+}
