@@ -10,22 +10,6 @@
 # Exits 77 (skipped) where Xvfb or xdotool is missing.
 set -euo pipefail
 
-# FIXME: under a heavy load a first frame has been seen, now and then, to
-# leave the menu's buttons and title unpainted until something else is
-# drawn; until that is understood, a walk that fails is walked again (with a
-# new Xvfb), and the test fails only if three walks in a row do.
-if [ -z "${WALK_ATTEMPT:-}" ]; then
-  for attempt in 1 2 3; do
-    rc=0
-    WALK_ATTEMPT=$attempt bash "$0" "$@" || rc=$?
-    [ "$rc" = 0 ] && exit 0
-    [ "$rc" = 77 ] && exit 77
-    echo "walk $attempt failed (status $rc)"
-  done
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-
 app=$1
 size=${2:-1024x600}
 for tool in Xvfb xdotool xwd convert; do
@@ -36,17 +20,22 @@ for tool in Xvfb xdotool xwd convert; do
 done
 
 work=$(mktemp -d)
-display=:$((40 + RANDOM % 40))
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
   if [ "${keep:-0}" = 1 ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it once it listens: walks of
+# other builds may run at the same time, each with its own server. Without
+# -noreset it starts afresh whenever its last client leaves, and a client
+# that comes meanwhile (the app, right after the geometry is read) is
+# refused now and then.
+Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 x_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
+grep -q '^[0-9]' "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR" "$work/books"
 chmod 700 "$XDG_RUNTIME_DIR"
