@@ -3,10 +3,13 @@
 
 #include "codec/CodecSupport.h"
 
+#include "save/NumberFormat.h"
 #include "save/XmlReader.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -171,4 +174,22 @@ TEST(XmlWriter, WritingAsItGoesGivesWhatATreeGives)
         EXPECT_EQ(text, expected) << "depth " << depth;
         EXPECT_EQ(w.take(), "");
     }
+}
+
+TEST(XmlWriter, NumbersWrittenAsItGoesAreTheShortestTextsWhateverRepeats)
+{
+    // Repeats, near neighbours, both zeros and values of every magnitude, in
+    // an order that reuses and overwrites what the writer keeps.
+    std::mt19937_64 rng(7);
+    std::vector<double> pool { 0.0, -0.0, 0.75, 1.1500000000000001, 0.1, -165, 1e21, 5e-324, std::nextafter(0.75, 1.0) };
+    for (int i = 0; i < 200; ++i)
+        pool.push_back(std::bit_cast<double>(rng()));
+    xml::Writer w;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        double const v = pool[rng() % pool.size()];
+        w.number("n", v);
+        expected += "<n>" + xml::formatNumber(v) + "</n>\n";
+    }
+    EXPECT_EQ(w.take(), expected);
 }

@@ -104,6 +104,10 @@ std::string pagesText()
         w.start(std::to_string(i));
         for (std::size_t c = 1; c < children.size(); ++c) {
             rt::DisplayObject const* child = children[c].get();
+            // The items lie apart in memory; asking for a few ahead lets
+            // their loads overlap instead of waiting for each in turn.
+            if (c + 4 < children.size())
+                __builtin_prefetch(children[c + 4].get());
             // Nearly every item is a picture, and nothing derives from
             // PictureIcon: the exact type is the cheaper question.
             auto const* p = typeid(*child) == typeid(PictureIcon) ? static_cast<PictureIcon const*>(child) : dynamic_cast<PictureIcon const*>(child);

@@ -4,7 +4,10 @@
 #include "save/NumberFormat.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -182,6 +185,32 @@ struct Writer::State {
     Output output;
     std::size_t depth;
     std::vector<std::string> open;
+
+    // A book's numbers repeat: a picture's two scales are the same, and
+    // the editor makes few of them. Their texts are kept by value, since
+    // the shortest text of a fraction is the costly one to find.
+    struct Remembered {
+        std::uint64_t bits { 0 };
+        std::uint8_t size { 0 }; // 0: nothing here
+        char text[31];
+    };
+    std::array<Remembered, 64> numbers {};
+
+    char* putNumber(char* out, double v)
+    {
+        std::uint64_t const bits = std::bit_cast<std::uint64_t>(v);
+        Remembered& r = numbers[(bits ^ (bits >> 29) ^ (bits >> 47)) % numbers.size()];
+        if (r.size && r.bits == bits)
+            return put(out, std::string_view(r.text, r.size));
+        char* const end = formatNumber(v, out);
+        auto const size = static_cast<std::size_t>(end - out);
+        if (size <= sizeof r.text) {
+            std::memcpy(r.text, out, size);
+            r.size = static_cast<std::uint8_t>(size);
+            r.bits = bits;
+        }
+        return end;
+    }
 };
 
 Writer::Writer(std::size_t depth, std::size_t sizeHint)
@@ -230,7 +259,7 @@ void Writer::number(std::string_view name, double v)
     *out++ = '<';
     out = put(out, name);
     *out++ = '>';
-    out = formatNumber(v, out);
+    out = m->putNumber(out, v);
     *out++ = '<';
     *out++ = '/';
     out = put(out, name);
