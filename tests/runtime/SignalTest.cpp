@@ -13,8 +13,9 @@ TEST(Signal, CallsHandlersInTheOrderTheyConnected)
 {
     Signal<int> s;
     std::string log;
-    s.connect([&](int v) { log += "a" + std::to_string(v); });
-    s.connect([&](int v) { log += "b" + std::to_string(v); });
+    // Appended piece by piece: GCC 12 warns falsely about "a" + std::string.
+    s.connect([&](int v) { log.append("a").append(std::to_string(v)); });
+    s.connect([&](int v) { log.append("b").append(std::to_string(v)); });
     s.emit(1);
     s.emit(2);
     EXPECT_EQ(log, "a1b1a2b2");
