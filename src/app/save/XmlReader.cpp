@@ -439,7 +439,8 @@ private:
     char const* parseElements(char const* p);
     char const* parseEpilog(char const* p);
     char const* openElement(char const* p);
-    char const* readLeaf(char const* tag, char const* p);
+    char const* readLeaf(char const* tag, char const* p, char const* textEnd);
+    char const* readPlainLeaf(char const* tag);
     char const* readStartTagRest(char const* tag, char const* p);
     char const* closeElement(char const* p);
     char const* endTagMismatch(char const* tag);
@@ -757,15 +758,16 @@ std::string Parser::nameOf(OpenElement const& open) const
 // of a start tag in readStartTagRest().
 char const* Parser::openElement(char const* tag)
 {
-    bool ascii = true;
-    char const* const p = scanName(tag + 1, ascii);
-
     if (++m_elements > m_limits.maxElements)
         return failLimit(tag, "more than " + std::to_string(m_limits.maxElements) + " elements");
     if (m_limits.maxDepth <= 0 || m_depth >= static_cast<std::size_t>(m_limits.maxDepth))
         return failLimit(tag, "elements nested more than " + std::to_string(m_limits.maxDepth) + " deep");
+    if (char const* const end = readPlainLeaf(tag))
+        return end;
+    bool ascii = true;
+    char const* const p = scanName(tag + 1, ascii);
     if (*p == '>' && ascii && p + 1 < m_end) {
-        if (char const* const end = readLeaf(tag, p))
+        if (char const* const end = readLeaf(tag, p, scanText(p + 1)))
             return end;
     }
     if (m_open.size() == m_depth)
@@ -791,14 +793,53 @@ char const* Parser::openElement(char const* tag)
     return readStartTagRest(tag, p);
 }
 
+// The common leaf, "<x>519</x>" with a short name and text, read with no
+// scan that waits for another: the '>' and the '<' after it are found at
+// once in the 32 bytes after "<", and only then is it checked that what lies
+// between them is a name and plain text. Anything else, and nullptr is
+// returned for readLeaf() and the general way to deal with.
+inline char const* Parser::readPlainLeaf(char const* tag)
+{
+#if defined(__SSE2__)
+    char const* const name = tag + 1;
+    if (m_end - name < 32)
+        return nullptr;
+    __m128i const v0 = load16(name);
+    __m128i const v1 = load16(name + 16);
+    auto const bits = [](__m128i v, char c) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+    };
+    std::uint32_t const gt = bits(v0, '>') | bits(v1, '>') << 16;
+    std::uint32_t const lt = bits(v0, '<') | bits(v1, '<') << 16;
+    auto const length = static_cast<unsigned>(std::countr_zero(gt));
+    // Up to and with the '>'; the name must fit in the first sixteen bytes.
+    if (length == 0 || length > 16)
+        return nullptr;
+    std::uint32_t const upToGt = (std::uint32_t(2) << length) - 1;
+    std::uint32_t const after = lt & ~upToGt;
+    if (after == 0)
+        return nullptr;
+    auto const textLength = static_cast<unsigned>(std::countr_zero(after));
+    std::uint32_t const nameBits = (std::uint32_t(1) << length) - 1;
+    unsigned const badName = notNameMask(v0) | static_cast<unsigned>(_mm_movemask_epi8(v0));
+    std::uint32_t const stops = textStopMask(v0) | textStopMask(v1) << 16;
+    if ((badName & nameBits) != 0 || (stops & ~upToGt & ((std::uint32_t(1) << textLength) - 1)) != 0)
+        return nullptr;
+    return readLeaf(tag, name + length, name + textLength);
+#else
+    (void)tag;
+    return nullptr;
+#endif
+}
+
 // Most elements of a book are leaves, "<x>519</x>": read such a one, after
-// its start tag, straight to the end of its end tag and note it, with no
-// open element to keep. Anything else, and nullptr is returned to leave the
-// element to the general way.
-inline char const* Parser::readLeaf(char const* tag, char const* p)
+// its start tag and the scan of its text, which ended at `textEnd`, straight
+// to the end of its end tag and note it, with no open element to keep.
+// Anything else, and nullptr is returned to leave the element to the
+// general way.
+inline char const* Parser::readLeaf(char const* tag, char const* p, char const* textEnd)
 {
     char const* text = p + 1;
-    char const* textEnd = scanText(text);
     // A '<' is never the content's last byte.
     if (textEnd[0] != '<' || textEnd[1] != '/')
         return nullptr;
