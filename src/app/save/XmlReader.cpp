@@ -974,14 +974,6 @@ void Parser::finishElement()
     note.built = static_cast<std::uint32_t>(siblings.built.size());
     std::vector<Element>& elements = siblings.built.emplace_back();
     elements.reserve(children.finished.size());
-    // The vector's memory is most likely not in the cache: ask for all of
-    // it at once rather than a line at a time as the elements are made.
-    {
-        auto const* line = reinterpret_cast<char const*>(elements.data());
-        auto const* const end = reinterpret_cast<char const*>(elements.data() + children.finished.size());
-        for (; line < end; line += 64)
-            __builtin_prefetch(line, 1);
-    }
     for (Finished const& child : children.finished)
         appendElement(elements, name(children, child), text(children, child), this->children(children, child));
     children.finished.clear();
