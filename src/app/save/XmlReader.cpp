@@ -368,7 +368,8 @@ struct Workspace {
     std::vector<OpenElement> open;
     std::vector<Level> levels;
 
-    // Leaves every level empty, freeing what failed file left in it.
+    // Leaves every level empty, freeing whatever a file that failed left in
+    // it.
     void clear()
     {
         for (Level& level : levels) {
@@ -526,6 +527,8 @@ ParseResult Parser::run()
         if (startsWith(p, "\xEF\xBB\xBF"))
             p += 3;
         m_open.reserve(16);
+        // Empty already, unless the last file ended in an exception.
+        m_workspace.clear();
         if (m_levels.size() < 2)
             m_levels.resize(2);
         p = parseProlog(p);
