@@ -357,9 +357,9 @@ struct OpenElement {
 
 // What the parser works in, kept by each thread from one file to the next.
 // Its vectors find their sizes on the first file and keep them, so that the
-// next file of the same shape is read with no allocation but for its tree,
-// and the tree is not interleaved with the freed buffers of vectors that
-// grew while it was made. Between files it holds nothing but capacity.
+// next file of the same shape is read with no allocation but for its tree;
+// for a small book those few dozen allocations are a noticeable share of
+// the time. Between files it holds nothing but capacity.
 struct Workspace {
     // A level that held more notes than this gives its memory back after
     // the file, so that one huge file does not stay with the thread.
