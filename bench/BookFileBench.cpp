@@ -144,10 +144,10 @@ void clearBook()
     PageEditor::setPage(1, page);
 }
 
-// Parse and rebuild, as a read does them, without the screen that shows the
-// book afterwards (BM_ReadAndShowBook has it too). Pages make their items
-// when they are first shown: BM_ShowLoadedPage is what that costs a page.
-void BM_ReadIntoBook(benchmark::State& state)
+// A read of the book file after its bytes are in: parsed, kept as the
+// document read last, and handed to `rebuild`, on an emptied book each time.
+template <typename Rebuild>
+void timeRead(benchmark::State& state, Rebuild rebuild)
 {
     app();
     Book const& b = book(static_cast<int>(state.range(0)));
@@ -158,7 +158,7 @@ void BM_ReadIntoBook(benchmark::State& state)
         state.ResumeTiming();
         auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
         SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
-        SaveXML::rebuildPages(SaveXML::my_xmlL, true);
+        rebuild();
         benchmark::DoNotOptimize(PageEditor::pages.data());
         state.PauseTiming();
         if (static_cast<int>(PageEditor::pages.size()) != state.range(0) + 1 || PageEditor::page(1)->numChildren() != picturesPerPage + 2)
@@ -168,6 +168,14 @@ void BM_ReadIntoBook(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.text.size()));
+}
+
+// Parse and rebuild, as a read does them, without the screen that shows the
+// book afterwards (BM_ReadAndShowBook has it too). Pages make their items
+// when they are first shown: BM_ShowLoadedPage is what that costs a page.
+void BM_ReadIntoBook(benchmark::State& state)
+{
+    timeRead(state, [] { SaveXML::rebuildPages(SaveXML::my_xmlL, true); });
     state.counters["items"] = benchmark::Counter(static_cast<double>(state.range(0) * (picturesPerPage + 1)), benchmark::Counter::kAvgIterations);
 }
 
@@ -175,25 +183,10 @@ void BM_ReadIntoBook(benchmark::State& state)
 // screen and the rebuild.
 void BM_ReadAndShowBook(benchmark::State& state)
 {
-    app();
-    Book const& b = book(static_cast<int>(state.range(0)));
-    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearBook();
-        state.ResumeTiming();
-        auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
-        SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
+    timeRead(state, [] {
         SaveXML::loadType = QStringLiteral("cover");
         SaveXML::setupBook();
-        benchmark::DoNotOptimize(PageEditor::pages.data());
-        state.PauseTiming();
-        if (static_cast<int>(PageEditor::pages.size()) != state.range(0) + 1)
-            state.SkipWithError("the book did not come back whole");
-        SaveXML::my_xmlL.reset();
-        clearBook();
-        state.ResumeTiming();
-    }
+    });
 }
 
 // A loaded page shown for the first time: its text item and 20 pictures

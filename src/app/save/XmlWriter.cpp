@@ -107,6 +107,27 @@ char* putText(char* out, std::string_view text)
     return out;
 }
 
+// "<name>" after its indent.
+char* startTag(char* out, std::size_t depth, std::string_view name)
+{
+    out = indent(out, depth);
+    *out++ = '<';
+    out = put(out, name);
+    *out++ = '>';
+    return out;
+}
+
+// "</name>" and the end of its line.
+char* endTag(char* out, std::string_view name)
+{
+    *out++ = '<';
+    *out++ = '/';
+    out = put(out, name);
+    *out++ = '>';
+    *out++ = '\n';
+    return out;
+}
+
 // Writes the element's own lines, the end tag too when it has no children.
 // Returns whether its children and end tag are still to come.
 bool writeStart(Output& output, Element const& e, std::size_t depth)
@@ -115,18 +136,9 @@ bool writeStart(Output& output, Element const& e, std::size_t depth)
     // Enough for either shape: a leaf, "<name>text</name>\n" after its
     // indent, or a start tag and the text's own line, indented one further.
     std::size_t const room = 4 * depth + 2 * e.name.size() + 8 + maxEscapedBytes * text.size();
-    char* out = output.reserve(room);
-    out = indent(out, depth);
-    *out++ = '<';
-    out = put(out, e.name);
-    *out++ = '>';
+    char* out = startTag(output.reserve(room), depth, e.name);
     if (e.children.empty()) {
-        out = putText(out, text);
-        *out++ = '<';
-        *out++ = '/';
-        out = put(out, e.name);
-        *out++ = '>';
-        *out++ = '\n';
+        out = endTag(putText(out, text), e.name);
         output.commit(out);
         return false;
     }
@@ -140,16 +152,10 @@ bool writeStart(Output& output, Element const& e, std::size_t depth)
     return true;
 }
 
-void writeEnd(Output& output, Element const& e, std::size_t depth)
+void writeEnd(Output& output, std::string_view name, std::size_t depth)
 {
-    char* out = output.reserve(2 * depth + e.name.size() + 4);
-    out = indent(out, depth);
-    *out++ = '<';
-    *out++ = '/';
-    out = put(out, e.name);
-    *out++ = '>';
-    *out++ = '\n';
-    output.commit(out);
+    char* out = indent(output.reserve(2 * depth + name.size() + 4), depth);
+    output.commit(endTag(out, name));
 }
 
 }
@@ -170,7 +176,7 @@ std::string write(Element const& root)
         Frame& top = stack.back();
         std::size_t const depth = stack.size();
         if (top.next == top.element->children.size()) {
-            writeEnd(output, *top.element, depth - 1);
+            writeEnd(output, top.element->name, depth - 1);
             stack.pop_back();
             continue;
         }
@@ -223,11 +229,7 @@ Writer::~Writer() = default;
 void Writer::start(std::string_view name)
 {
     std::size_t const depth = m->depth + m->open.size();
-    char* out = m->output.reserve(2 * depth + name.size() + 3);
-    out = indent(out, depth);
-    *out++ = '<';
-    out = put(out, name);
-    *out++ = '>';
+    char* out = startTag(m->output.reserve(2 * depth + name.size() + 3), depth, name);
     *out++ = '\n';
     m->output.commit(out);
     m->open.emplace_back(name);
@@ -237,51 +239,22 @@ void Writer::leaf(std::string_view name, std::string_view text)
 {
     text = trimmedView(text);
     std::size_t const depth = m->depth + m->open.size();
-    char* out = m->output.reserve(2 * depth + 2 * name.size() + 6 + maxEscapedBytes * text.size());
-    out = indent(out, depth);
-    *out++ = '<';
-    out = put(out, name);
-    *out++ = '>';
-    out = putText(out, text);
-    *out++ = '<';
-    *out++ = '/';
-    out = put(out, name);
-    *out++ = '>';
-    *out++ = '\n';
-    m->output.commit(out);
+    char* out = startTag(m->output.reserve(2 * depth + 2 * name.size() + 6 + maxEscapedBytes * text.size()), depth, name);
+    m->output.commit(endTag(putText(out, text), name));
 }
 
 void Writer::number(std::string_view name, double v)
 {
     std::size_t const depth = m->depth + m->open.size();
-    char* out = m->output.reserve(2 * depth + 2 * name.size() + 6 + maxNumberBytes);
-    out = indent(out, depth);
-    *out++ = '<';
-    out = put(out, name);
-    *out++ = '>';
-    out = m->putNumber(out, v);
-    *out++ = '<';
-    *out++ = '/';
-    out = put(out, name);
-    *out++ = '>';
-    *out++ = '\n';
-    m->output.commit(out);
+    char* out = startTag(m->output.reserve(2 * depth + 2 * name.size() + 6 + maxNumberBytes), depth, name);
+    m->output.commit(endTag(m->putNumber(out, v), name));
 }
 
 void Writer::end()
 {
     if (m->open.empty())
         return;
-    std::string const& name = m->open.back();
-    std::size_t const depth = m->depth + m->open.size() - 1;
-    char* out = m->output.reserve(2 * depth + name.size() + 4);
-    out = indent(out, depth);
-    *out++ = '<';
-    *out++ = '/';
-    out = put(out, name);
-    *out++ = '>';
-    *out++ = '\n';
-    m->output.commit(out);
+    writeEnd(m->output, m->open.back(), m->depth + m->open.size() - 1);
     m->open.pop_back();
 }
 
