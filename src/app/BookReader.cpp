@@ -228,6 +228,7 @@ void BookReader::nextPageF()
     clearPage();
     ++m_pageNum;
     pageBuilder();
+    holdTurns();
 }
 
 void BookReader::prevPageF()
@@ -237,6 +238,16 @@ void BookReader::prevPageF()
     clearPage();
     --m_pageNum;
     pageBuilder();
+    holdTurns();
+}
+
+void BookReader::holdTurns()
+{
+    // Finish lies where Page next was: a double tap on Page next must not
+    // end the book either.
+    for (auto const& control : { m_nextPage, m_prevPage, m_lastPage })
+        if (control)
+            control->holdPresses();
 }
 
 void BookReader::clearPage()

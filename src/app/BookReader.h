@@ -95,6 +95,8 @@ private:
     void newFrameEnd();
     // The page-turning controls stop answering clicks.
     void muteTurns();
+    // After a turn, the second tap of a double tap turns no further.
+    void holdTurns();
     // Renders, a few a tick, the pictures of the page after the one on
     // show, so that turning to it is a plain blit of each.
     void warmNext();

@@ -93,6 +93,10 @@ void CoverCreator::init()
         auto box = rt::Art::make(colours[i].box);
         // Six boxes 130 wide, 160 apart, centred across the screen.
         box->setPosition(47 + i * 160, 465);
+        // A box shows the cover at once; a double tap must not go on to
+        // press what the cover brings, and the form may itself be the
+        // first tap's doing.
+        box->setGuardedOnArrival(true);
         Handler h = handlers[i];
         box->clicked.connect([self, h](rt::PointerEvent const&) { (self->*h)(); });
         addChild(box);

@@ -73,10 +73,10 @@ void PageEditor::optionsToolBar()
     m_prevPage->clicked.connect([self](rt::PointerEvent const&) { self->previousPg(); });
     addChild(m_prevPage);
 
-    auto next = rt::Art::make(QStringLiteral("NextPage"));
-    next->setPosition(NextPageAt.x(), NextPageAt.y());
-    next->clicked.connect([self](rt::PointerEvent const&) { self->nextPg(); });
-    addChild(next);
+    m_nextPage = rt::Art::make(QStringLiteral("NextPage"));
+    m_nextPage->setPosition(NextPageAt.x(), NextPageAt.y());
+    m_nextPage->clicked.connect([self](rt::PointerEvent const&) { self->nextPg(); });
+    addChild(m_nextPage);
 
     m_saveBtn = rt::Art::make(QStringLiteral("SaveBtn"));
     m_saveBtn->setPosition(SaveAt.x(), SaveAt.y());
@@ -108,6 +108,7 @@ void PageEditor::previousPg()
     if (!p)
         p = addPage(pageNum);
     addChildAt(p, 2);
+    holdTurns();
 }
 
 void PageEditor::nextPg()
@@ -121,6 +122,13 @@ void PageEditor::nextPg()
     if (!p)
         p = addPage(pageNum);
     addChildAt(p, 2);
+    holdTurns();
+}
+
+void PageEditor::holdTurns()
+{
+    m_prevPage->holdPresses();
+    m_nextPage->holdPresses();
 }
 
 void PageEditor::bcktoMenu()

@@ -36,6 +36,7 @@ public:
     std::shared_ptr<BottomBar> const& bBar() const { return m_bBar; }
     std::shared_ptr<RightBar> const& rBar() const { return m_rBar; }
     rt::DisplayObjectPtr const& prevPage() const { return m_prevPage; }
+    rt::DisplayObjectPtr const& nextPage() const { return m_nextPage; }
     rt::DisplayObjectPtr const& saveBtn() const { return m_saveBtn; }
 
     // The controls' places along the top edge.
@@ -52,12 +53,15 @@ private:
     void nextPg();
     void bcktoMenu();
     void savePage();
+    // After a turn, the second tap of a double tap turns no further.
+    void holdTurns();
     // Makes page `n` with its background and a new text item.
     static PagePicPtr addPage(int n);
 
     std::shared_ptr<BottomBar> m_bBar;
     std::shared_ptr<RightBar> m_rBar;
     rt::DisplayObjectPtr m_prevPage;
+    rt::DisplayObjectPtr m_nextPage;
     rt::DisplayObjectPtr m_saveBtn;
 };
 

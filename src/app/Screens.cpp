@@ -29,19 +29,25 @@ struct Run {
         AppSetup::init();
         dialogs = std::make_shared<rt::ScriptedFileDialogs>();
         rt::FileDialogs::setInstance(dialogs);
+        // Time moves as a child would move it: a pause before each tap.
+        stage.setClock([this] { return now; });
         app = Fablewick::create();
         stage.root()->addChild(app);
     }
     void click(rt::DisplayObjectPtr const& o)
     {
+        now += 1000;
         QPointF c = o->parent()->localToStage(o->bounds().center());
         stage.click(c);
     }
     void ticks(int n)
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            now += 1000 / rt::Stage::FramesPerSecond;
             stage.tick();
+        }
     }
+    std::int64_t now { 0 };
 };
 
 using Driver = std::function<void(Run&)>;

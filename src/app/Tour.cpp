@@ -50,15 +50,30 @@ QByteArray const sampleBook = R"(<book>
 struct Walk {
     rt::Stage* stage;
     Fablewick* app;
-    std::vector<std::function<void()>> steps;
+    // Each step says whether it is done.
+    std::vector<std::function<bool()>> steps;
     size_t next { 0 };
     std::function<void()> done;
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
 
-    void click(QString const& name)
+    // Whether the target takes presses yet: one just come up does not.
+    bool ready(QString const& name) const
     {
+        auto o = find(*app, name);
+        for (rt::DisplayObject const* a = o.get(); a; a = a->parent())
+            if (!a->takesPresses())
+                return false;
+        return true;
+    }
+    // False, and nothing done, while the target is not ready: the step is
+    // tried again a moment later, as a child would tap again.
+    bool click(QString const& name)
+    {
+        if (!ready(name))
+            return false;
         if (auto o = find(*app, name); o && o->parent())
             stage->click(o->parent()->localToStage(o->bounds().center()));
+        return true;
     }
 };
 
@@ -68,7 +83,8 @@ void run(std::shared_ptr<Walk> w)
         w->done();
         return;
     }
-    w->steps[w->next++]();
+    if (w->steps[w->next]())
+        ++w->next;
     QTimer::singleShot(120, [w] { run(w); });
 }
 
@@ -85,8 +101,8 @@ void start(rt::Stage& stage, Fablewick& app, std::function<void()> done)
     w->dialogs->files.insert(book, sampleBook);
     rt::FileDialogs::setInstance(w->dialogs);
 
-    auto click = [w](char const* name) { return [w, name] { w->click(QString::fromLatin1(name)); }; };
-    auto wait = [] { return [] { }; };
+    auto click = [w](char const* name) { return [w, name] { return w->click(QString::fromLatin1(name)); }; };
+    auto wait = [] { return [] { return true; }; };
     auto& s = w->steps;
     s = {
         click("InstructionsBtn"), wait(), click("QuittomenBtn"),
@@ -108,8 +124,10 @@ void start(rt::Stage& stage, Fablewick& app, std::function<void()> done)
     for (auto c : { "Plus", "Rotate", "Minus", "NextPage", "PrevPage", "QuittomenBtn" })
         s.push_back(click(c));
     s.push_back([w, book] {
+        if (!w->ready(QStringLiteral("ReadBtn")))
+            return false;
         w->dialogs->browseAnswers.push_back(book);
-        w->click(QStringLiteral("ReadBtn"));
+        return w->click(QStringLiteral("ReadBtn"));
     });
     s.push_back(wait());
     s.push_back(click("OpenCloud"));

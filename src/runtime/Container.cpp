@@ -233,6 +233,8 @@ void Container::notifyAddedToStage(DisplayObject& object)
         if (o->m_toldOnStage || !o->isOnStage())
             continue;
         o->m_toldOnStage = true;
+        if (o->m_guardedOnArrival)
+            o->holdPresses();
         o->addedToStage.emit();
     }
 }

@@ -173,6 +173,18 @@ void DisplayObject::stopDrag()
         s->stopDrag();
 }
 
+void DisplayObject::holdPresses()
+{
+    if (Stage* s = stage())
+        m_pressesRefusedUntil = s->now() + Stage::PressGuardMs;
+}
+
+bool DisplayObject::takesPresses() const
+{
+    Stage* s = stage();
+    return !s || s->now() >= m_pressesRefusedUntil;
+}
+
 bool DisplayObject::hasFocus() const
 {
     Stage* s = stage();

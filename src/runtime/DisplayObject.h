@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTransform>
 #include <QVariant>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 class QPainter;
@@ -116,6 +118,17 @@ public:
     virtual void inputMethodEvent(QInputMethodEvent*) { }
     virtual QVariant inputMethodQuery(Qt::InputMethodQuery) const;
 
+    // The second tap of a double tap must not land on what the first one
+    // brought up. An object guarded on arrival refuses presses in its first
+    // Stage::PressGuardMs on the stage (buttons are); holdPresses() makes it
+    // refuse them for as long from now (a control that has just acted). A
+    // press on an object that refuses presses, or on anything inside it, is
+    // dropped whole: nothing hears it, and its release clicks nothing.
+    bool isGuardedOnArrival() const { return m_guardedOnArrival; }
+    void setGuardedOnArrival(bool guarded) { m_guardedOnArrival = guarded; }
+    void holdPresses();
+    bool takesPresses() const;
+
     // Raw pointer phases on the object under the press, in its own
     // coordinates (moves and the release keep going to the pressed object).
     enum class PointerPhase { Press, Move, Release };
@@ -156,6 +169,9 @@ private:
     double m_alpha { 1 };
     bool m_visible { true };
     bool m_mouseEnabled { true };
+    bool m_guardedOnArrival { false };
+    // Stage time before which presses are refused.
+    std::int64_t m_pressesRefusedUntil { std::numeric_limits<std::int64_t>::min() };
     Container* m_parent { nullptr };
     Stage* m_rootOf { nullptr }; // set on the stage's root only
     // Whether this object was last told that it joined the stage (and not

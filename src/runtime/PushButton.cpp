@@ -39,6 +39,9 @@ void PushButton::setLooks(DisplayObjectPtr up, DisplayObjectPtr overLook, Displa
     m_hit = hitArea ? std::move(hitArea) : m_up;
     // The looks are drawn, never hit: the hit area alone decides.
     setMouseChildren(false);
+    // A button that a tap has just brought up is not pressed by the second
+    // tap of a double tap.
+    setGuardedOnArrival(true);
     show(Look::Up);
 
     // Handlers hold a raw pointer: the button owns its signals, so they

@@ -8,7 +8,8 @@ namespace rt {
 // A button with up, over and down looks and a hit area. It shows its up look
 // at rest, its over look while the pointer is over the hit area and its down
 // look while pressed there; a release over the hit area after a press on it
-// is a click (the `clicked` signal of DisplayObject).
+// is a click (the `clicked` signal of DisplayObject). It takes no press in
+// its first Stage::PressGuardMs on the stage.
 class PushButton : public Container {
 public:
     static std::shared_ptr<PushButton> create(DisplayObjectPtr up, DisplayObjectPtr overLook, DisplayObjectPtr downLook, DisplayObjectPtr hitArea);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace rt {
@@ -101,11 +102,17 @@ void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
     m_pointer = pos;
     m_pointerDown = true;
     auto target = hitTest(pos);
-    m_pressTarget = target;
     // The bubble chain is built before any handler runs (focus handlers
     // included), so handlers that change the tree do not change who hears
     // the press; it also keeps everything on it alive until we return.
     auto const chain = chainOf(target);
+    // A press on what refuses presses just now is dropped whole.
+    bool const refused = std::any_of(chain.begin(), chain.end(), [](auto const& o) { return !o->takesPresses(); });
+    if (refused) {
+        m_pressTarget.reset();
+        return;
+    }
+    m_pressTarget = target;
 
     // A press elsewhere takes focus away; a press on a focusable object gives it focus.
     DisplayObjectPtr focusable;
@@ -270,6 +277,14 @@ void Stage::typeText(QString const& text)
             keyPress(&e);
         }
     }
+}
+
+std::int64_t Stage::now() const
+{
+    if (m_clock)
+        return m_clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void Stage::tick()

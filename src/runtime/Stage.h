@@ -5,6 +5,7 @@
 
 #include <QRectF>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     static constexpr int Width = 1024;
     static constexpr int Height = 600;
     static constexpr int FramesPerSecond = 24;
+    // How long a button just put on the stage, or a control that has just
+    // acted, refuses presses: longer than the gap between the two taps of a
+    // double tap, shorter than a child's pause between two meant taps.
+    static constexpr int PressGuardMs = 300;
 
     Stage();
     ~Stage();
@@ -61,6 +66,12 @@ public:
     // Fired when the focused object changes, so the window can update the
     // input method.
     Signal<> focusChanged;
+
+    // Milliseconds on a steady clock: the machine's, unless a test or a
+    // driver that moves time itself has set its own.
+    using Clock = std::function<std::int64_t()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    std::int64_t now() const;
 
     // One tick: clips on the stage advance a frame, then enterFrame handlers run.
     void tick();
@@ -110,6 +121,7 @@ private:
     QPointF m_dragOffset;
     bool m_pointerDown { false };
     std::uint64_t m_ticks { 0 };
+    Clock m_clock;
     QRectF m_dirty;
     mutable QTransform m_deviceTransform;
 };

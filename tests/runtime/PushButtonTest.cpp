@@ -33,11 +33,15 @@ protected:
         button = PushButton::create(Box::create({ 0, 0, 100, 40 }), Box::create({ 0, 0, 100, 40 }),
             Box::create({ 0, 0, 100, 40 }), nullptr);
         button->setPosition(200, 100);
+        stage.setClock([this] { return now; });
         stage.root()->addChild(button);
         button->clicked.connect([this](PointerEvent const&) { ++clicks; });
+        // Up long enough to take presses.
+        now += 1000;
     }
 
     Stage stage;
+    std::int64_t now { 0 };
     std::shared_ptr<PushButton> button;
     int clicks = 0;
     QPointF const on { 250, 120 };
@@ -137,4 +141,68 @@ TEST_F(PushButtonTest, LeavingTheStageResetsItsLook)
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PushButtonTest, TakesNoPressInItsFirstMomentsOnTheStage)
+{
+    // The second tap of a double tap comes some 100–250 ms after the first.
+    struct Case {
+        int after;
+        int clicks;
+    };
+    Case const cases[] = { { 0, 0 }, { 150, 0 }, { Stage::PressGuardMs - 1, 0 }, { Stage::PressGuardMs, 1 }, { 1000, 1 } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.after);
+        stage.root()->removeChild(button);
+        stage.root()->addChild(button);
+        clicks = 0;
+        now += c.after;
+        stage.click(on);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    // A refused press is dropped whole: its release clicks nothing, however
+    // late it comes, and the button does not look held.
+    stage.root()->removeChild(button);
+    stage.root()->addChild(button);
+    clicks = 0;
+    stage.pointerMove(on);
+    stage.pointerPress(on);
+    EXPECT_NE(button->look(), PushButton::Look::Down);
+    now += 1000;
+    stage.pointerRelease(on);
+    EXPECT_EQ(clicks, 0);
+    // Once up, it takes taps as fast as they come.
+    for (int i = 0; i < 5; ++i) {
+        now += 60;
+        stage.click(on);
+    }
+    EXPECT_EQ(clicks, 5);
+}
+
+TEST_F(PushButtonTest, HeldPressesAreRefusedForAMomentAlsoBelowIt)
+{
+    // A control that has just acted holds its presses; what lies inside a
+    // holding container is refused too, and a plain object is never held
+    // by arriving.
+    auto holder = Container::create();
+    auto inside = Box::create({ 0, 0, 50, 50 });
+    holder->addChild(inside);
+    holder->setPosition(500, 300);
+    stage.root()->addChild(holder);
+    int presses = 0;
+    inside->pressed.connect([&](PointerEvent const&) { ++presses; });
+    QPointF const at { 520, 320 };
+    stage.click(at);
+    EXPECT_EQ(presses, 1);
+    holder->holdPresses();
+    stage.click(at);
+    now += Stage::PressGuardMs - 1;
+    stage.click(at);
+    EXPECT_EQ(presses, 1);
+    now += 1;
+    stage.click(at);
+    EXPECT_EQ(presses, 2);
+    // Held off the stage, nothing is held.
+    auto loose = Box::create({ 0, 0, 10, 10 });
+    loose->holdPresses();
+    EXPECT_TRUE(loose->takesPresses());
+}
 }

@@ -28,6 +28,9 @@ protected:
         AppSetup::init();
         dialogs = std::make_shared<rt::ScriptedFileDialogs>();
         rt::FileDialogs::setInstance(dialogs);
+        // Time moves only as the test says: a child's pause before each
+        // tap, a frame's length each tick.
+        stage.setClock([this] { return now; });
         app = Fablewick::create();
         stage.root()->addChild(app);
     }
@@ -42,11 +45,19 @@ protected:
     {
         return o->parent() ? o->parent()->localToStage(o->bounds().center()) : o->bounds().center();
     }
-    void click(rt::DisplayObjectPtr const& o) { stage.click(centreOf(o)); }
+    void click(rt::DisplayObjectPtr const& o)
+    {
+        pause();
+        stage.click(centreOf(o));
+    }
+    // Longer than a button refuses presses after it has come up.
+    void pause() { now += 1000; }
     void ticks(int n)
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            now += 1000 / rt::Stage::FramesPerSecond;
             stage.tick();
+        }
     }
     // The names of a container's children, bottom to top.
     static QStringList names(rt::Container const& c)
@@ -70,6 +81,7 @@ protected:
     }
 
     rt::Stage stage;
+    std::int64_t now { 0 };
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
     std::shared_ptr<Fablewick> app;
 };
