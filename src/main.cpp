@@ -3,14 +3,18 @@
 #include "Fablewick.h"
 #include "Screens.h"
 #include "Tour.h"
+#include "runtime/FileWrite.h"
+#include "runtime/QtFileDialogs.h"
 #include "runtime/Stage.h"
 #include "runtime/StageWindow.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -30,8 +34,11 @@ int screenshot(QString const& name, QString const& out, double scale)
         std::fprintf(stderr, "unknown screen \"%s\"; known: %s\n", qPrintable(name), qPrintable(Screens::names().join(u' ')));
         return 2;
     }
-    if (!img.save(out)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    img.save(&png, "PNG");
+    if (QString reason = rt::writeFile(out, png.data()); !reason.isEmpty()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(out), qPrintable(reason));
         return 1;
     }
     return 0;
@@ -53,6 +60,9 @@ long peakResidentKb()
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes a write fail, which a save reports, rather
+    // than end the app with the child's book in it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -81,6 +91,8 @@ int main(int argc, char** argv)
     auto app = Fablewick::create();
     stage.root()->addChild(app);
     rt::StageWindow window(stage);
+    // The dialogs belong to the window and hold it while they are up.
+    rt::FileDialogs::setInstance(std::make_shared<rt::QtFileDialogs>(&window));
     // For the start-up measurement: when the first frame is on screen.
     if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_FIRST_FRAME"))
         window.firstFramePainted.connect([] {

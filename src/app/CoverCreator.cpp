@@ -41,8 +41,8 @@ std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
     c->m_authorIn = makeField(303);
     c->m_authorIn->setName(QStringLiteral("authorIn"));
     if (c->m_pageType == QStringLiteral("new")) {
-        titleStr = QStringLiteral("My Book");
-        authorStr = QStringLiteral("My Name");
+        titleStr = defaultTitle();
+        authorStr = defaultAuthor();
         colorStr = QStringLiteral("none");
         c->init();
     }

@@ -20,6 +20,9 @@ public:
     static QString titleStr;
     static QString authorStr;
     static QString colorStr;
+    // A new book's cover fields.
+    static QString defaultTitle() { return QStringLiteral("My Book"); }
+    static QString defaultAuthor() { return QStringLiteral("My Name"); }
 
     // Shows the cover preview; false (and nothing added) when the colour
     // key has no art.

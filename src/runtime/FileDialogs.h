@@ -36,9 +36,16 @@ public:
     static FileDialogs& instance();
     static void setInstance(std::shared_ptr<FileDialogs> dialogs);
 
-    // A file name that any file system takes: path separators, NUL, control
-    // characters and : * ? " < > | become "_".
-    static QString safeFileName(QString const& proposed);
+    // A file name that file systems take and a person can read, made from a
+    // proposed one ("title.xml"), its extension kept: path separators,
+    // control characters and : * ? " < > | become "_"; format characters,
+    // which can turn the shown text of a name around, go; a name of nothing
+    // but dots and spaces becomes `fallback`; a leading dot, which hides a
+    // file, becomes "_"; a name ending in a dot or a space, or one that
+    // other systems reserve (CON, NUL, COM1, ...), gets a "_"; and the whole
+    // is cut to MaxFileNameBytes of UTF-8, whole characters only.
+    static QString safeFileName(QString const& proposed, QString const& fallback);
+    static constexpr int MaxFileNameBytes = 200;
 };
 
 }

@@ -1,25 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/QtFileDialogs.h"
 
+#include "runtime/FileWrite.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWindow>
 #include <memory>
 
 namespace rt {
 
-QtFileDialogs::QtFileDialogs() = default;
+namespace {
+
+// Room left between a dialog and the edges of the window it belongs to.
+constexpr int DialogMargin = 24;
+
+}
+
+QtFileDialogs::QtFileDialogs(QWindow* window)
+    : m_window(window)
+{
+}
 
 QtFileDialogs::~QtFileDialogs()
 {
-    delete m_saveDialog.data();
-    delete m_openDialog.data();
+    delete m_dialog.data();
+}
+
+QFileDialog* QtFileDialogs::dialog() const
+{
+    return m_dialog.data();
 }
 
 QString QtFileDialogs::startFolder() const
@@ -30,33 +46,37 @@ QString QtFileDialogs::startFolder() const
     return docs.isEmpty() ? QDir::homePath() : docs;
 }
 
-QString QtFileDialogs::writeFile(QString const& path, QByteArray const& bytes)
+QFileDialog* QtFileDialogs::makeDialog(QString const& title)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    // One dialog at a time: a newer one takes the place of the one up.
+    delete m_dialog.data();
+    auto* dialog = new QFileDialog(nullptr, title);
+    m_dialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setDirectory(startFolder());
+    if (m_window) {
+        // The app's window is no widget, so the dialog cannot be its child;
+        // as the window's transient child it is modal to it, and Qt centres
+        // it on it when it shows.
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(m_window);
+        QSize const room = m_window->size() - QSize(2 * DialogMargin, 2 * DialogMargin);
+        QSize const least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+        if (least.width() <= room.width() && least.height() <= room.height())
+            dialog->resize(dialog->size().boundedTo(room).expandedTo(least));
     }
-    if (!file.commit())
-        return file.errorString().isEmpty() ? QStringLiteral("The file could not be written.") : file.errorString();
-    return {};
+    return dialog;
 }
 
 void QtFileDialogs::save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed)
 {
-    // One save dialog at a time: a newer save replaces an open one.
-    delete m_saveDialog.data();
-    auto* dialog = new QFileDialog(nullptr, QStringLiteral("Save your book"));
-    m_saveDialog = dialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* dialog = makeDialog(QStringLiteral("Save your book"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("xml (*.xml)"));
-    dialog->setDirectory(startFolder());
-    dialog->selectFile(safeFileName(proposedName));
+    // Whatever the caller proposes stays a name in the chosen folder.
+    dialog->selectFile(safeFileName(proposedName, QStringLiteral("book")));
     QByteArray bytes = text.toUtf8();
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, bytes, failed](QString const& path) {
         m_lastFolder = QFileInfo(path).absolutePath();
@@ -69,14 +89,10 @@ void QtFileDialogs::save(QString const& text, QString const& proposedName, std::
 
 void QtFileDialogs::browse(FileFilter const& filter, std::function<void(QString const&)> chosen)
 {
-    delete m_openDialog.data();
-    auto* dialog = new QFileDialog(nullptr, QStringLiteral("Open a book"));
-    m_openDialog = dialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* dialog = makeDialog(QStringLiteral("Open a book"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QStringLiteral("%1 (%2)").arg(filter.description, filter.pattern));
-    dialog->setDirectory(startFolder());
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, chosen](QString const& path) {
         m_lastFolder = QFileInfo(path).absolutePath();
         if (chosen)

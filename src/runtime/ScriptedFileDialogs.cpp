@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/ScriptedFileDialogs.h"
 
-#include "runtime/QtFileDialogs.h"
+#include "runtime/FileWrite.h"
 
 #include <QFile>
 
@@ -34,7 +34,7 @@ void ScriptedFileDialogs::save(QString const& text, QString const& proposedName,
         return;
     }
     if (!saveTo.isEmpty()) {
-        QString reason = QtFileDialogs::writeFile(saveTo, text.toUtf8());
+        QString reason = writeFile(saveTo, text.toUtf8());
         if (!reason.isEmpty())
             answer([failed, reason] { if (failed) failed(reason); });
     }

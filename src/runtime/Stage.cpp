@@ -407,7 +407,9 @@ void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& c
     // A clip on whole device pixels stays a rectangle to the raster engine,
     // which keeps its fast blits; a fractional one would not. It narrows the
     // painter's own clip (a window paints only the region it was given).
-    QRect deviceClip = stageToDevice.mapRect(clip).toAlignedRect();
+    // Nothing is drawn off the stage: what a pose or a drag carries past its
+    // edges would mark a window's letterbox bands.
+    QRect deviceClip = stageToDevice.mapRect(clip.intersected(QRectF(0, 0, Width, Height))).toAlignedRect();
     p.save();
     p.setClipRect(deviceClip, Qt::IntersectClip);
     for (auto const& child : m_root->children())

@@ -6,9 +6,11 @@
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "book/Catalog.h"
+#include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,7 +18,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -136,15 +137,11 @@ class PdfSink final : public Sink {
 public:
     explicit PdfSink(QString path, QString const& title)
         : m_path(std::move(path))
-        , m_file(m_path)
     {
-        // Written aside and put in place at the end: a failed export never
-        // leaves half a PDF where an earlier one was.
-        if (!m_file.open(QIODevice::WriteOnly)) {
-            fail(m_path, m_file.errorString());
-            return;
-        }
-        m_writer.emplace(&m_file);
+        // Made in memory and written in one go at the end: a failed export
+        // never leaves half a PDF where an earlier one was.
+        m_buffer.open(QIODevice::WriteOnly);
+        m_writer.emplace(&m_buffer);
         QSizeF const inches(rt::Stage::Width / PdfPixelsPerInch, rt::Stage::Height / PdfPixelsPerInch);
         QPageSize const size(inches, QPageSize::Inch, QStringLiteral("Fablewick screen"), QPageSize::ExactMatch);
         m_writer->setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -179,15 +176,15 @@ public:
         if (m_painter.isActive())
             m_painter.end();
         m_writer.reset();
-        if (!m_file.commit())
-            return fail(m_path, m_file.errorString());
+        if (QString reason = rt::writeFile(m_path, m_buffer.data()); !reason.isEmpty())
+            return fail(m_path, reason);
         return true;
     }
 
 private:
     QString m_path;
-    QSaveFile m_file;
-    // Declared after the file, which it writes into: it goes first.
+    QBuffer m_buffer;
+    // Declared after the buffer, which it writes into: it goes first.
     std::optional<QPdfWriter> m_writer;
     QPainter m_painter;
 };
@@ -205,14 +202,13 @@ public:
         if (!QDir().mkpath(m_dir))
             return fail(m_dir, QStringLiteral("the folder cannot be made"));
         QString const path = QDir(m_dir).filePath(name + QStringLiteral(".png"));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return fail(path, file.errorString());
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
         QImage const image = stage.renderToImage(m_scale);
-        if (image.isNull() || !image.save(&file, "PNG"))
-            return fail(path, QStringLiteral("the picture cannot be written"));
-        if (!file.commit())
-            return fail(path, file.errorString());
+        if (image.isNull() || !image.save(&png, "PNG"))
+            return fail(path, QStringLiteral("the picture cannot be made"));
+        if (QString reason = rt::writeFile(path, png.data()); !reason.isEmpty())
+            return fail(path, reason);
         return true;
     }
 

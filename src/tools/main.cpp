@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -205,6 +206,9 @@ void quiet(QtMsgType type, QMessageLogContext const&, QString const& message)
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes a write fail and say so, rather than end the
+    // tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -172,4 +172,35 @@ INSTANTIATE_TEST_SUITE_P(Regions, PaintedRegion,
             { { 0, 300 }, { 1023, 300 }, { 2, 2 } }, {} }),
     [](auto const& info) { return std::string(info.param.what); });
 
+class LetterboxBands : public StageWindowTest, public ::testing::WithParamInterface<SizeCase> { };
+
+// What lies past the stage's edges (the opening clip's turning cover, a
+// picture dragged half off) is never painted into the bands beside it.
+TEST_P(LetterboxBands, HoldOnlyTheirColour)
+{
+    show(GetParam().size);
+    auto spill = Block::create({ -400, -400, 1824, 1400 }, Qt::red);
+    stage.root()->addChild(spill);
+    settle();
+    // Also when the whole window is painted at once, as after an expose.
+    window->paintRegion(QRegion(QRect(QPoint(0, 0), window->size())));
+    QImage const img = shown();
+    QRect const onStage = window->stageToWindow().mapRect(QRectF(0, 0, Stage::Width, Stage::Height)).toAlignedRect();
+    int marked = 0, looked = 0;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            if (!onStage.contains(x, y)) {
+                ++looked;
+                marked += img.pixelColor(x, y) != QColor(0x2b, 0x22, 0x33);
+            }
+    EXPECT_GT(looked, 0);
+    EXPECT_EQ(marked, 0);
+    EXPECT_EQ(shownAt(img, { 512, 300 }), "#ff0000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LetterboxBands,
+    ::testing::Values(SizeCase { "wide", { 1200, 600 } }, SizeCase { "tall", { 1024, 760 } },
+        SizeCase { "largeWide", { 1600, 800 } }, SizeCase { "fractional", { 1111, 777 } }),
+    [](auto const& info) { return std::string(info.param.what); });
+
 }

@@ -52,4 +52,15 @@ status=0
 "$tool" export "$data/reader-three.xml" "$out/no/such/folder/book.pdf" 2>"$out/err" || status=$?
 [ "$status" -eq 1 ] || fail "unwritable PDF: status $status, not 1"
 
+# A write that really fails (a file-size limit on the process) says why and
+# leaves the earlier file as it was.
+printf '%%PDF-earlier\n' >"$out/keep.pdf"
+cp "$out/keep.pdf" "$out/keep.before"
+status=0
+(ulimit -f 4 && exec "$tool" export "$data/reader-three.xml" "$out/keep.pdf") 2>"$out/err" || status=$?
+[ "$status" -eq 1 ] || fail "over the size limit: status $status, not 1"
+grep -q 'too big' "$out/err" || fail "over the size limit: no reason given: $(cat "$out/err")"
+cmp -s "$out/keep.pdf" "$out/keep.before" || fail "over the size limit: the earlier PDF changed"
+[ "$(ls -A "$out" | grep -c '^\.')" -eq 0 ] || fail "over the size limit: something was left beside the PDF"
+
 echo "export: all checks passed"

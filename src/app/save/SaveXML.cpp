@@ -208,9 +208,17 @@ void showMessage(QString const& reason)
     root->addChild(MessageBox::create(QStringLiteral("Your book could not be saved."), reason));
 }
 
+// The title followed by ".xml", as a name that any file system takes and
+// that shows in the dialogs' lists: a title that gives no name at all
+// proposes the name a new book has.
+QString proposedName()
+{
+    return rt::FileDialogs::safeFileName(CoverCreator::titleStr + QStringLiteral(".xml"), CoverCreator::defaultTitle());
+}
+
 void offer(std::string const& text)
 {
-    rt::FileDialogs::instance().save(qstr(text), CoverCreator::titleStr + QStringLiteral(".xml"), showMessage);
+    rt::FileDialogs::instance().save(qstr(text), proposedName(), showMessage);
 }
 
 QString textOf(xml::Element const& e, std::size_t i)

@@ -149,7 +149,8 @@ TEST_F(CoverCreatorTest, EmptyFieldsGiveAnEmptyTitleAndABareAuthorLine)
     EXPECT_EQ(authorLine(), "By:  ");
     pressOpen();
     ASSERT_EQ(dialogs->saves.size(), 1u);
-    EXPECT_EQ(dialogs->saves[0].proposedName, ".xml");
+    // A name of nothing would be a hidden file that no dialog lists.
+    EXPECT_EQ(dialogs->saves[0].proposedName, "My Book.xml");
 }
 
 TEST_F(CoverCreatorTest, OpenOnANewBookGivesPageOneItsTextAndSavesTheCover)

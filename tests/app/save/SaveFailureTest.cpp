@@ -4,9 +4,21 @@
 #include "art/MessageBox.h"
 #include "runtime/LabelLayer.h"
 
+#include "runtime/FileWrite.h"
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -110,30 +122,163 @@ TEST_F(SaveFailureTest, AFailedWriteSaysSoAndChangesNothingElse)
     EXPECT_EQ(contentOf(dialogs->saveTo), dialogs->saves.back().text.toUtf8());
 }
 
+bool writeText(char const* path, std::string const& text)
+{
+    int fd = ::open(path, O_WRONLY | O_TRUNC);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && ok;
+}
+
+// A small disk at `folder`, seen by this process alone and gone with it.
+// Root mounts it in a mount namespace of its own; anyone else first becomes
+// root of a user namespace, where the kernel allows that.
+std::string mountSmallDisk(QString const& folder)
+{
+    if (!QDir().mkpath(folder))
+        return "no folder";
+    if (::geteuid() != 0) {
+        std::string const uid = std::to_string(::getuid()), gid = std::to_string(::getgid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeText("/proc/self/setgroups", "deny")
+            || !writeText("/proc/self/uid_map", "0 " + uid + " 1") || !writeText("/proc/self/gid_map", "0 " + gid + " 1"))
+            return "skip: no user namespace here";
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+        return "skip: no mount namespace here";
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return "skip: mounts cannot be kept private here";
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        return std::string("skip: no tmpfs here: ") + std::strerror(errno);
+    return {};
+}
+
+QByteArray const earlierBook = "<book>\n  <title>Earlier</title>\n</book>\n";
+
+bool putEarlier(QString const& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(earlierBook) == earlierBook.size() && f.flush();
+}
+
+// Real faults, which root cannot write past. Each makes itself in the
+// process it runs in, below the folder it is given, and says where the
+// save goes: over an earlier book, or where a folder should be.
+struct Fault {
+    char const* name;
+    int error; // whose words the child must see
+    bool bindsRoot;
+    std::function<std::string(QString const& dir, QString& saveTo)> make;
+};
+
+std::vector<Fault> const& faults()
+{
+    static std::vector<Fault> const all {
+        { "a file-size limit on the process", EFBIG, true, [](QString const& dir, QString& saveTo) -> std::string {
+             saveTo = dir + "/limit.xml";
+             if (!putEarlier(saveTo))
+                 return "no earlier file";
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit const limit { 64, 64 };
+             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "no limit";
+         } },
+        { "a folder that is really a file", ENOTDIR, true, [](QString const& dir, QString& saveTo) -> std::string {
+             saveTo = dir + "/plain/My Book.xml";
+             return putEarlier(dir + "/plain") ? "" : "no earlier file";
+         } },
+        { "a full disk", ENOSPC, true, [](QString const& dir, QString& saveTo) -> std::string {
+             if (auto said = mountSmallDisk(dir + "/full"); !said.empty())
+                 return said;
+             saveTo = dir + "/full/My Book.xml";
+             if (!putEarlier(saveTo))
+                 return "no earlier file";
+             QFile filler(dir + "/full/filler");
+             if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                 return "no filler";
+             QByteArray const block(4096, 'x');
+             while (filler.write(block) == block.size()) { }
+             return {};
+         } },
+        { "a disk that cannot be written to", EROFS, true, [](QString const& dir, QString& saveTo) -> std::string {
+             QString const disk = dir + "/readonly";
+             if (auto said = mountSmallDisk(disk); !said.empty())
+                 return said;
+             saveTo = disk + "/My Book.xml";
+             if (!putEarlier(saveTo))
+                 return "no earlier file";
+             if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0)
+                 return std::string("no read-only remount: ") + std::strerror(errno);
+             return {};
+         } },
+        { "a folder without the right to write", EACCES, false, [](QString const& dir, QString& saveTo) -> std::string {
+             saveTo = dir + "/locked/My Book.xml";
+             if (!QDir().mkpath(dir + "/locked") || !putEarlier(saveTo))
+                 return "no earlier file";
+             return QFile::setPermissions(dir + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner) ? "" : "no rights";
+         } },
+    };
+    return all;
+}
+
+// In a process of its own: the app, a new book, the fault named by args[0]
+// below the folder args[1], then Save. Says what went wrong, if anything.
+class SaveUnderFault : public SaveFailureTest {
+public:
+    std::string run(QStringList const& args)
+    {
+        auto const& all = faults();
+        auto fault = std::find_if(all.begin(), all.end(), [&](Fault const& f) { return args.value(0) == f.name; });
+        if (fault == all.end())
+            return "no such fault";
+        SetUp();
+        openNewBook();
+        if (!saveBtn)
+            return "no Save button";
+        QString saveTo;
+        if (auto why = fault->make(args.value(1), saveTo); !why.empty())
+            return why.rfind("skip:", 0) == 0 ? why : "the fault was not made: " + why;
+        QString const folder = QFileInfo(saveTo).absolutePath();
+        auto const listing = [&] { return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+        QStringList const before = listing();
+        dialogs->saveTo = saveTo;
+        click(saveBtn);
+        std::string wrong;
+        QStringList const want { "Your book could not be saved.", rt::writeFailureReason(fault->error) };
+        if (messageTexts() != want)
+            wrong += "the message was \"" + messageTexts().join(" / ").toStdString() + "\"; ";
+        // The earlier book, or the file that stands where a folder should.
+        if (contentOf(QFileInfo::exists(saveTo) ? saveTo : folder) != earlierBook)
+            wrong += "the earlier file changed; ";
+        if (listing() != before)
+            wrong += "something was left beside it; ";
+        TearDown();
+        return wrong;
+    }
+    void TestBody() override { }
+};
+
+bool const saveUnderFault = ChildProcess::add("save-under-fault", [](QStringList const& args) { return SaveUnderFault().run(args); });
+
 TEST_F(SaveFailureTest, AnEarlierFileStaysAsItWasWhenTheWriteFails)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bite for root";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QString const folder = dir.filePath("books");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QString const path = folder + "/My Book.xml";
-    QByteArray const earlier = "<book>\n  <title>Earlier</title>\n</book>\n";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(earlier);
+    for (auto const& fault : faults()) {
+        // Rights bind everyone but root.
+        if (!fault.bindsRoot && ::geteuid() == 0)
+            continue;
+        SCOPED_TRACE(fault.name);
+        QString const below = dir.filePath(QString::number(&fault - faults().data()));
+        ASSERT_TRUE(QDir().mkpath(below));
+        std::string const said = ChildProcess::run("save-under-fault", { fault.name, below });
+        if (said.rfind("skip:", 0) == 0) {
+            // Only where the kernel lets no one mount a disk of their own.
+            std::printf("[ SKIPPED  ] %s: %s\n", fault.name, said.c_str());
+            continue;
+        }
+        EXPECT_EQ(said, "");
     }
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-    openNewBook();
-    dialogs->saveTo = path;
-    click(saveBtn);
-    EXPECT_TRUE(message());
-    EXPECT_EQ(contentOf(path), earlier);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({ "My Book.xml" }));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath("4/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)

@@ -48,9 +48,9 @@ TEST_F(SaveXMLTest, CoverFieldsAreEscapedAndTrimmed)
     };
     Case const cases[] = {
         { "My Book", "My Name", "<title>My Book</title>", "<author>My Name</author>", "My Book.xml" },
-        { "Tom & <Jerry>", "A>B", "<title>Tom &amp; &lt;Jerry&gt;</title>", "<author>A&gt;B</author>", "Tom & <Jerry>.xml" },
-        { "  Sea \n", "\t", "<title>Sea</title>", "<author></author>", "  Sea \n.xml" },
-        { "\"Quotes\" 'too'", "Zoë 🐉", "<title>\"Quotes\" 'too'</title>", "<author>Zoë 🐉</author>", "\"Quotes\" 'too'.xml" },
+        { "Tom & <Jerry>", "A>B", "<title>Tom &amp; &lt;Jerry&gt;</title>", "<author>A&gt;B</author>", "Tom & _Jerry_.xml" },
+        { "  Sea \n", "\t", "<title>Sea</title>", "<author></author>", "  Sea _.xml" },
+        { "\"Quotes\" 'too'", "Zoë 🐉", "<title>\"Quotes\" 'too'</title>", "<author>Zoë 🐉</author>", "_Quotes_ 'too'.xml" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.titleElement);
@@ -468,7 +468,7 @@ TEST_F(SaveXMLTest, EditCoverOfALoadedBookThenSave)
     PageEditor::page(1)->addChild(PictureIcon::create("Car"));
     click(save2);
     ASSERT_EQ(dialogs->saves.size(), 3u);
-    EXPECT_EQ(dialogs->saves[2].proposedName, "Moon <Trip>.xml");
+    EXPECT_EQ(dialogs->saves[2].proposedName, "Moon _Trip_.xml");
     auto doc = parsed(dialogs->saves[2].text);
     ASSERT_EQ(doc.numChildren(), 4u);
     EXPECT_EQ(doc.child(0)->text, "Moon <Trip>");

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// The real Qt file dialogs on the offscreen platform: they belong to the
+// stage's window and hold it, and never more than one is up.
+#include "runtime/QtFileDialogs.h"
+
+#include "runtime/Stage.h"
+#include "runtime/StageWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+class Target : public DisplayObject {
+public:
+    static std::shared_ptr<Target> create() { return std::shared_ptr<Target>(new Target); }
+    QRectF contentBounds() const override { return { 0, 0, 200, 100 }; }
+};
+
+class QtFileDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        target = Target::create();
+        target->setPosition(100, 100);
+        target->clicked.connect([this](PointerEvent const&) { ++clicks; });
+        stage.root()->addChild(target);
+        window = std::make_unique<StageWindow>(stage);
+        window->start(false);
+        window->setGeometry(60, 50, 680, 460);
+        waitFor([&] { return window->isExposed(); });
+        dialogs = std::make_unique<QtFileDialogs>(window.get());
+    }
+    void TearDown() override
+    {
+        dialogs.reset();
+        window.reset();
+    }
+    static bool waitFor(std::function<bool()> const& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    void tapTarget()
+    {
+        QPoint const at = window->stageToWindow().map(QPointF(200, 150)).toPoint();
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    static QList<QFileDialog*> shownDialogs()
+    {
+        QList<QFileDialog*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                out << d;
+        return out;
+    }
+
+    Stage stage;
+    std::shared_ptr<Target> target;
+    std::unique_ptr<StageWindow> window;
+    std::unique_ptr<QtFileDialogs> dialogs;
+    int clicks = 0;
+};
+
+TEST_F(QtFileDialogsTest, ADialogHoldsTheWindowWhileTheTickGoesOn)
+{
+    tapTarget();
+    ASSERT_EQ(clicks, 1);
+    struct Case {
+        char const* what;
+        std::function<void()> open;
+    };
+    Case const cases[] = {
+        { "open", [&] { dialogs->browse({ "xml", "*.xml" }, {}); } },
+        { "save", [&] { dialogs->save("<book/>", "My Book.xml", {}); } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        QFileDialog* dialog = dialogs->dialog();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); }));
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), window.get());
+        EXPECT_EQ(QGuiApplication::modalWindow(), dialog->windowHandle());
+        // Centred on the window, and inside it.
+        QRect const frame = dialog->frameGeometry();
+        EXPECT_LE((frame.center() - window->geometry().center()).manhattanLength(), 4);
+        EXPECT_TRUE(window->geometry().contains(frame));
+        // A tap on the window reaches nothing; the display ticks on.
+        tapTarget();
+        EXPECT_EQ(clicks, 1);
+        auto const ticks = stage.tickCount();
+        QTest::qWait(200);
+        EXPECT_GT(stage.tickCount(), ticks);
+        dialog->reject();
+        ASSERT_TRUE(waitFor([&] { return !dialogs->dialog(); }));
+        tapTarget();
+        EXPECT_EQ(clicks, 2);
+        clicks = 1;
+    }
+}
+
+TEST_F(QtFileDialogsTest, OneDialogAtATime)
+{
+    dialogs->browse({ "xml", "*.xml" }, {});
+    ASSERT_TRUE(waitFor([&] { return shownDialogs().size() == 1; }));
+    dialogs->save("<book/>", "My Book.xml", {});
+    dialogs->browse({ "xml", "*.xml" }, {});
+    QCoreApplication::processEvents();
+    auto const shown = shownDialogs();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front(), dialogs->dialog());
+    EXPECT_EQ(shown.front()->acceptMode(), QFileDialog::AcceptOpen);
+    shown.front()->reject();
+}
+
+}
