@@ -9,10 +9,12 @@
 #include "book/Catalog.h"
 #include "runtime/Clip.h"
 #include "runtime/FileDialogs.h"
+#include "runtime/FileWrite.h"
 #include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "toolbar/BottomBar.h"
 
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -154,7 +156,7 @@ std::map<QString, Driver> const& drivers()
     // A save whose write fails: the message over the page editor.
     d["save-failed"] = [](Run& r) {
         drivers().at("editor")(r);
-        r.dialogs->saveFailure = QStringLiteral("No space left on device");
+        r.dialogs->saveFailure = rt::writeFailureReason(ENOSPC);
         r.click(Fablewick::pgedt->saveBtn());
     };
 

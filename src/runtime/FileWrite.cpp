@@ -54,7 +54,7 @@ QString writeFailureReason(int error)
     case ENOENT:
         return QStringLiteral("This folder is not there: choose another folder.");
     case ENOTDIR:
-        return QStringLiteral("Part of this place is a file, not a folder: choose another folder.");
+        return QStringLiteral("This place is a file, not a folder: choose another folder.");
     case EISDIR:
         return QStringLiteral("A folder has this name: choose another name.");
     case ENAMETOOLONG:

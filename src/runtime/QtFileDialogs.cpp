@@ -9,9 +9,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 namespace rt {
@@ -57,14 +59,24 @@ QFileDialog* QtFileDialogs::makeDialog(QString const& title)
     dialog->setDirectory(startFolder());
     if (m_window) {
         // The app's window is no widget, so the dialog cannot be its child;
-        // as the window's transient child it is modal to it, and Qt centres
-        // it on it when it shows.
+        // as the window's transient child it is modal to it.
         dialog->winId();
         dialog->windowHandle()->setTransientParent(m_window);
         QSize const room = m_window->size() - QSize(2 * DialogMargin, 2 * DialogMargin);
         QSize const least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
         if (least.width() <= room.width() && least.height() <= room.height())
             dialog->resize(dialog->size().boundedTo(room).expandedTo(least));
+        // Centred on the window, and on its screen. Placed here rather than
+        // by Qt, which without a window manager (a kiosk tablet) allows for
+        // a title bar that is not there and sets the dialog 40 pixels high.
+        QRect place(QPoint(0, 0), dialog->size());
+        place.moveCenter(m_window->geometry().center());
+        if (QScreen* screen = m_window->screen()) {
+            QRect const free = screen->availableGeometry();
+            place.moveLeft(std::clamp(place.left(), free.left(), std::max(free.left(), free.right() - place.width() + 1)));
+            place.moveTop(std::clamp(place.top(), free.top(), std::max(free.top(), free.bottom() - place.height() + 1)));
+        }
+        dialog->move(place.topLeft());
     }
     return dialog;
 }

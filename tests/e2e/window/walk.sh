@@ -59,7 +59,8 @@ tap() {
   local x y
   read -r x y < <(at "$1" "$2")
   xdotool mousemove "$x" "$y" sleep 0.05 click 1
-  sleep "${3:-0.25}"
+  # Longer than a button just come up refuses presses.
+  sleep "${3:-0.35}"
 }
 drag() {
   local x0 y0 x1 y1
@@ -75,18 +76,46 @@ drag() {
 }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
 
-# Answers the file dialog titled $1 with the path $2.
-dialog() {
+# Two taps on one stage position, as a child's double tap gives them.
+double_tap() {
+  local x y
+  read -r x y < <(at "$1" "$2")
+  xdotool mousemove "$x" "$y" sleep 0.05 click --repeat 2 --delay 120 1
+  sleep 0.4
+}
+# The pointer somewhere it lights up no button.
+rest_pointer() { xdotool mousemove 1 1; sleep 0.2; }
+
+# The window of the dialog titled $1, once it is up.
+dialog_window() {
   local win=""
   for _ in $(seq 60); do
     win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
     sleep 0.1
   done
-  [ -n "$win" ] || fail "no dialog \"$1\""
+  [ -n "$win" ] || return 1
+  echo "$win"
+}
+# Waits until no dialog titled $1 is up.
+dialog_gone() {
+  for _ in $(seq 40); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the dialog \"$1\" stayed open"
+}
+
+# Answers the file dialog titled $1 with the path $2; with no path, takes
+# the name it proposes.
+dialog() {
+  local win
+  win=$(dialog_window "$1") || fail "no dialog \"$1\""
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   sleep 0.3
-  xdotool key ctrl+a
-  xdotool type --delay 10 "$2"
+  if [ -n "${2:-}" ]; then
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$2"
+  fi
   # The first Return may only close the name completer's popup.
   for _ in 1 2 3; do
     sleep 0.3
@@ -150,10 +179,49 @@ step "start ($size, scale $scale)"
 app_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done
 wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
+rest_pointer
 shot menu
 
-step "Create: title, author, colour"
+step "Read: while its dialog is up, a press on Create does nothing"
+tap 804 345 0.1
+win=$(dialog_window "Open a book") || fail "no dialog \"Open a book\""
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$win")"
+# A point of Create that the dialog leaves in sight.
+press=""
+for p in "105 345" "110 305" "110 385" "335 305" "335 385" "220 303" "220 387"; do
+  read -r px py < <(at $p)
+  if [ "$px" -lt "$X" ] || [ "$px" -ge $((X + WIDTH)) ] || [ "$py" -lt "$Y" ] || [ "$py" -ge $((Y + HEIGHT)) ]; then
+    press=$p
+    break
+  fi
+done
+[ -n "$press" ] || fail "the dialog ($WIDTH x $HEIGHT at $X,$Y) hides all of Create"
+# The dialog lies inside the app's window, centred on it.
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] && [ $((Y + HEIGHT)) -le "$sh" ] || fail "the dialog is not inside the window"
+tap $press
+xdotool search --onlyvisible --name "Open a book" >/dev/null 2>&1 || fail "the press behind the dialog closed it"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key Escape
+dialog_gone "Open a book"
+rest_pointer
+shot menu-after-cancel
+changed=$(compare -metric AE "$work/menu.png" "$work/menu-after-cancel.png" null: 2>&1 || true)
+[ "$changed" = 0 ] || fail "the menu changed behind the dialog ($changed pixels)"
+
+step "Create: a double tap on a colour box shows its cover, and the cover stays"
 tap 220 345
+wait_pixel "the cover form" 250 137 "r > 245 && g > 245 && b > 245"
+double_tap 912 520 # the rainbow box, where Back comes
+sleep 0.6
+shot double-tap
+changed=$(compare -metric AE "$work/menu.png" "$work/double-tap.png" null: 2>&1 || true)
+[ "$changed" != 0 ] || fail "the second tap went Back to the menu"
+wait_pixel "the rainbow cover's preview, still up" 250 137 "!(r > 245 && g > 245 && b > 245)"
+tap 790 295 # EDIT COVER
+wait_pixel "the cover form again" 250 137 "r > 245 && g > 245 && b > 245"
+
+step "Create: title, author, colour"
 tap 522 137
 type_text "Moon Cat"
 tap 522 340
@@ -229,6 +297,23 @@ tap 117 560 # Main Menu
 sleep 0.5
 wait_pixel "the menu again" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
 shot menu-again
+
+step "a book whose title is cleared saves as My Book.xml, which Load opens"
+tap 220 345
+wait_pixel "the cover form" 250 137 "r > 245 && g > 245 && b > 245"
+tap 522 137 # the first tap clears the title, and it stays empty
+tap 582 520 # the red box
+wait_pixel "the red cover" 80 300 "r > 150 && g < 110 && b < 110"
+tap 790 125 0.1
+dialog "Save your book"
+expect_file "$work/books/My Book.xml"
+expect_in "$work/books/My Book.xml" "<title></title>"
+[ -z "$(ls -A "$work/books" | grep '^\.')" ] || fail "a hidden file was saved: $(ls -A "$work/books")"
+wait_pixel "the page editor" 40 44 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
+tap 117 44
+tap 512 345 0.1
+dialog "Open a book" "$work/books/My Book.xml"
+wait_pixel "the untitled book's cover" 80 300 "r > 150 && g < 110 && b < 110"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
