@@ -9,6 +9,7 @@
 #include "runtime/Art.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
+#include "save/XmlReader.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ std::shared_ptr<rt::TextField> CoverCreator::makeField(double y)
     f->setBackground(true, Qt::white);
     f->setDefaultTextFormat({ .font = QStringLiteral("COMIC SANS MS"), .size = 42, .align = Qt::AlignHCenter });
     f->setFontSource(rt::FontSource::Device);
+    // A book file keeps no longer a cover line: past it, the book would
+    // not open again.
+    f->setMaxChars(xml::BookLimits::maxCoverFieldChars);
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include "Icons/Text.h"
 #include "runtime/Art.h"
 #include "save/SaveXML.h"
+#include "save/XmlReader.h"
 #include "toolbar/BottomBar.h"
 #include "toolbar/RightBar.h"
 
@@ -114,7 +115,8 @@ void PageEditor::previousPg()
 void PageEditor::nextPg()
 {
     auto shown = currentPage();
-    if (!shown || shown->numChildren() < 3)
+    // A book has no more pages than a book file keeps.
+    if (!shown || shown->numChildren() < 3 || pageNum >= xml::BookLimits::maxPages)
         return;
     removeChild(shown);
     pageNum += 1;

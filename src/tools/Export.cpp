@@ -234,8 +234,11 @@ QString refusal()
             keys << c.key;
         return QStringLiteral("the colour \"%1\" is not one of %2").arg(CoverCreator::colorStr, keys.join(QStringLiteral(", ")));
     }
-    if (auto const& stop = SaveXML::lastStop)
+    if (auto const& stop = SaveXML::lastStop) {
+        if (stop->limit != SaveXML::Limit::None)
+            return QStringLiteral("it goes past a book's limits: %1").arg(SaveXML::limitText(stop->limit));
         return QStringLiteral("page %1 holds \"%2\", which is not a picture of the catalogue").arg(stop->page).arg(stop->element);
+    }
     return QStringLiteral("the reader cannot show it");
 }
 

@@ -17,8 +17,7 @@ std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString co
             *refusal = reason;
         return nullptr;
     };
-    // The reader's own limits, then its parse: a file that fails them is
-    // refused before the app is made.
+    // The reader's size limit first: a file past it is not even read.
     QFileInfo const info(path);
     xml::Limits const limits;
     if (info.exists() && info.isFile() && static_cast<std::size_t>(info.size()) > limits.maxBytes)
@@ -27,9 +26,6 @@ std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString co
     if (!file.open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     QByteArray const content = file.read(static_cast<qint64>(limits.maxBytes) + 1);
-    QString error;
-    if (!SaveXML::parseBook(content, &error))
-        return refuse(error);
 
     AppSetup::init();
     auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
@@ -42,6 +38,9 @@ std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString co
     book->m_stage.root()->addChild(book->m_app);
     auto const& button = mode == QStringLiteral("read") ? book->m_app->readBtn() : book->m_app->loadBtn();
     button->clicked.emit(rt::PointerEvent { {}, button, 0 });
+    // The app's own read says why it took the file for no book.
+    if (!SaveXML::lastRefusal.isEmpty())
+        return refuse(SaveXML::lastRefusal);
     return book;
 }
 

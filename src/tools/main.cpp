@@ -30,7 +30,8 @@ char const usage[] = "usage: fablewick-book info FILE [--mode cover|read]\n"
                      "info   reads FILE as the app reads a book, for editing (cover, the\n"
                      "       default) or for the reader (read), and prints one JSON object:\n"
                      "       the cover fields, whether the book would open, every page with\n"
-                     "       its items, and where the reading stopped if it did. A file that\n"
+                     "       its items, and where the reading stopped if it did (at an item\n"
+                     "       it does not know, or past one of a book's limits). A file that\n"
                      "       is not a book prints \"not a book: REASON\" and exits with 2.\n"
                      "export renders FILE's cover and pages to a PDF or to PNG files.\n";
 
@@ -185,6 +186,12 @@ int runInfo(QString const& path, QString const& mode)
         j.raw(", ");
         j.key("element");
         j.string(stop->element);
+        // Past one of the book's limits, rather than at an unknown item.
+        if (stop->limit != SaveXML::Limit::None) {
+            j.raw(", ");
+            j.key("limit");
+            j.string(SaveXML::limitText(stop->limit));
+        }
         j.raw("}");
     } else {
         j.raw("null");

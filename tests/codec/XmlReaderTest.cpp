@@ -187,6 +187,69 @@ TEST(XmlReader, LimitsAreInclusive)
     EXPECT_FALSE(xml::parse("<a/>", { .maxDepth = 0 }));
 }
 
+// A file saved in UTF-16 or UTF-32 says so, with or without a byte-order
+// mark, whichever the byte order.
+TEST(XmlReader, NamesAWideEncoding)
+{
+    auto wide = [](std::string_view ascii, int width, bool big, bool mark) {
+        std::u32string text = mark ? U"\uFEFF" : U"";
+        text.append(ascii.begin(), ascii.end());
+        std::string out;
+        for (char32_t c : text)
+            for (int i = 0; i < width; ++i)
+                out += static_cast<char>(c >> (8 * (big ? width - 1 - i : i)));
+        return out;
+    };
+    for (int width : { 2, 4 })
+        for (bool big : { false, true })
+            for (bool mark : { false, true })
+                for (std::string_view book : { "<book><title>T</title></book>", "\n<book/>" }) {
+                    SCOPED_TRACE(std::to_string(width) + (big ? " BE" : " LE") + (mark ? " BOM " : " ") + std::string(book));
+                    EXPECT_EQ(xml::parse(wide(book, width, big, mark)).error,
+                        width == 2 ? "the file is UTF-16; book files are UTF-8" : "the file is UTF-32; book files are UTF-8");
+                }
+    // UTF-8, marked or not, is read.
+    EXPECT_TRUE(xml::parse("\xEF\xBB\xBF<a>\xEF\xBB\xBFx</a>"));
+    EXPECT_EQ(xml::parse("\xEF\xBB\xBF<a>\xEF\xBB\xBFx</a>").root->text, "\xEF\xBB\xBFx");
+}
+
+// A text past its limit keeps what fits, cut between two characters and
+// trimmed again, however it was written; the rest of the file is read as
+// ever.
+TEST(XmlReader, KeepsATextUpToItsLimit)
+{
+    struct Case {
+        char const* label;
+        std::string text;
+        std::string kept;
+    } const cases[] = {
+        { "within", "0123456789", "0123456789" },
+        { "plain", "0123456789abcdef", "0123456789" },
+        { "a character across the limit", "aaaaaaaaa\xC3\xA9z", "aaaaaaaaa" },
+        { "blanks at the cut", "abc        defgh", "abc" },
+        { "references", "&amp;&lt;&gt;&amp;&lt;&gt;&amp;&lt;&gt;&amp;&lt;&gt;", "&<>&<>&<>&" },
+        { "a reference across the limit", "123456789&#xE9;xyz", "123456789" },
+        { "line ends", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n", "a\nb\nc\nd\ne" },
+        { "bytes that are not UTF-8", "\xFF\xFF\xFF\xFF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" },
+        { "CDATA", "<![CDATA[<<<<<<<<<<<<<<<<]]>", "<<<<<<<<<<" },
+        { "pieces around a comment", "01234<!-- -->56789<!-- -->abc", "0123456789" },
+        { "nothing more after a cut", "123456789\xC3\xA9<!-- -->x", "123456789" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto const result = xml::parse("<a><b>" + c.text + "</b><c>after</c></a>", { .maxTextBytes = 10 });
+        ASSERT_TRUE(result) << result.error;
+        EXPECT_EQ(result.root->child(0)->text, c.kept);
+        EXPECT_EQ(result.root->child(1)->text, "after");
+    }
+    // What the limit keeps out of a huge text is not held while it is read.
+    std::string const huge = "<a>" + std::string(4u << 20, '\xFF') + "</a>";
+    auto const result = xml::parse(huge);
+    ASSERT_TRUE(result);
+    EXPECT_LE(result.root->text.size(), xml::Limits {}.maxTextBytes);
+    EXPECT_GE(result.root->text.size(), xml::Limits {}.maxTextBytes - 3);
+}
+
 TEST(XmlReader, ErrorsNameTheLine)
 {
     EXPECT_EQ(xml::parse("<book>\n  <pages>\n    <1></1>").error, "not well-formed at line 3: unclosed element \"pages\"");

@@ -16,6 +16,7 @@
 #include "save/XmlWriter.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -26,6 +27,7 @@ Fablewick* SaveXML::mainRef = nullptr;
 QString SaveXML::loadType;
 std::shared_ptr<xml::Element const> SaveXML::my_xmlL;
 std::optional<SaveXML::Stop> SaveXML::lastStop;
+QString SaveXML::lastRefusal;
 
 namespace {
 
@@ -37,9 +39,28 @@ struct ReadEnds {
     ~ReadEnds() { s_readUnderway = false; }
 };
 
-QString qstr(std::string const& s)
+// Every character of a text as the file holds it: a U+FEFF at the start of
+// a text is a character like any other. Only the file's own byte-order mark
+// is not, and the reader has skipped that.
+QString qstr(std::string_view s)
 {
-    return QString::fromStdString(s);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+}
+
+// Whether `s` holds more than `limit` characters; if so, it keeps the first
+// `limit` of them.
+bool cutToChars(QString& s, int limit)
+{
+    if (s.size() <= limit)
+        return false;
+    qsizetype at = 0;
+    for (int n = 0; n < limit && at < s.size(); ++n)
+        at += s[at].isHighSurrogate() && at + 1 < s.size() && s[at + 1].isLowSurrogate() ? 2 : 1;
+    if (at >= s.size())
+        return false;
+    s.truncate(at);
+    return true;
 }
 
 // A text value as the book document holds it: UTF-8, trimmed of white
@@ -192,7 +213,7 @@ std::optional<std::string> fitForReading(xml::Element& doc)
     return xml::write(doc);
 }
 
-void showMessage(QString const& reason)
+void showMessage(QString const& headline, QString const& reason)
 {
     if (!SaveXML::mainRef)
         return;
@@ -205,7 +226,41 @@ void showMessage(QString const& reason)
     for (int i = root->numChildren() - 1; i >= 0; --i)
         if (dynamic_cast<MessageBox*>(root->childAt(i).get()))
             root->removeChildAt(i);
-    root->addChild(MessageBox::create(QStringLiteral("Your book could not be saved."), reason));
+    root->addChild(MessageBox::create(headline, reason));
+}
+
+void saveFailed(QString const& reason)
+{
+    showMessage(QStringLiteral("Your book could not be saved."), reason);
+}
+
+// A read that stopped past one of the book's limits says so: the book is
+// not all there, or not there at all. A stop at an unknown item stays
+// silent, as it always has.
+void tellStop(bool opened)
+{
+    auto const& stop = SaveXML::lastStop;
+    if (!stop || stop->limit == SaveXML::Limit::None)
+        return;
+    using L = xml::BookLimits;
+    QString reason;
+    switch (stop->limit) {
+    case SaveXML::Limit::Pages:
+        reason = QStringLiteral("It has more than %1 pages: it stops after page %1.").arg(L::maxPages);
+        break;
+    case SaveXML::Limit::Pictures:
+        reason = QStringLiteral("Page %1 has more than %2 pictures: the book stops there.").arg(stop->page).arg(L::maxPicturesPerPage);
+        break;
+    case SaveXML::Limit::PageText:
+        reason = QStringLiteral("The story on page %1 is too long: the book stops there.").arg(stop->page);
+        break;
+    case SaveXML::Limit::CoverField:
+        reason = QStringLiteral("Its cover holds more than %1 letters in one line.").arg(L::maxCoverFieldChars);
+        break;
+    case SaveXML::Limit::None:
+        return;
+    }
+    showMessage(opened ? QStringLiteral("Only a part of this book could be opened.") : QStringLiteral("This book could not be opened."), reason);
 }
 
 // The title followed by ".xml", as a name that any file system takes and
@@ -218,19 +273,37 @@ QString proposedName()
 
 void offer(std::string const& text)
 {
-    rt::FileDialogs::instance().save(qstr(text), proposedName(), showMessage);
+    rt::FileDialogs::instance().save(qstr(text), proposedName(), saveFailed);
 }
 
-QString textOf(xml::Element const& e, std::size_t i)
+// A text from a child by position, of at most `limit` characters; `cut`
+// tells whether it held more.
+QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut = nullptr)
 {
     auto const* c = e.child(i);
-    return c ? qstr(c->text) : QString();
+    QString text = c ? qstr(c->text) : QString();
+    bool const over = cutToChars(text, limit);
+    if (cut)
+        *cut = over;
+    return text;
+}
+
+// Whether an item element's text, at position 2, goes past a page text's
+// limit: asked of every text of a book, so the bytes are counted first.
+bool textTooLong(xml::Element const& itemEl)
+{
+    auto const* c = itemEl.child(2);
+    if (!c || c->text.size() <= static_cast<std::size_t>(xml::BookLimits::maxPageTextChars))
+        return false;
+    bool cut = false;
+    textOf(itemEl, 2, xml::BookLimits::maxPageTextChars, &cut);
+    return cut;
 }
 
 // A number from a child by position. A missing child, or a text that is
 // not a finite number, gives `fallback`, so the item stays on its page and
-// usable; a finite number beyond `limit` is brought back to it.
-double numberOf(xml::Element const& e, std::size_t i, double fallback, double limit)
+// usable; a finite number outside [low, high] is brought to the nearer.
+double numberOf(xml::Element const& e, std::size_t i, double fallback, double low, double high)
 {
     auto const* c = e.child(i);
     if (!c)
@@ -238,17 +311,21 @@ double numberOf(xml::Element const& e, std::size_t i, double fallback, double li
     auto v = xml::parseNumber(c->text);
     if (!v || !std::isfinite(*v))
         return fallback;
-    return std::clamp(*v, -limit, limit);
+    return std::clamp(*v, low, high);
 }
 
+// Scales within the editor's range, where a picture can be seen, tapped,
+// dragged and changed with Plus and Minus; inside it, as the file gives
+// them, the two apart if the file has them so.
 void placeItem(rt::DisplayObject& item, xml::Element const& e, bool withScale)
 {
-    item.setPosition(numberOf(e, 0, 0, SaveXML::MaxCoordinate), numberOf(e, 1, 0, SaveXML::MaxCoordinate));
+    double const far = xml::BookLimits::maxCoordinate;
+    item.setPosition(numberOf(e, 0, 0, -far, far), numberOf(e, 1, 0, -far, far));
     if (!withScale)
         return;
-    item.setScaleX(numberOf(e, 2, 1, SaveXML::MaxScale));
-    item.setScaleY(numberOf(e, 3, 1, SaveXML::MaxScale));
-    item.setRotation(numberOf(e, 4, 0, 1e9));
+    item.setScaleX(numberOf(e, 2, 1, PictureIcon::MinScale, PictureIcon::MaxScale));
+    item.setScaleY(numberOf(e, 3, 1, PictureIcon::MinScale, PictureIcon::MaxScale));
+    item.setRotation(numberOf(e, 4, 0, -1e9, 1e9));
 }
 
 // The editor counts on a text item at index 1 of every page (the modifiers
@@ -281,7 +358,7 @@ void makeItems(rt::Container& page, xml::Element const& pageEl, std::size_t coun
             // text item keeps its default place.
             if (forEditing)
                 placeItem(*t, itemEl, false);
-            t->setText(textOf(itemEl, 2));
+            t->setText(textOf(itemEl, 2, xml::BookLimits::maxPageTextChars));
             page.addChild(t);
         } else if (kind.what == Items::ItemKind::Picture) {
             rt::DisplayObjectPtr item = forEditing ? rt::DisplayObjectPtr(PictureIcon::create(kind.picture)) : Items::makeReadOnlyPicture(kind.picture);
@@ -325,7 +402,7 @@ void SaveXML::writeXML(QString const& kind)
         CurrentXML::currXML = coverDocument();
     auto pages = pagesElement();
     if (!pages) {
-        showMessage(QStringLiteral("The book could not be written out."));
+        saveFailed(QStringLiteral("The book could not be written out."));
         return;
     }
     auto& kids = CurrentXML::currXML->children;
@@ -338,7 +415,7 @@ void SaveXML::writeXML(QString const& kind)
         // A file that could never be opened again is not offered, and the
         // document stays as it was before this save.
         CurrentXML::currXML->children.erase(CurrentXML::currXML->children.begin() + at);
-        showMessage(QStringLiteral("The book is too big to be opened again."));
+        saveFailed(QStringLiteral("The book is too big to be opened again."));
         return;
     }
     offer(*text);
@@ -377,7 +454,8 @@ std::optional<xml::Element> SaveXML::parseBook(QByteArray const& content, QStrin
 void SaveXML::readfile(QByteArray const& content)
 {
     ReadEnds ends;
-    auto doc = parseBook(content);
+    lastRefusal.clear();
+    auto doc = parseBook(content, &lastRefusal);
     if (!doc)
         return;
     my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
@@ -395,15 +473,38 @@ namespace {
 // when it is first wanted.
 bool rebuildFrom(std::shared_ptr<xml::Element const> const& doc, bool forEditing)
 {
+    using L = xml::BookLimits;
     auto const* pagesEl = doc->child(3);
     if (!pagesEl)
         return true;
     int k = 0;
     for (auto const& pageEl : pagesEl->children) {
-        ++k;
+        if (++k > L::maxPages) {
+            SaveXML::lastStop = SaveXML::Stop { k, qstr(pageEl.name), SaveXML::Limit::Pages };
+            return false;
+        }
+        // The items up to the first that cannot be made or that goes past a
+        // limit.
         std::size_t count = 0;
-        while (count < pageEl.children.size() && Items::itemKindOf(pageEl.children[count].name, forEditing).what != Items::ItemKind::None)
+        int pictures = 0;
+        std::optional<SaveXML::Stop> stop;
+        for (auto const& itemEl : pageEl.children) {
+            auto const what = Items::itemKindOf(itemEl.name, forEditing).what;
+            if (what == Items::ItemKind::None) {
+                stop = SaveXML::Stop { k, qstr(itemEl.name) };
+                break;
+            }
+            if (what == Items::ItemKind::Picture && ++pictures > L::maxPicturesPerPage) {
+                stop = SaveXML::Stop { k, qstr(itemEl.name), SaveXML::Limit::Pictures };
+                break;
+            }
             ++count;
+            // A text that is too long is made, cut, and is the last.
+            if (what == Items::ItemKind::TextItem && textTooLong(itemEl)) {
+                stop = SaveXML::Stop { k, qstr(itemEl.name), SaveXML::Limit::PageText };
+                break;
+            }
+        }
         // A page element without items makes no page, so its number stays
         // a gap; a page is made with its first item.
         if (count > 0) {
@@ -417,8 +518,8 @@ bool rebuildFrom(std::shared_ptr<xml::Element const> const& doc, bool forEditing
                 makeItems(c, *pageEl, count, forEditing);
             });
         }
-        if (count < pageEl.children.size()) {
-            SaveXML::lastStop = SaveXML::Stop { k, qstr(pageEl.children[count].name) };
+        if (stop) {
+            SaveXML::lastStop = stop;
             return false;
         }
     }
@@ -455,9 +556,20 @@ void SaveXML::setupBook()
     if (!doc)
         return;
     xml::Element const& root = *doc;
-    CoverCreator::titleStr = textOf(root, 0);
-    CoverCreator::authorStr = textOf(root, 1);
-    CoverCreator::colorStr = textOf(root, 2);
+    // A field past its limit keeps what fits and ends the read: the fields
+    // after it stay empty, and the book does not open.
+    QString* const fields[] = { &CoverCreator::titleStr, &CoverCreator::authorStr, &CoverCreator::colorStr };
+    for (QString* field : fields)
+        field->clear();
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        bool cut = false;
+        *fields[i] = textOf(root, i, xml::BookLimits::maxCoverFieldChars, &cut);
+        if (cut) {
+            lastStop = Stop { 0, qstr(root.child(i)->name), Limit::CoverField };
+            tellStop(false);
+            return;
+        }
+    }
 
     if (loadType == QStringLiteral("cover")) {
         // The cover preview comes first; a cover that cannot be shown ends
@@ -465,8 +577,29 @@ void SaveXML::setupBook()
         if (!mainRef || !mainRef->showBook())
             return;
         rebuildPages(doc, true);
+        tellStop(true);
     } else {
-        if (rebuildPages(doc, false) && mainRef)
+        bool const whole = rebuildPages(doc, false);
+        if (whole && mainRef)
             mainRef->showBook();
+        tellStop(false);
     }
+}
+
+QString SaveXML::limitText(Limit limit)
+{
+    using L = xml::BookLimits;
+    switch (limit) {
+    case Limit::Pages:
+        return QStringLiteral("more than %1 pages").arg(L::maxPages);
+    case Limit::Pictures:
+        return QStringLiteral("more than %1 pictures on a page").arg(L::maxPicturesPerPage);
+    case Limit::PageText:
+        return QStringLiteral("a page text of more than %1 characters").arg(L::maxPageTextChars);
+    case Limit::CoverField:
+        return QStringLiteral("a cover field of more than %1 characters").arg(L::maxCoverFieldChars);
+    case Limit::None:
+        break;
+    }
+    return {};
 }

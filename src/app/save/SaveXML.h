@@ -37,13 +37,22 @@ public:
     // the dialog until the read has ended, whichever way it ends.
     static bool readUnderway();
 
-    // Where the last page rebuild stopped, if it stopped on an item element
-    // outside the closed tables; reset by every setupBook().
+    // Where the last read stopped, if it did: at an item element outside the
+    // closed tables, or at the element that went past one of the book's
+    // limits (xml::BookLimits); reset by every setupBook().
+    enum class Limit { None, Pages, Pictures, PageText, CoverField };
     struct Stop {
+        // 0 for the cover.
         int page;
         QString element;
+        Limit limit { Limit::None };
     };
     static std::optional<Stop> lastStop;
+    // Why the last file read was refused as not a book; empty if it was not.
+    static QString lastRefusal;
+    // The limit a stop went past, in a few words ("more than 500 pages");
+    // empty for none.
+    static QString limitText(Limit limit);
 
     // The steps of a read, public for the command-line tool and tests.
     static void loadfile(QString const& path);
@@ -54,14 +63,7 @@ public:
     static void setupBook();
     // The page rebuild of setupBook, for editing ("cover") or for reading:
     // pages from the newest "pages" element of `doc`. False if it stopped on
-    // an item element outside the closed tables (see lastStop); the pages
-    // before it stay.
+    // an item element outside the closed tables or past a limit (see
+    // lastStop); the pages before it stay.
     static bool rebuildPages(std::shared_ptr<xml::Element const> const& doc, bool forEditing);
-
-    // The values an item gets for a number that is missing, not a number
-    // or not finite, and the magnitudes beyond which a number read from a
-    // file is brought back: the editor never goes near them, and a picture
-    // scaled far beyond them would cost its raster hundreds of megabytes.
-    static constexpr double MaxScale = 10;
-    static constexpr double MaxCoordinate = 100000;
 };

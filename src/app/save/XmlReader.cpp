@@ -166,9 +166,32 @@ void appendUtf8(std::string& out, std::uint32_t cp)
     }
 }
 
+// The longest start of `piece` that fits in `room` bytes and ends between
+// two characters (`piece` is valid UTF-8).
+std::size_t fitting(std::string_view piece, std::size_t room)
+{
+    if (piece.size() <= room)
+        return piece.size();
+    std::size_t n = room;
+    while (n > 0 && (static_cast<unsigned char>(piece[n]) & 0xC0) == 0x80)
+        --n;
+    return n;
+}
+
+// Appends what fits of `piece` to a text that may hold `limit` bytes; false
+// once something did not fit, after which nothing more is to be kept.
+bool keepPiece(std::string& out, std::string_view piece, std::size_t limit)
+{
+    std::size_t const room = out.size() < limit ? limit - out.size() : 0;
+    std::size_t const n = fitting(piece, room);
+    out.append(piece.data(), n);
+    return n == piece.size();
+}
+
 // Appends character data in which only CRs and non-ASCII bytes need care,
-// as in CDATA and in names.
-void appendData(std::string& out, char const* p, char const* end)
+// as in CDATA and in names, keeping at most `limit` bytes in `out`. False
+// once something did not fit.
+bool appendData(std::string& out, char const* p, char const* end, std::size_t limit = SIZE_MAX)
 {
     char const* run = p;
     while (p < end) {
@@ -183,19 +206,22 @@ void appendData(std::string& out, char const* p, char const* end)
                 continue;
             }
         }
-        out.append(run, p);
+        if (!keepPiece(out, std::string_view(run, static_cast<std::size_t>(p - run)), limit))
+            return false;
         if (*p == '\r') {
-            out += '\n';
+            if (!keepPiece(out, "\n", limit))
+                return false;
             ++p;
             if (p < end && *p == '\n')
                 ++p;
         } else {
-            out += replacementCharacter;
+            if (!keepPiece(out, replacementCharacter, limit))
+                return false;
             p += bad;
         }
         run = p;
     }
-    out.append(run, p);
+    return keepPiece(out, std::string_view(run, static_cast<std::size_t>(p - run)), limit);
 }
 
 void trim(std::string& s)
@@ -209,6 +235,23 @@ void trim(std::string& s)
         ++begin;
     if (begin > 0)
         s.erase(0, begin);
+}
+
+// "UTF-16" or "UTF-32" for a file in either, told by its byte-order mark or
+// by the NULs around its first character, '<' or a blank; empty otherwise.
+std::string_view wideEncoding(std::string_view bytes)
+{
+    auto at = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0x100u; };
+    if ((at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0) || (at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF))
+        return "UTF-32";
+    if ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF))
+        return "UTF-16";
+    auto ascii = [](unsigned c) { return c != 0 && c < 0x80; };
+    if ((ascii(at(0)) && at(1) == 0 && at(2) == 0 && at(3) == 0) || (at(0) == 0 && at(1) == 0 && at(2) == 0 && ascii(at(3))))
+        return "UTF-32";
+    if ((ascii(at(0)) && at(1) == 0) || (at(0) == 0 && ascii(at(1))))
+        return "UTF-16";
+    return {};
 }
 
 // A name for an error message: quoted, valid UTF-8, and short even when the
@@ -349,6 +392,9 @@ struct OpenElement {
     std::uint32_t textEnd;
     bool hasDecodedName;
     bool hasDecodedText;
+    // Whether the decoded text has reached its limit: what follows is read
+    // and checked, but no longer kept.
+    bool textFull;
     std::string decodedName;
     std::string decodedText;
 
@@ -449,6 +495,8 @@ private:
     char const* readText(char const* p, OpenElement& open);
     char const* readTextRest(char const* start, char const* p, OpenElement& open);
     char const* readReference(char const* p, std::string& out);
+    void keepText(OpenElement& open, std::string_view piece);
+    std::uint32_t keptLength(char const* text, std::size_t length) const;
     char const* readMarkup(char const* p, OpenElement& open);
     std::string& decodedText(OpenElement& open);
     void noteText(OpenElement& open, char const* begin, char const* end);
@@ -520,6 +568,11 @@ ParseResult Parser::run()
     std::size_t const last = std::string_view(m_begin, size).rfind('>');
     if (size == 0) {
         p = fail(p, "the file is empty");
+    } else if (std::string_view const wide = wideEncoding(std::string_view(m_begin, size)); !wide.empty()) {
+        m_error = "the file is ";
+        m_error += wide;
+        m_error += "; book files are UTF-8";
+        p = nullptr;
     } else if (last == std::string_view::npos) {
         p = fail(m_inputEnd, "no root element");
     } else {
@@ -783,6 +836,7 @@ char const* Parser::openElement(char const* tag)
     open.note = &m_levels[m_depth].finished.emplace_back(offsetOf(tag + 1), static_cast<std::uint32_t>(p - tag - 1), 0, 0);
     open.hasDecodedName = false;
     open.hasDecodedText = false;
+    open.textFull = false;
     if (!ascii) {
         // The raw name stays for matching the end tag byte for byte.
         open.decodedName.clear();
@@ -856,7 +910,7 @@ inline char const* Parser::readLeaf(char const* tag, char const* p, char const* 
     while (textEnd > text && is(textEnd[-1], Blank))
         --textEnd;
     m_levels[m_depth].finished.emplace_back(offsetOf(tag + 1), static_cast<std::uint32_t>(length), offsetOf(text),
-        static_cast<std::uint32_t>(textEnd - text));
+        keptLength(text, static_cast<std::size_t>(textEnd - text)));
     return endName + length + 1;
 }
 
@@ -990,10 +1044,31 @@ std::string& Parser::decodedText(OpenElement& open)
 {
     if (!open.hasDecodedText) {
         open.hasDecodedText = true;
+        open.decodedText.clear();
         std::uint32_t const begin = open.note->textOffset;
-        open.decodedText.assign(m_begin + begin, open.note->textLength > 0 ? open.textEnd - begin : 0);
+        keepText(open, std::string_view(m_begin + begin, open.note->textLength > 0 ? open.textEnd - begin : 0));
     }
     return open.decodedText;
+}
+
+// Adds a decoded piece to the element's text, as far as the text's limit
+// lets it grow.
+void Parser::keepText(OpenElement& open, std::string_view piece)
+{
+    if (!open.textFull && !keepPiece(open.decodedText, piece, m_limits.maxTextBytes))
+        open.textFull = true;
+}
+
+// How much of a plain text, trimmed, is kept: all of it, or as much as the
+// limit takes, cut between characters and trimmed again.
+std::uint32_t Parser::keptLength(char const* text, std::size_t length) const
+{
+    if (length > m_limits.maxTextBytes) {
+        length = fitting(std::string_view(text, length), m_limits.maxTextBytes);
+        while (length > 0 && is(text[length - 1], Blank))
+            --length;
+    }
+    return static_cast<std::uint32_t>(length);
 }
 
 // Notes the element's first piece of text, which starts with no blank, as
@@ -1005,7 +1080,7 @@ inline void Parser::noteText(OpenElement& open, char const* begin, char const* e
     while (is(end[-1], Blank))
         --end;
     open.note->textOffset = offsetOf(begin);
-    open.note->textLength = static_cast<std::uint32_t>(end - begin);
+    open.note->textLength = keptLength(begin, static_cast<std::size_t>(end - begin));
 }
 
 // Reads character data up to the next '<'. A plain run, the common case, is
@@ -1048,13 +1123,16 @@ char const* Parser::readTextRest(char const* start, char const* p, OpenElement& 
         if (!open.hasText()) {
             noteText(open, start, p);
         } else {
-            decodedText(open).append(start, p);
+            decodedText(open);
+            keepText(open, std::string_view(start, static_cast<std::size_t>(p - start)));
         }
         return p;
     }
 
-    std::string& out = decodedText(open);
-    out.append(start, p);
+    decodedText(open);
+    keepText(open, std::string_view(start, static_cast<std::size_t>(p - start)));
+    // References decode into a few bytes of their own first.
+    std::string reference;
     char const* run = p;
     while (p < m_end) {
         char const c = *p;
@@ -1072,23 +1150,25 @@ char const* Parser::readTextRest(char const* start, char const* p, OpenElement& 
         }
         if (c == '\0')
             return fail(p, "a NUL byte");
-        out.append(run, p);
+        keepText(open, std::string_view(run, static_cast<std::size_t>(p - run)));
         if (c == '&') {
-            p = readReference(p, out);
+            reference.clear();
+            p = readReference(p, reference);
             if (!p)
                 return nullptr;
+            keepText(open, reference);
         } else if (c == '\r') {
-            out += '\n';
+            keepText(open, "\n");
             ++p;
             if (p < m_end && *p == '\n')
                 ++p;
         } else {
-            out += replacementCharacter;
+            keepText(open, replacementCharacter);
             p += bad;
         }
         run = p;
     }
-    out.append(run, p);
+    keepText(open, std::string_view(run, static_cast<std::size_t>(p - run)));
     return p;
 }
 
@@ -1162,7 +1242,8 @@ char const* Parser::readMarkup(char const* p, OpenElement& open)
             return fail(p, "unclosed CDATA section");
         if (!checkNoNul(begin, begin + found))
             return nullptr;
-        appendData(decodedText(open), begin, begin + found);
+        if (!open.textFull && !appendData(decodedText(open), begin, begin + found, m_limits.maxTextBytes))
+            open.textFull = true;
         return begin + found + 3;
     }
     if (p[1] == '?')

@@ -5,6 +5,7 @@
 #include "PageEditor.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
+#include "save/XmlReader.h"
 
 std::shared_ptr<PictureBtn> PictureBtn::create(QString const& picture)
 {
@@ -31,7 +32,8 @@ QRectF PictureBtn::contentBounds() const
 void PictureBtn::addtoPage()
 {
     auto page = PageEditor::currentPage();
-    if (!page)
+    // A page holds no more pictures than a book file keeps.
+    if (!page || page->numChildren() - 2 >= xml::BookLimits::maxPicturesPerPage)
         return;
     auto item = PictureIcon::create(m_picture);
     item->setPosition(200, 200);

@@ -2,6 +2,7 @@
 #include "app/editor/EditorFixture.h"
 
 #include "save/SaveXML.h"
+#include "save/XmlReader.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST_F(CoverCreatorTest, TheFormShowsTheDefaultsInItsFields)
         EXPECT_EQ(field->boxHeight(), 75);
         EXPECT_EQ(field->type(), rt::TextField::Type::Input);
         EXPECT_FALSE(field->isMultiline());
-        EXPECT_EQ(field->maxChars(), 0);
+        // No longer than a book file keeps a cover line.
+        EXPECT_EQ(field->maxChars(), xml::BookLimits::maxCoverFieldChars);
         EXPECT_TRUE(field->hasBorder());
         EXPECT_TRUE(field->hasBackground());
         EXPECT_EQ(field->defaultTextFormat().font, "COMIC SANS MS");

@@ -284,15 +284,15 @@ TEST_F(SaveFailureTest, AnEarlierFileStaysAsItWasWhenTheWriteFails)
 TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)
 {
     // Each page save writes the whole book again; the oldest copies give way
-    // before the file grows past what the reader takes, and a book whose
-    // newest copy alone is too big is not written at all.
+    // before the file grows past what the reader takes. A book as long as a
+    // book may be, of 120 pictures a page, is 362,500 elements a copy.
     PageContent page { "page", {} };
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 120; ++i)
         page.pictures.push_back({ i % 2 ? "Dog" : "Cat", 1.5 * i, 2.5 * i, 0.75, 15.0 * i });
-    setBook("Big", "Me", "blue", std::vector<PageContent>(1'500, page));
+    setBook("Big", "Me", "blue", std::vector<PageContent>(xml::BookLimits::maxPages, page));
     SaveXML::writeXML(QStringLiteral("cover"));
     xml::Limits const limits;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 4; ++i) {
         dialogs->saves.clear();
         SaveXML::writeXML(QStringLiteral("page"));
     }
@@ -308,7 +308,8 @@ TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)
 
     readThroughMenu(last.toUtf8(), QStringLiteral("cover"));
     EXPECT_TRUE(bookShown());
-    EXPECT_EQ(PageEditor::pages.size(), 1'501u);
+    EXPECT_EQ(PageEditor::pages.size(), xml::BookLimits::maxPages + 1u);
+    EXPECT_FALSE(SaveXML::lastStop);
 }
 
 }

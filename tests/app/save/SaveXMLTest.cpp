@@ -354,9 +354,9 @@ TEST_F(SaveXMLTest, NumbersThatAreNotNumbersGiveUsableValues)
         { "1e999", "1e999", "1e999", 0, 1, 0 },
         { "-1e999", "-inf", "inf", 0, 1, 0 },
         { "nan", "NaN", "nan", 0, 1, 0 },
-        { "", "", "", 0, 0, 0 },
+        { "", "", "", 0, PictureIcon::MinScale, 0 },
         { " 7 ", "2e0", "195", 7, 2, -165 },
-        { "1e300", "1e300", "1e300", SaveXML::MaxCoordinate, SaveXML::MaxScale, rt::DisplayObject::normalizedRotation(1e9) },
+        { "1e300", "1e300", "1e300", xml::BookLimits::maxCoordinate, PictureIcon::MaxScale, rt::DisplayObject::normalizedRotation(1e9) },
         { "0x10", "1,5", "12deg", 0, 1, 0 },
     };
     for (auto const& c : cases) {
