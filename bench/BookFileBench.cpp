@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The book file end to end at scale: reading a file into the book (parse and
-// rebuild for editing, no painting) and writing a book (the pages element
-// built from the page list, and written out), on books of 10 to 10,000
-// pages of 20 pictures each, side by side with pugixml's parse and save of
+// rebuild for editing, no painting; books of 10 to 500 pages, the most a
+// book may have) and writing a book (the pages element built from the page
+// list, and written out; 10 to 10,000 pages), of 20 pictures a page, side by side with pugixml's parse and save of
 // the same documents. pugixml refuses element names made of digits, so its
 // copy names the pages "p1", "p2", ... and is otherwise the same text.
 #include "AppSetup.h"
@@ -292,10 +292,17 @@ void sizes(benchmark::internal::Benchmark* b)
     b->Arg(10)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 }
 
+// A read into the book goes no further than the book's last page: beyond
+// it, the rebuild stops.
+void bookSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10)->Arg(100)->Arg(xml::BookLimits::maxPages)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_ReadIntoBook)->Apply(sizes);
-BENCHMARK(BM_ReadAndShowBook)->Apply(sizes);
+}
+
+BENCHMARK(BM_ReadIntoBook)->Apply(bookSizes);
+BENCHMARK(BM_ReadAndShowBook)->Apply(bookSizes);
 BENCHMARK(BM_ShowLoadedPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseOnly)->Apply(sizes);
 #ifdef FABLEWICK_HAVE_PUGIXML

@@ -1,25 +1,40 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the book reader's fuzz target in build/fuzz and runs it for SECONDS
-# (60 unless given) on a working copy of fuzz/corpus, which keeps what it
-# learns between runs. Inputs that break it are left in build/fuzz/findings.
-#   fuzz/run.sh [SECONDS]
+# Builds the fuzz targets with clang (the "fuzz" preset, in build/fuzz) and
+# runs each for SECONDS (60 unless given) on WORKERS processes (1 unless
+# given): the XML reader, then the whole book. Each works on a corpus of its
+# own under build/fuzz, seeded from fuzz/corpus and the tests' book files,
+# which keeps what it learns between runs. Inputs that break a target are
+# left in build/fuzz/findings.
+#   fuzz/run.sh [SECONDS] [WORKERS]
 set -euo pipefail
 seconds="${1:-60}"
+workers="${2:-1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 
-# No build type, so that the codec's assertions stay on.
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= >/dev/null
-cmake --build "$build"
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target xml_reader_fuzz book_fuzz
 
-mkdir -p "$build/corpus" "$build/findings"
-cp -n "$root/fuzz/corpus/"* "$build/corpus/"
-exec "$build/xml_reader_fuzz" \
-  -max_total_time="$seconds" \
-  -max_len=8192 \
-  -timeout=10 \
-  -dict="$root/fuzz/xml.dict" \
-  -artifact_prefix="$build/findings/" \
-  -print_final_stats=1 \
-  "$build/corpus"
+mkdir -p "$build/findings"
+status=0
+for target in xml_reader_fuzz book_fuzz; do
+  corpus="$build/corpus-$target"
+  mkdir -p "$corpus"
+  cp -n "$root/fuzz/corpus/"* "$root/tests/data/"*.xml "$corpus/"
+  echo "== $target: $seconds s on $workers worker(s)"
+  ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}" \
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+  "$build/fuzz/$target" \
+    -max_total_time="$seconds" \
+    -fork="$workers" \
+    -max_len=8192 \
+    -timeout=10 \
+    -rss_limit_mb=4096 \
+    -dict="$root/fuzz/xml.dict" \
+    -artifact_prefix="$build/findings/$target-" \
+    -print_final_stats=1 \
+    "$corpus" || status=$?
+done
+exit "$status"

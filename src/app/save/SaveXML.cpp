@@ -277,12 +277,18 @@ void offer(std::string const& text)
 }
 
 // A text from a child by position, of at most `limit` characters; `cut`
-// tells whether it held more.
+// tells whether it held more. A cut text ends as any text of a book file
+// does, without white space, so that it is saved as it is shown.
 QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut = nullptr)
 {
     auto const* c = e.child(i);
     QString text = c ? qstr(c->text) : QString();
     bool const over = cutToChars(text, limit);
+    if (over) {
+        auto blank = [](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; };
+        while (!text.isEmpty() && blank(text.back()))
+            text.chop(1);
+    }
     if (cut)
         *cut = over;
     return text;
