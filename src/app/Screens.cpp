@@ -12,6 +12,7 @@
 #include "runtime/FileWrite.h"
 #include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
+#include "save/XmlReader.h"
 #include "toolbar/BottomBar.h"
 
 #include <cerrno>
@@ -152,6 +153,16 @@ std::map<QString, Driver> const& drivers()
         cc->buildCover();
         r.click(cc->childAt(3));
         r.ticks(45);
+    };
+    // A Load that stops at a page of too many pictures: the message over the
+    // cover it shows.
+    d["load-stopped"] = [](Run& r) {
+        QByteArray book = "<book><title>Stickers</title><author>Sam</author><color>green</color><pages><1><Text/>";
+        for (int i = 0; i <= xml::BookLimits::maxPicturesPerPage; ++i)
+            book += "<SunIcon/>";
+        r.dialogs->files[QStringLiteral("book.xml")] = book + "</1></pages></book>";
+        r.dialogs->browseAnswers.push_back(QStringLiteral("book.xml"));
+        r.click(r.app->loadBtn());
     };
     // A save whose write fails: the message over the page editor.
     d["save-failed"] = [](Run& r) {

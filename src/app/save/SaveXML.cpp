@@ -246,21 +246,22 @@ void tellStop(bool opened)
     QString reason;
     switch (stop->limit) {
     case SaveXML::Limit::Pages:
-        reason = QStringLiteral("It has more than %1 pages: it stops after page %1.").arg(L::maxPages);
+        reason = QStringLiteral("It has more than %1 pages").arg(L::maxPages);
         break;
     case SaveXML::Limit::Pictures:
-        reason = QStringLiteral("Page %1 has more than %2 pictures: the book stops there.").arg(stop->page).arg(L::maxPicturesPerPage);
+        reason = QStringLiteral("Page %1 has more than %2 pictures").arg(stop->page).arg(L::maxPicturesPerPage);
         break;
     case SaveXML::Limit::PageText:
-        reason = QStringLiteral("The story on page %1 is too long: the book stops there.").arg(stop->page);
+        reason = QStringLiteral("The story on page %1 is too long").arg(stop->page);
         break;
     case SaveXML::Limit::CoverField:
-        reason = QStringLiteral("Its cover holds more than %1 letters in one line.").arg(L::maxCoverFieldChars);
+        reason = QStringLiteral("Its cover has a line of more than %1 letters").arg(L::maxCoverFieldChars);
         break;
     case SaveXML::Limit::None:
         return;
     }
-    showMessage(opened ? QStringLiteral("Only a part of this book could be opened.") : QStringLiteral("This book could not be opened."), reason);
+    reason += opened ? QStringLiteral(": the book stops there.") : QStringLiteral(".");
+    showMessage(opened ? QStringLiteral("Part of this book is missing.") : QStringLiteral("This book could not be opened."), reason);
 }
 
 // The title followed by ".xml", as a name that any file system takes and

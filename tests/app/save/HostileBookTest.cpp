@@ -74,7 +74,7 @@ protected:
                 EXPECT_EQ(SaveXML::lastStop->limit, c.limit);
                 bool const opens = editing && c.limit != SaveXML::Limit::CoverField;
                 EXPECT_EQ(bookShown(), opens);
-                EXPECT_EQ(headline(), opens ? "Only a part of this book could be opened." : "This book could not be opened.");
+                EXPECT_EQ(headline(), opens ? "Part of this book is missing." : "This book could not be opened.");
                 if (opens) {
                     EXPECT_EQ(static_cast<int>(PageEditor::pages.size()) - 1, c.pages);
                     EXPECT_EQ(PageEditor::page(1)->numChildren(), c.pageOneChildren);
