@@ -23,6 +23,13 @@ protected:
         CurrentXML::currXML.reset();
         SaveXML::my_xmlL.reset();
     }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        // The book state is static: no book is left for the tests after.
+        PageEditor::pages.assign(1, nullptr);
+        PageEditor::pageNum = 1;
+    }
 
     static QByteArray fixture(char const* name)
     {

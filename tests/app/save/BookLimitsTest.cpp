@@ -16,12 +16,6 @@ QByteArray const bom = "\xEF\xBB\xBF";
 
 class BookLimitsTest : public BookFileTest {
 protected:
-    void TearDown() override
-    {
-        BookFileTest::TearDown();
-        PageEditor::pages.assign(1, nullptr);
-        PageEditor::pageNum = 1;
-    }
     bool messageShown() const
     {
         for (auto const& child : stage.root()->children())

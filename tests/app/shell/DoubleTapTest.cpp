@@ -11,12 +11,6 @@ namespace {
 
 class DoubleTapTest : public BookFileTest {
 protected:
-    void TearDown() override
-    {
-        BookFileTest::TearDown();
-        PageEditor::pages.assign(1, nullptr);
-        PageEditor::pageNum = 1;
-    }
     // Two taps on one spot, as a double tap gives them.
     void doubleTap(rt::DisplayObjectPtr const& o, int gapMs = 150)
     {
