@@ -124,7 +124,6 @@ public:
     // refuse them for as long from now (a control that has just acted). A
     // press on an object that refuses presses, or on anything inside it, is
     // dropped whole: nothing hears it, and its release clicks nothing.
-    bool isGuardedOnArrival() const { return m_guardedOnArrival; }
     void setGuardedOnArrival(bool guarded) { m_guardedOnArrival = guarded; }
     void holdPresses();
     bool takesPresses() const;
