@@ -14,6 +14,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 
 cd "$root"
+# clang, its fuzzer runtime and the art the book target is built with.
+./scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target xml_reader_fuzz book_fuzz
 
