@@ -2,7 +2,7 @@
 // Feeds the book reader bytes from anywhere. It must never crash, must
 // refuse any file with a NUL byte, and must explain every refusal. Whatever
 // it accepts must write out and read back as the same tree, and writing that
-// tree again must give the same text.
+// tree again must give the same text. No kept text is longer than the limit.
 #include "save/XmlReader.h"
 #include "save/XmlWriter.h"
 
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 {
     std::string_view const bytes(reinterpret_cast<char const*>(data), size);
     // Smaller than a book's limits, so that a run spends its time on variety
-    // rather than on a few huge trees.
-    xml::Limits const limits { .maxBytes = 1u << 20, .maxDepth = 64, .maxElements = 20000 };
+    // rather than on a few huge trees, and cuts texts often.
+    xml::Limits const limits { .maxBytes = 1u << 20, .maxDepth = 64, .maxElements = 20000, .maxTextBytes = 100 };
     auto const first = xml::parse(bytes, limits);
     if (!first) {
         if (first.error.empty())
@@ -37,10 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     }
     if (size > 0 && std::memchr(data, 0, size))
         failure("accepted a NUL byte");
+    std::vector<xml::Element const*> todo { &*first.root };
+    while (!todo.empty()) {
+        xml::Element const* e = todo.back();
+        todo.pop_back();
+        if (e->text.size() > limits.maxTextBytes)
+            failure("kept a text past the limit", e->text);
+        for (auto const& c : e->children)
+            todo.push_back(&c);
+    }
 
     std::string const text = xml::write(*first.root);
     // Indentation can make the written file larger than the one read.
-    auto const second = xml::parse(text, { .maxBytes = 64u << 20, .maxDepth = 64, .maxElements = 20000 });
+    auto const second = xml::parse(text, { .maxBytes = 64u << 20, .maxDepth = 64, .maxElements = 20000, .maxTextBytes = 100 });
     if (!second)
         failure("refused what it wrote", second.error);
     if (!(*second.root == *first.root))
