@@ -496,7 +496,14 @@ private:
     char const* readTextRest(char const* start, char const* p, OpenElement& open);
     char const* readReference(char const* p, std::string& out);
     void keepText(OpenElement& open, std::string_view piece);
-    std::uint32_t keptLength(char const* text, std::size_t length) const;
+    // How much of a plain text, trimmed, is kept: all of it, nearly always.
+    std::uint32_t keptLength(char const* text, std::size_t length) const
+    {
+        if (length <= m_limits.maxTextBytes) [[likely]]
+            return static_cast<std::uint32_t>(length);
+        return cutLength(text, length);
+    }
+    std::uint32_t cutLength(char const* text, std::size_t length) const;
     char const* readMarkup(char const* p, OpenElement& open);
     std::string& decodedText(OpenElement& open);
     void noteText(OpenElement& open, char const* begin, char const* end);
@@ -1059,15 +1066,13 @@ void Parser::keepText(OpenElement& open, std::string_view piece)
         open.textFull = true;
 }
 
-// How much of a plain text, trimmed, is kept: all of it, or as much as the
-// limit takes, cut between characters and trimmed again.
-std::uint32_t Parser::keptLength(char const* text, std::size_t length) const
+// A plain text past the limit keeps as much as the limit takes, cut between
+// characters and trimmed again.
+std::uint32_t Parser::cutLength(char const* text, std::size_t length) const
 {
-    if (length > m_limits.maxTextBytes) {
-        length = fitting(std::string_view(text, length), m_limits.maxTextBytes);
-        while (length > 0 && is(text[length - 1], Blank))
-            --length;
-    }
+    length = fitting(std::string_view(text, length), m_limits.maxTextBytes);
+    while (length > 0 && is(text[length - 1], Blank))
+        --length;
     return static_cast<std::uint32_t>(length);
 }
 
