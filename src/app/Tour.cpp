@@ -60,10 +60,7 @@ struct Walk {
     bool ready(QString const& name) const
     {
         auto o = find(*app, name);
-        for (rt::DisplayObject const* a = o.get(); a; a = a->parent())
-            if (!a->takesPresses())
-                return false;
-        return true;
+        return !o || o->takesPressesHere();
     }
     // False, and nothing done, while the target is not ready: the step is
     // tried again a moment later, as a child would tap again.

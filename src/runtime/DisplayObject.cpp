@@ -185,6 +185,14 @@ bool DisplayObject::takesPresses() const
     return !s || s->now() >= m_pressesRefusedUntil;
 }
 
+bool DisplayObject::takesPressesHere() const
+{
+    for (DisplayObject const* o = this; o; o = o->parent())
+        if (!o->takesPresses())
+            return false;
+    return true;
+}
+
 bool DisplayObject::hasFocus() const
 {
     Stage* s = stage();

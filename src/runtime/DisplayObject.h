@@ -127,6 +127,9 @@ public:
     void setGuardedOnArrival(bool guarded) { m_guardedOnArrival = guarded; }
     void holdPresses();
     bool takesPresses() const;
+    // Whether a press on this object is taken: neither it nor any of its
+    // ancestors refuses presses just now.
+    bool takesPressesHere() const;
 
     // Raw pointer phases on the object under the press, in its own
     // coordinates (moves and the release keep going to the pressed object).

@@ -107,8 +107,7 @@ void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
     // the press; it also keeps everything on it alive until we return.
     auto const chain = chainOf(target);
     // A press on what refuses presses just now is dropped whole.
-    bool const refused = std::any_of(chain.begin(), chain.end(), [](auto const& o) { return !o->takesPresses(); });
-    if (refused) {
+    if (target && !target->takesPressesHere()) {
         m_pressTarget.reset();
         return;
     }

@@ -7,6 +7,8 @@
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "art/MessageBox.h"
+#include "runtime/LabelLayer.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 #include "save/XmlReader.h"
@@ -91,6 +93,25 @@ protected:
     {
         static QStringList const m { "MainBG", "CreateBtn", "LoadBtn", "ReadBtn", "InstructionsBtn", "AboutBtn" };
         return m;
+    }
+
+    // The message on the stage, above the main object, if one is up; and
+    // its texts, the headline first.
+    std::shared_ptr<MessageBox> message() const
+    {
+        for (auto const& child : stage.root()->children())
+            if (auto m = std::dynamic_pointer_cast<MessageBox>(child))
+                return m;
+        return nullptr;
+    }
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        if (auto m = message())
+            for (auto const& c : m->children())
+                if (auto* l = dynamic_cast<rt::LabelLayer const*>(c.get()))
+                    out << l->text();
+        return out;
     }
 
     // Whether the menu has gone, so that a book screen is on show.

@@ -4,7 +4,6 @@
 // range, and a book that opens can always be saved and opened again.
 #include "app/save/BookFileSupport.h"
 
-#include "art/MessageBox.h"
 #include "toolbar/BottomBar.h"
 #include "toolbar/RightBar.h"
 
@@ -16,13 +15,6 @@ QByteArray const bom = "\xEF\xBB\xBF";
 
 class BookLimitsTest : public BookFileTest {
 protected:
-    bool messageShown() const
-    {
-        for (auto const& child : stage.root()->children())
-            if (std::dynamic_pointer_cast<MessageBox>(child))
-                return true;
-        return false;
-    }
     // OPEN on the cover a Load has shown, the opening clip, then Save: the
     // text offered, or nothing.
     std::optional<QString> openAndSave()
@@ -136,10 +128,10 @@ TEST_F(BookLimitsTest, ABookThatOpensCanBeSavedAndOpenedAgain)
     ASSERT_TRUE(SaveXML::lastStop);
     EXPECT_EQ(SaveXML::lastStop->limit, SaveXML::Limit::Pictures);
     EXPECT_EQ(PageEditor::page(1)->numChildren(), 2 + L::maxPicturesPerPage);
-    click(std::dynamic_pointer_cast<MessageBox>(stage.root()->childAt(1))->okButton());
+    click(message()->okButton());
     auto saved = openAndSave();
     ASSERT_TRUE(saved);
-    EXPECT_FALSE(messageShown());
+    EXPECT_FALSE(message());
     readThroughMenu(saved->toUtf8(), QStringLiteral("cover"));
     EXPECT_TRUE(bookShown());
     EXPECT_FALSE(SaveXML::lastStop);

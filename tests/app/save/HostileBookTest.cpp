@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/save/BookFileSupport.h"
 
-#include "art/MessageBox.h"
-#include "runtime/LabelLayer.h"
 
 #include <QImage>
 #include <functional>
@@ -37,20 +35,6 @@ protected:
         int pageOneChildren = 0;
     };
 
-    std::shared_ptr<MessageBox> message() const
-    {
-        for (auto const& child : stage.root()->children())
-            if (auto m = std::dynamic_pointer_cast<MessageBox>(child))
-                return m;
-        return nullptr;
-    }
-    QString headline() const
-    {
-        auto m = message();
-        auto* label = m ? dynamic_cast<rt::LabelLayer const*>(m->childAt(2).get()) : nullptr;
-        return label ? label->text() : QString();
-    }
-
     void check(Case const& c)
     {
         QByteArray const content = c.make();
@@ -74,7 +58,7 @@ protected:
                 EXPECT_EQ(SaveXML::lastStop->limit, c.limit);
                 bool const opens = editing && c.limit != SaveXML::Limit::CoverField;
                 EXPECT_EQ(bookShown(), opens);
-                EXPECT_EQ(headline(), opens ? "Part of this book is missing." : "This book could not be opened.");
+                EXPECT_EQ(messageTexts().value(0), opens ? "Part of this book is missing." : "This book could not be opened.");
                 if (opens) {
                     EXPECT_EQ(static_cast<int>(PageEditor::pages.size()) - 1, c.pages);
                     EXPECT_EQ(PageEditor::page(1)->numChildren(), c.pageOneChildren);

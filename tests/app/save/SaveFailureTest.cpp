@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/save/BookFileSupport.h"
 
-#include "art/MessageBox.h"
-#include "runtime/LabelLayer.h"
 
 #include "runtime/FileWrite.h"
 #include "support/ChildProcess.h"
@@ -34,23 +32,6 @@ protected:
         ticks(60);
         saveBtn = find(*app->coverMngr(), "SaveBtn");
         ASSERT_TRUE(saveBtn);
-    }
-    std::shared_ptr<MessageBox> message() const
-    {
-        auto root = stage.root();
-        for (int i = 0; i < root->numChildren(); ++i)
-            if (auto m = std::dynamic_pointer_cast<MessageBox>(root->childAt(i)))
-                return m;
-        return nullptr;
-    }
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        if (auto m = message())
-            for (auto const& c : m->children())
-                if (auto* l = dynamic_cast<rt::LabelLayer const*>(c.get()))
-                    out << l->text();
-        return out;
     }
     static QByteArray contentOf(QString const& path)
     {
