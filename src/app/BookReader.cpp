@@ -175,9 +175,15 @@ void BookReader::pageBuilder()
         // belongs; then every child above the background is a picture.
         auto text = std::dynamic_pointer_cast<Text>(pg->childAt(1));
         int const first = text ? 2 : 1;
-        // Lowest first, each to the top, so the stacking order holds.
-        while (pg->numChildren() > first) {
-            auto pic = pg->childAt(first);
+        // Lowest first, each to the top, so the stacking order holds. A
+        // second text item of a hand-made page is no picture: it stays.
+        int at = first;
+        while (pg->numChildren() > at) {
+            auto pic = pg->childAt(at);
+            if (dynamic_cast<Text*>(pic.get())) {
+                ++at;
+                continue;
+            }
             pic->setPosition(pic->x() + PictureDx, pic->y() + PictureDy);
             if (!addChild(pic)) {
                 // Never happens with a page that a book file made; but a

@@ -4,30 +4,13 @@
 #include "Fablewick.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "art/CoverLayout.h"
 #include "book/Catalog.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 #include "save/XmlReader.h"
-
-namespace {
-
-// The cover's lines show three lines at most; laying out more would only
-// cost time (a hostile book file can hold a title of megabytes, and
-// wrapping it would stall the screen). The book keeps its whole text.
-QString shownPart(QString const& text)
-{
-    constexpr qsizetype most = 300;
-    if (text.size() <= most)
-        return text;
-    qsizetype n = most;
-    if (text.at(n - 1).isHighSurrogate())
-        --n;
-    return text.left(n);
-}
-
-}
 
 QString CoverCreator::titleStr;
 QString CoverCreator::authorStr;
@@ -139,36 +122,7 @@ void CoverCreator::updateStrings(QString const& key)
 
 bool CoverCreator::addCoverLayout(rt::Container& into, QString const& colour, QString const& title, QString const& author)
 {
-    auto art = Catalog::colour(colour);
-    if (!art)
-        return false;
-    auto cover = rt::Art::make(art->cover);
-    cover->setPosition(53, 44);
-    into.addChild(cover);
-
-    auto line = [](QString const& name, double x, double y, double w, double h, double size, QString const& text) {
-        auto f = rt::TextField::create();
-        f->setName(name);
-        f->setType(rt::TextField::Type::Dynamic);
-        f->setMultiline(true);
-        // A title longer than the line wraps onto the room below it rather
-        // than being cut off at the cover's label.
-        f->setWordWrap(true);
-        f->setSelectable(false);
-        f->setSize(w, h);
-        f->setPosition(x, y);
-        rt::TextFormat format;
-        format.font = QStringLiteral("COMIC SANS MS");
-        format.size = size;
-        format.align = Qt::AlignHCenter;
-        f->setDefaultTextFormat(format);
-        f->setFontSource(rt::FontSource::Device);
-        f->setText(shownPart(text));
-        return f;
-    };
-    into.addChild(line(QStringLiteral("titleLine"), 194, 130, 283, 160, 36, title));
-    into.addChild(line(QStringLiteral("authorLine"), 238, 270, 278, 77, 25, QStringLiteral("By:  ") + author));
-    return true;
+    return CoverLayout::add(into, colour, title, author);
 }
 
 bool CoverCreator::buildCover()

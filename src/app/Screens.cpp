@@ -110,6 +110,18 @@ std::map<QString, Driver> const& drivers()
             cc->buildCover();
         };
     }
+    // Long texts on the cover: the title shrinks to fit above the author
+    // line, the author's name to the label's width.
+    d["preview-long"] = [](Run& r) {
+        r.click(r.app->createBtn());
+        CoverCreator::titleStr = QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon");
+        CoverCreator::authorStr = QStringLiteral("Maximiliana Alexandra Ottoline Featherstonehaugh");
+        CoverCreator::colorStr = QStringLiteral("yellow");
+        auto cc = r.app->coverMngr();
+        while (cc->numChildren() > 0)
+            cc->removeChildAt(0);
+        cc->buildCover();
+    };
     d["reader-cover"] = [](Run& r) { readBook(r, QStringLiteral("blue")); };
     for (auto const& c : Catalog::colours()) {
         QString key = c.key;

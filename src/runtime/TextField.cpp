@@ -674,6 +674,26 @@ void TextField::pointerInput(PointerPhase phase, QPointF local, Qt::KeyboardModi
     notifyInputMethod();
 }
 
+QRectF TextField::textBounds() const
+{
+    ensureLayout();
+    QRectF all;
+    auto* layout = m_doc->documentLayout();
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* lines = b.layout();
+        if (!lines)
+            continue;
+        QPointF const at = layout->blockBoundingRect(b).topLeft() - m_scroll;
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            QTextLine line = lines->lineAt(i);
+            if (line.textLength() == 0)
+                continue;
+            all = all.united(line.naturalTextRect().translated(at));
+        }
+    }
+    return all;
+}
+
 QRectF TextField::contentBounds() const
 {
     return QRectF(0, 0, m_width, m_height);

@@ -73,6 +73,11 @@ public:
     Signal<> focusIn;
     Signal<> changed;
 
+    // Where the laid-out text lies, in the field's own coordinates (the
+    // union of its lines' ink boxes as the layout sets them, scrolled);
+    // empty for an empty text. It may reach past the box, which cuts it.
+    QRectF textBounds() const;
+
     QRectF contentBounds() const override;
     bool hitTestContent(QPointF local) const override;
     void paintContent(QPainter&, QTransform const& toDevice) const override;

@@ -57,8 +57,8 @@ std::vector<LabelledButton::Design> const& LabelledButton::designs()
         { "OpenCloud", "OPEN", 42, true, S::Shadowed, "ButtonCloud", sh, {} },
         { "EditCloud", "EDIT COVER", 40, true, S::Shadowed, "ButtonCloud", sh, {} },
         { "BackImg", "Back", 40, true, S::Shadowed, "ButtonBack", sh, {} },
-        { "PrevPage", "Page", 36, false, S::Shadowed, "ButtonPrev", sh, QRectF(50, 0, 140, 72) },
-        { "NextPage", "Page", 36, false, S::Shadowed, "ButtonNext", sh, QRectF(0, 0, 140, 72) },
+        { "PrevPage", "Page", 36, false, S::Shadowed, "ButtonPrev", sh, PageLabelArea },
+        { "NextPage", "Page", 36, false, S::Shadowed, "ButtonNext", sh, PageLabelArea },
         { "LastPage", "Finish", 36, false, S::Shadowed, "ButtonFinish", QPointF(-1, 2), {} },
         { "SaveBtn", "Save", 36, false, S::Shadowed, "ButtonSave", sh, {} },
     };

@@ -4,6 +4,7 @@
 #include "runtime/LabelLayer.h"
 #include "runtime/PushButton.h"
 
+#include <QRectF>
 #include <vector>
 
 // A push button with a word on it: the art of its family in three looks,
@@ -33,6 +34,9 @@ public:
     std::vector<std::shared_ptr<rt::LabelLayer>> labelLayers(Look look) const;
 
     static QColor shadowColour() { return QColor(0xc8, 0xc8, 0xc8); }
+    // Page back and Page next carry "Page" in the same place, between the
+    // arrow at the left of one and the arrow at the right of the other.
+    static constexpr QRectF PageLabelArea { 20, 0, 150, 72 };
 
 private:
     LabelledButton() = default;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "save/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -36,7 +37,27 @@ char* formatNumber(double v, char* out)
     // Plain notation at its shortest is at most about thirty characters in
     // this range; scientific notation at its shortest is at most twenty-four.
     bool const plain = magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e21);
-    return (plain ? std::to_chars(out, end, v, std::chars_format::fixed) : std::to_chars(out, end, v)).ptr;
+    if (plain)
+        return std::to_chars(out, end, v, std::chars_format::fixed).ptr;
+    char* last = std::to_chars(out, end, v, std::chars_format::scientific).ptr;
+    // The exponent as the shortest form writes it: "1e-8" and "1e21", not
+    // the "1e-08" and "1e+21" of to_chars.
+    char* e = std::find(out, last, 'e');
+    if (e == last)
+        return last;
+    char* digits = e + 1;
+    if (*digits == '+')
+        std::copy(digits + 1, last--, digits);
+    else if (*digits == '-')
+        ++digits;
+    char* firstNonZero = digits;
+    while (firstNonZero + 1 < last && *firstNonZero == '0')
+        ++firstNonZero;
+    if (firstNonZero != digits) {
+        std::copy(firstNonZero, last, digits);
+        last -= firstNonZero - digits;
+    }
+    return last;
 }
 
 std::string formatNumber(double v)

@@ -335,11 +335,12 @@ void placeItem(rt::DisplayObject& item, xml::Element const& e, bool withScale)
     item.setRotation(numberOf(e, 4, 0, -1e9, 1e9));
 }
 
-// The editor counts on a text item at index 1 of every page (the modifiers
-// and Page next skip it). A file from elsewhere may hold a page of pictures
-// without a text element, which gets one, or one listed after the pictures,
-// which comes down to index 1.
-void putTextAtIndex1(rt::Container& page)
+// The editor and the reader count on a page's text item at index 1 (the
+// modifiers and Page next skip it; the reader reads it and shows the
+// pictures above it). A file from elsewhere may list the text after the
+// pictures: it comes down to index 1. For editing, a page of pictures
+// without a text element also gets one.
+void putTextAtIndex1(rt::Container& page, bool forEditing)
 {
     if (page.numChildren() < 2 || dynamic_cast<Text*>(page.childAt(1).get()))
         return;
@@ -349,7 +350,8 @@ void putTextAtIndex1(rt::Container& page)
             return;
         }
     }
-    page.addChildAt(Text::create(), 1);
+    if (forEditing)
+        page.addChildAt(Text::create(), 1);
 }
 
 // Makes the first `count` item elements of a page element, which the
@@ -373,8 +375,7 @@ void makeItems(rt::Container& page, xml::Element const& pageEl, std::size_t coun
             page.addChild(item);
         }
     }
-    if (forEditing)
-        putTextAtIndex1(page);
+    putTextAtIndex1(page, forEditing);
 }
 
 }

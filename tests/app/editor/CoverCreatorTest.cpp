@@ -288,19 +288,16 @@ TEST_F(CoverCreatorTest, ACoverWithAColourOutsideTheSixIsNotShown)
 
 TEST_F(CoverCreatorTest, ALongTitleWrapsOnTheCoverAndAHugeOneShowsItsBeginning)
 {
-    struct Case {
-        QString title;
-        QString shown;
-    };
     QString const smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
-    Case const cases[] = {
-        { "The Dragon Who Loved Socks", "The Dragon Who Loved Socks" },
-        { QString(200'000, u'T'), QString(300, u'T') },
-        // A cut never splits a character in two.
-        { QString(299, u'a') + smile + "b", QString(299, u'a') },
+    QString const titles[] = {
+        "The Dragon Who Loved Socks",
+        QString(200'000, u'T'),
+        QString(40, u'a') + smile + "b",
+        smile.repeated(100'000),
     };
-    for (auto const& c : cases) {
-        CoverCreator::titleStr = c.title;
+    QChar const ellipsis(0x2026);
+    for (auto const& title : titles) {
+        CoverCreator::titleStr = title;
         CoverCreator::authorStr = "Mia";
         CoverCreator::colorStr = "blue";
         auto cc = CoverCreator::create("load");
@@ -309,8 +306,18 @@ TEST_F(CoverCreatorTest, ALongTitleWrapsOnTheCoverAndAHugeOneShowsItsBeginning)
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(line->wordWrap());
         EXPECT_TRUE(line->isMultiline());
-        EXPECT_EQ(line->text(), c.shown);
-        EXPECT_EQ(CoverCreator::titleStr, c.title);
+        QString const shown = line->text();
+        if (title.size() < 60) {
+            EXPECT_EQ(shown, title);
+        } else {
+            // The beginning, cut with an ellipsis, never inside a character.
+            ASSERT_TRUE(shown.endsWith(ellipsis));
+            QString const kept = shown.chopped(1);
+            EXPECT_FALSE(kept.isEmpty());
+            EXPECT_TRUE(title.startsWith(kept));
+            EXPECT_FALSE(kept.back().isHighSurrogate());
+        }
+        EXPECT_EQ(CoverCreator::titleStr, title);
     }
 }
 
