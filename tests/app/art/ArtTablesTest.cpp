@@ -86,6 +86,28 @@ TEST_F(ArtTablesTest, EveryLabelledButtonCarriesItsLabelInEveryLook)
     }
 }
 
+TEST_F(ArtTablesTest, PageBackAndPageNextShowTheirLabelInTheSamePlaceClearOfTheArrows)
+{
+    auto prev = std::dynamic_pointer_cast<LabelledButton>(rt::Art::make("PrevPage"));
+    auto next = std::dynamic_pointer_cast<LabelledButton>(rt::Art::make("NextPage"));
+    ASSERT_TRUE(prev && next);
+    EXPECT_EQ(prev->bounds(), next->bounds());
+    for (auto look : { rt::PushButton::Look::Up, rt::PushButton::Look::Over, rt::PushButton::Look::Down }) {
+        auto a = prev->labelLayers(look), b = next->labelLayers(look);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i]->text(), b[i]->text());
+            EXPECT_EQ(a[i]->position(), b[i]->position());
+            EXPECT_EQ(a[i]->bounds(), b[i]->bounds());
+            // Between the back arrow's circle (to x 42) and the next
+            // arrow's (from x 148).
+            QRectF box = a[i]->bounds();
+            EXPECT_GE(box.left(), 42) << i;
+            EXPECT_LE(box.right(), 148) << i;
+        }
+    }
+}
+
 QStringList layerTexts(rt::DisplayObjectPtr const& o)
 {
     QStringList out;

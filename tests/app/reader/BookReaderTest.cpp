@@ -243,6 +243,45 @@ TEST_F(BookReaderTest, APageWithoutTextShowsAllItsPicturesAndAnEmptyText)
     EXPECT_EQ(names(*r), pageViewNames("yellowOpenbookread", { "Dog", "Cat" }));
 }
 
+TEST_F(BookReaderTest, AHandMadePageReadsItsTextWhereverTheFileListsIt)
+{
+    // The text after the pictures, between them, and twice.
+    QByteArray const pic1 = "<DogIcon><x>150</x><y>160</y></DogIcon>", pic2 = "<CatIcon><x>300</x><y>200</y></CatIcon>";
+    struct Case {
+        char const* what;
+        QByteArray page;
+        QStringList pictures;
+        QString text;
+    };
+    Case const cases[] = {
+        { "after", pic1 + pic2 + "<Text><x>519</x><y>25</y><text>Last</text></Text>", { "Dog", "Cat" }, "Last" },
+        { "between", pic1 + "<Text><x>519</x><y>25</y><text>Mid</text></Text>" + pic2, { "Dog", "Cat" }, "Mid" },
+        { "twice", pic1 + "<Text><x>519</x><y>25</y><text>One</text></Text><Text><x>519</x><y>25</y><text>Two</text></Text>" + pic2, { "Dog", "Cat" }, "One" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString const path = QStringLiteral("/books/hand.xml");
+        dialogs->files[path] = "<book><title>T</title><author>A</author><color>green</color><pages><1>" + c.page + "</1></pages></book>";
+        dialogs->browseAnswers.push_back(path);
+        click(app->readBtn());
+        auto r = reader();
+        ASSERT_NE(r, nullptr);
+        auto page1 = PageEditor::page(1);
+        ASSERT_NE(page1, nullptr);
+        EXPECT_NE(dynamic_cast<Text*>(page1->childAt(1).get()), nullptr);
+        auto asRead = placesFrom(*page1, 1);
+        open(*r);
+        EXPECT_EQ(r->pageText()->text(), c.text);
+        EXPECT_EQ(names(*r), pageViewNames("greenOpenbookread", c.pictures));
+        // No text item among what the reader shows.
+        for (auto const& child : r->children())
+            EXPECT_EQ(dynamic_cast<Text*>(child.get()), nullptr);
+        click(r->lastPage());
+        EXPECT_EQ(placesFrom(*page1, 1).size(), asRead.size());
+        click(r->qtMenu());
+    }
+}
+
 TEST_F(BookReaderTest, AMissingPageNumberEndsTheBook)
 {
     auto r = read("reader-gap.xml");
