@@ -7,6 +7,7 @@
 #include "book/Catalog.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
+#include "art/OpeningClip.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 
@@ -81,6 +82,8 @@ void BookReader::openBook()
         stopVideo();
         return;
     }
+    if (auto opening = std::dynamic_pointer_cast<OpeningClip>(clip))
+        opening->showCover(CoverCreator::titleStr, CoverCreator::authorStr);
     m_bookcov = clip;
     clip->setPosition(ClipAt.x(), ClipAt.y());
     std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();

@@ -162,6 +162,10 @@ void CoverCreator::openBook()
     }
 
     auto clip = std::dynamic_pointer_cast<rt::Clip>(rt::Art::make(art->editClip));
+    // The cover that opens carries the title and name that the preview
+    // showed.
+    if (auto opening = std::dynamic_pointer_cast<OpeningClip>(clip))
+        opening->showCover(titleStr, authorStr);
     m_bookcov = clip;
     for (int i = 0; i < 3 && numChildren() > 0; ++i)
         removeChildAt(0);
@@ -170,11 +174,11 @@ void CoverCreator::openBook()
         stopVideo();
         return;
     }
-    // OPEN, EDIT COVER and Back stay under the clip but take no presses
-    // until the page editor is shown; hidden, they do not peek out beside
-    // the opening book as if a child could still use them.
+    // OPEN, EDIT COVER and Back stay under the clip, which fades the page
+    // editor's background in over them, and take no presses until the page
+    // editor is shown.
     for (auto const& button : children())
-        button->setVisible(false);
+        button->setMouseEnabled(false);
     clip->setPosition(ClipAt.x(), ClipAt.y());
     CoverCreator* self = this;
     m_clipWatch = clip->enterFrame.connect([self] { self->newFrame(); });

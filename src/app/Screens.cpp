@@ -144,7 +144,7 @@ std::map<QString, Driver> const& drivers()
     // The read clip of each colour at its key frames.
     for (auto const& c : Catalog::colours()) {
         QString key = c.key;
-        for (int frame : { 1, 12, 16, 21, 26, 31, 36, 41 }) {
+        for (int frame : { 1, 6, 11, 12, 16, 21, 26, 31, 33, 36, 41 }) {
             d[QStringLiteral("readclip-%1-%2").arg(key).arg(frame)] = [key, frame](Run& r) {
                 auto reader = readBook(r, key);
                 if (!reader)
@@ -197,7 +197,7 @@ std::map<QString, Driver> const& drivers()
             r.click(box);
     };
     for (auto const& c : Catalog::colours()) {
-        for (int frame : { 1, 12, 16, 21, 26, 31, 36, 41 }) {
+        for (int frame : { 1, 6, 11, 12, 16, 21, 26, 31, 33, 36, 41 }) {
             d[QStringLiteral("clip-%1-%2").arg(c.key).arg(frame)] = [=](Run& r) {
                 toPreview(r, c);
                 auto cc = r.app->coverMngr();

@@ -10,13 +10,23 @@ namespace rt {
 
 std::shared_ptr<PerspectivePicture> PerspectivePicture::create(QString const& artName)
 {
-    if (artPlacement(artName).isEmpty())
+    QRectF box = artPlacement(artName);
+    if (box.isEmpty())
         return nullptr;
-    return std::shared_ptr<PerspectivePicture>(new PerspectivePicture(artName));
+    return std::shared_ptr<PerspectivePicture>(new PerspectivePicture(artName, box, {}));
 }
 
-PerspectivePicture::PerspectivePicture(QString artName)
+std::shared_ptr<PerspectivePicture> PerspectivePicture::create(QRectF const& box, Painter paint)
+{
+    if (box.isEmpty() || !paint)
+        return nullptr;
+    return std::shared_ptr<PerspectivePicture>(new PerspectivePicture(QString(), box, std::move(paint)));
+}
+
+PerspectivePicture::PerspectivePicture(QString artName, QRectF box, Painter paint)
     : m_art(std::move(artName))
+    , m_box(box)
+    , m_paint(std::move(paint))
 {
     setName(m_art);
 }
@@ -58,7 +68,7 @@ QRectF PerspectivePicture::contentBounds() const
         return {};
     // The box of the projected picture, in this object's own coordinates
     // (which are the parent's, but for this object's own transform).
-    return m_projection.mapRect(artPlacement(m_art));
+    return m_projection.mapRect(m_box);
 }
 
 void PerspectivePicture::paintContent(QPainter& p, QTransform const& toDevice) const
@@ -69,7 +79,10 @@ void PerspectivePicture::paintContent(QPainter& p, QTransform const& toDevice) c
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setTransform(m_projection * toDevice);
-    paintArt(m_art, p);
+    if (m_paint)
+        m_paint(p);
+    else
+        paintArt(m_art, p);
     p.restore();
 }
 

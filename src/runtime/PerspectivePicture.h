@@ -5,6 +5,7 @@
 
 #include <QTransform>
 #include <QVector3D>
+#include <functional>
 
 namespace rt {
 
@@ -15,6 +16,9 @@ namespace rt {
 class PerspectivePicture : public DisplayObject {
 public:
     static std::shared_ptr<PerspectivePicture> create(QString const& artName);
+    // A picture drawn by `paint` in its own coordinates, within `box`.
+    using Painter = std::function<void(QPainter&)>;
+    static std::shared_ptr<PerspectivePicture> create(QRectF const& box, Painter paint);
 
     // How the picture's plane lies: its origin and the images of its unit x
     // and y axes, in the parent's coordinates with z away from the viewer.
@@ -41,8 +45,10 @@ public:
     void paintContent(QPainter&, QTransform const& toDevice) const override;
 
 private:
-    explicit PerspectivePicture(QString artName);
+    PerspectivePicture(QString artName, QRectF box, Painter paint);
     QString m_art;
+    QRectF m_box;
+    Painter m_paint;
     Pose m_pose;
     QTransform m_projection;
     bool m_posed { false };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "art/ArtCatalog.h"
 
-#include "art/OpeningClip.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 
@@ -63,13 +62,6 @@ void registerAll()
         rt::Art::define(c.box, family(QStringLiteral("ColourBox"), c.key, pal));
         rt::Art::define(c.cover, family(QStringLiteral("BookCover"), c.key, pal));
         rt::Art::define(c.pageArt, family(QStringLiteral("OpenBook"), c.key, pal));
-        for (auto piece : { "ClipBookBase", "ClipCoverOutside", "ClipCoverInside" }) {
-            QString f = QString::fromLatin1(piece);
-            auto d = family(f, c.key, pal);
-            // The clip's turning parts lie about their poses' origins.
-            d.placement = OpeningClip::placementOf(f);
-            rt::Art::define(familyName(f, c.key), d);
-        }
     }
 }
 

@@ -15,7 +15,7 @@ void registerAll();
 constexpr double PictureSize = 96;
 
 // The name under which a family piece of a colour is defined, e.g.
-// familyName("ClipCoverOutside", "green") == "ClipCoverOutside_green".
+// familyName("BookCover", "green") == "BookCover_green".
 QString familyName(QString const& family, QString const& key);
 
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "art/OpeningClip.h"
 
-#include "art/ArtCatalog.h"
+#include "art/CoverLayout.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 
+#include <QPainter>
 #include <algorithm>
 
 std::array<OpeningClip::KeyPose, 6> const& OpeningClip::keyPoses()
@@ -53,54 +54,193 @@ rt::PerspectivePicture::Perspective OpeningClip::perspective()
     return { QPointF(-52, -20), 1200 };
 }
 
-QRectF OpeningClip::placementOf(QString const& family)
+OpeningClip::Book const& OpeningClip::bookFor(bool forReading)
 {
-    if (family == QStringLiteral("ClipCoverOutside"))
-        return OutsidePlacement;
-    if (family == QStringLiteral("ClipCoverInside"))
-        return InsidePlacement;
-    return {};
+    // Sizes and places found so that the turning cover stays on the screen
+    // in every frame (the test checks it), hinged on the page editor's
+    // gutter at 515 to 520. Part 1's box is the cover art right of the spine
+    // at `coverScale`, its left edge on the gutter in the first pose. Part
+    // 2's right edge lies on the gutter in the last pose, and its box
+    // reaches past the page above and below: only what lies on the left
+    // page is drawn.
+    constexpr double scale = 0.76;
+    constexpr double gutterX = 0.5;
+    auto const& first = keyPoses()[0];
+    auto const& last = keyPoses()[5];
+    double const hinge = (gutterX - first.tx) / first.xAxis[0];
+    QRectF const outside(hinge, -132, 435 * scale, 510 * scale);
+    QRectF const inside((gutterX - last.tx) / last.xAxis[0] - 320, -169, 320, 336);
+    // The closed cover lies where part 1 first shows, hinged alike.
+    QRectF const shown = rt::PerspectivePicture::projectionOf(poseOf(first), perspective()).mapRect(outside);
+    QPointF const closedAt(gutterX - SpineWidth * scale, shown.center().y() - 255 * scale);
+    // The page editor's spread lies at (10, 88) on the screen; the left
+    // page ends at 508 in its art.
+    static Book const edit { QPointF(10, 88) - PlacedAt, 508, true, gutterX, 0, scale, closedAt, outside, inside };
+    // The reader's open book lies at (508, 307), its gutter line at 52 in
+    // its art, 43 right of the page editor's: the turning poses keep to the
+    // page editor's gutter, and the right page moves over as the cover
+    // comes down.
+    static Book const read { QPointF(508, 307) - PlacedAt, 52, false, gutterX, 52 - 9 - gutterX, scale, closedAt, outside, inside };
+    return forReading ? read : edit;
 }
 
-QPointF OpeningClip::bookPlaceAt(int frame)
+double OpeningClip::pageShiftAt(Book const& b, int frame)
 {
-    if (frame >= LastClosedFrame)
-        return BookAt;
+    double t = std::clamp((frame - 30) / 6.0, 0.0, 1.0);
+    return -b.shiftX * (1 - t * t * (3 - 2 * t));
+}
+
+double OpeningClip::closedScaleAt(Book const& b, int frame)
+{
     double t = std::clamp((frame - 1) / double(LastClosedFrame - 1), 0.0, 1.0);
+    double s = t * t * (3 - 2 * t);
+    return 1 + (b.coverScale - 1) * s;
+}
+
+QPointF OpeningClip::closedPlaceAt(Book const& b, int frame)
+{
     // Ease in and out, so that the book leaves the preview's place gently
     // and settles before its cover starts to turn.
+    double t = std::clamp((frame - 1) / double(LastClosedFrame - 1), 0.0, 1.0);
     double s = t * t * (3 - 2 * t);
-    return PreviewAt + (BookAt - PreviewAt) * s;
+    QPointF const preview = CoverLayout::ArtAt - PlacedAt;
+    return preview + (b.closedAt - preview) * s;
+}
+
+namespace {
+
+// A picture that lies flat in the clip, drawn by `paint` in the clip's
+// coordinates within `box`.
+std::shared_ptr<rt::PerspectivePicture> flat(QRectF box, rt::PerspectivePicture::Painter paint)
+{
+    auto p = rt::PerspectivePicture::create(box, std::move(paint));
+    p->setPose({ QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0) }, { {}, 1000 });
+    p->setMouseEnabled(false);
+    return p;
+}
+
+// Art drawn at `at`, cut to `part` of it (the art's coordinates).
+rt::PerspectivePicture::Painter artPart(QString art, QPointF at, QRectF part)
+{
+    return [art, at, part](QPainter& p) {
+        p.translate(at);
+        p.setClipRect(part, Qt::IntersectClip);
+        rt::paintArt(art, p);
+    };
+}
+
 }
 
 std::shared_ptr<OpeningClip> OpeningClip::create(QString const& colourKey, bool forReading)
 {
-    if (!Catalog::colour(colourKey))
+    auto colour = Catalog::colour(colourKey);
+    if (!colour)
         return nullptr;
     auto c = std::shared_ptr<OpeningClip>(new OpeningClip(colourKey, forReading));
-    QString const outside = ArtCatalog::familyName(QStringLiteral("ClipCoverOutside"), colourKey);
-    QString const inside = ArtCatalog::familyName(QStringLiteral("ClipCoverInside"), colourKey);
+    Book const& b = bookFor(forReading);
+    c->m_coverArt = colour->cover;
+    c->m_spreadArt = forReading ? colour->pageArt : QStringLiteral("PageBgImg");
+    QRectF const spreadBox = rt::artPlacement(c->m_spreadArt);
+    QRectF const cover = rt::artPlacement(c->m_coverArt);
 
-    // The closed book is the base with the cover's outside lying flat on it,
-    // right of the spine: together they look like the preview's cover art.
-    // The flat cover is no turning part; it goes when part 1 takes over.
-    c->m_book = rt::Art::make(ArtCatalog::familyName(QStringLiteral("ClipBookBase"), colourKey));
-    c->m_book->setMouseEnabled(false);
-    c->addChild(c->m_book);
-    c->m_flatCover = rt::Art::make(outside);
-    c->m_flatCover->setMouseEnabled(false);
-    c->addChild(c->m_flatCover);
+    // The next screen, as it will show: the page editor's background (the
+    // reader has none of its own), and the open book in two halves, the
+    // right one first, the left one where the cover comes to rest.
+    if (b.backdrop) {
+        c->m_backdrop = rt::Art::make(QStringLiteral("PageEditorBG"));
+        c->m_backdrop->setPosition(-2 - PlacedAt.x(), -PlacedAt.y());
+        c->m_backdrop->setMouseEnabled(false);
+        c->addChild(c->m_backdrop);
+    }
+    QRectF const left(spreadBox.left(), spreadBox.top(), b.splitX - spreadBox.left(), spreadBox.height());
+    QRectF const right(b.splitX, spreadBox.top(), spreadBox.right() - b.splitX, spreadBox.height());
+    c->m_rightPage = flat(right.translated(b.spreadAt), artPart(c->m_spreadArt, b.spreadAt, right));
+    c->m_leftPage = flat(left.translated(b.spreadAt), artPart(c->m_spreadArt, b.spreadAt, left));
+    c->m_spread = flat(spreadBox.translated(b.spreadAt), artPart(c->m_spreadArt, b.spreadAt, spreadBox));
+    QRectF const spine(cover.left(), cover.top(), SpineWidth, cover.height());
+    c->m_spine = flat(QRectF(b.closedAt, spine.size() * b.coverScale), [art = c->m_coverArt, b, spine](QPainter& p) {
+        p.translate(b.closedAt);
+        p.scale(b.coverScale, b.coverScale);
+        p.setClipRect(spine, Qt::IntersectClip);
+        rt::paintArt(art, p);
+    });
+    for (auto const& piece : { c->m_rightPage, c->m_leftPage, c->m_spread, c->m_spine })
+        c->addChild(piece);
 
-    c->m_part1 = rt::PerspectivePicture::create(outside);
-    c->m_part2 = rt::PerspectivePicture::create(inside);
-    for (auto const& p : { c->m_part1, c->m_part2 })
-        if (p) {
-            p->setVisible(false);
-            p->setMouseEnabled(false);
-            c->addChild(p);
+    // The closed book: the preview's cover art, with its lines once the
+    // caller gives them.
+    c->m_closed = rt::Container::create();
+    c->m_closed->setMouseEnabled(false);
+    auto art = rt::Art::make(c->m_coverArt);
+    art->setMouseEnabled(false);
+    c->m_closed->addChild(art);
+    c->addChild(c->m_closed);
+
+    // Part 1: the cover art right of the spine, with the title and author
+    // drawn on it as on the preview.
+    auto lines = c->m_lines;
+    QRectF const front(cover.left() + SpineWidth, cover.top(), cover.width() - SpineWidth, cover.height());
+    c->m_part1 = rt::PerspectivePicture::create(b.outside, [art = c->m_coverArt, b, front, lines](QPainter& p) {
+        p.translate(b.outside.topLeft());
+        p.scale(b.coverScale, b.coverScale);
+        p.translate(-front.topLeft());
+        p.save();
+        p.setClipRect(front, Qt::IntersectClip);
+        rt::paintArt(art, p);
+        p.restore();
+        for (auto const& line : { lines->title, lines->author }) {
+            if (!line)
+                continue;
+            p.save();
+            p.translate(line->position());
+            line->paintContent(p, p.transform());
+            p.restore();
         }
+    });
+    // Part 2: the cover's inside, drawn so that in its last pose it shows
+    // exactly the left page of the next screen where it lies on it; from
+    // there on the open book is whole and the cover's last pose cannot be
+    // told from the page beneath.
+    QTransform const toPart = rt::PerspectivePicture::projectionOf(poseOf(keyPoses()[5]), perspective()).inverted();
+    auto lastPose = c->m_lastPose;
+    c->m_part2 = rt::PerspectivePicture::create(b.inside, [art = c->m_spreadArt, b, left, toPart, lastPose](QPainter& p) {
+        // In the last pose the cover lies on the left page as that very
+        // page: the spread beneath shows it to the pixel already, and drawing
+        // it again would only darken the edges where the art's layers meet
+        // the cover's outline.
+        if (*lastPose)
+            return;
+        p.setClipRect(b.inside, Qt::IntersectClip);
+        p.setTransform(QTransform::fromTranslate(b.spreadAt.x(), b.spreadAt.y()) * toPart, true);
+        p.setClipRect(left, Qt::IntersectClip);
+        rt::paintArt(art, p);
+    });
+    for (auto const& part : { c->m_part1, c->m_part2 }) {
+        part->setVisible(false);
+        part->setMouseEnabled(false);
+        c->addChild(part);
+    }
     c->frameChanged(1);
     return c;
+}
+
+void OpeningClip::showCover(QString const& title, QString const& author)
+{
+    auto const& lines = m_lines;
+    for (auto const& old : { lines->title, lines->author })
+        if (old)
+            m_closed->removeChild(old);
+    // In the cover art's coordinates, as the preview places them about the
+    // art's corner.
+    lines->title = CoverLayout::titleLine(title);
+    lines->author = CoverLayout::authorLine(author);
+    for (auto const& line : { lines->title, lines->author }) {
+        line->setPosition(line->x() - CoverLayout::ArtAt.x(), line->y() - CoverLayout::ArtAt.y());
+        line->setMouseEnabled(false);
+        m_closed->addChild(line);
+    }
+    if (m_part1)
+        m_part1->invalidate();
 }
 
 OpeningClip::OpeningClip(QString key, bool reading)
@@ -121,21 +261,39 @@ int OpeningClip::partShown() const
 
 void OpeningClip::frameChanged(int frame)
 {
-    QPointF at = bookPlaceAt(frame);
-    m_book->setPosition(at.x(), at.y());
-    // The flat cover's art lies right of the spine; its placement puts the
-    // art's corner at the placement's corner, not at the symbol's origin.
-    m_flatCover->setPosition(at.x() + SpineWidth - OutsidePlacement.x(), at.y() - OutsidePlacement.y());
+    Book const& b = bookFor(m_reading);
+    // Frames 1 to 11: the closed book glides and shrinks from the preview
+    // to where it opens while the next screen fades in behind it.
+    bool const closed = frame <= LastClosedFrame;
+    double const arriving = std::clamp((frame - 1) / double(LastClosedFrame - 1), 0.0, 1.0);
+    QPointF at = closedPlaceAt(b, frame);
+    m_closed->setPosition(at.x(), at.y());
+    m_closed->setScale(closedScaleAt(b, frame));
+    m_closed->setVisible(closed);
+    if (m_backdrop)
+        m_backdrop->setAlpha(arriving);
+    m_rightPage->setAlpha(arriving);
+    m_rightPage->setPosition(pageShiftAt(b, frame), 0);
+    // Frames 31 to 35, while the cover stands on its edge: the left page
+    // comes in under it and the spine goes; from frame 36 on the book is
+    // the next screen's, whole.
+    double const landing = std::clamp((frame - 30) / 6.0, 0.0, 1.0);
+    bool const whole = frame >= 36;
+    m_rightPage->setVisible(!whole);
+    m_leftPage->setVisible(!whole && landing > 0);
+    m_leftPage->setAlpha(landing);
+    m_spread->setVisible(whole);
+    m_spine->setVisible(!closed && !whole);
+    m_spine->setAlpha(1 - landing);
+
     KeyPose const* k = poseAt(frame);
-    m_flatCover->setVisible(!k);
     // Key poses are held: a part is posed again only when the pose changes,
     // so a held pose costs no repaint.
     bool changed = k != m_pose;
     m_pose = k;
+    *m_lastPose = k == &keyPoses()[5];
     for (int n : { 1, 2 }) {
         auto const& p = part(n);
-        if (!p)
-            continue;
         bool shown = k && k->part == n;
         if (shown && changed)
             p->setPose(poseOf(*k), perspective());

@@ -3,6 +3,7 @@
 
 #include "runtime/Clip.h"
 #include "runtime/PerspectivePicture.h"
+#include "runtime/TextField.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -10,11 +11,14 @@
 
 // The book-opening clip: 41 frames in which the front cover of a book in one
 // colour swings open about its spine, towards the viewer and to the left.
-// Frames 1 to 11 show the closed book gliding from where the cover preview
-// showed it to where it opens; part 1, the cover's outside, turns in frames
-// 12 to 25 and part 2, its inside, in frames 26 to 41, each held in three
-// key poses with no in-between. Twelve clips share this motion, an edit and
-// a read clip for each colour key; they differ in their art alone.
+// Frames 1 to 11 take the closed book from the cover preview, where it lay,
+// to where it opens, while the screen behind it becomes the next screen's;
+// part 1, the cover's outside, turns in frames 12 to 25 and part 2, its
+// inside, in frames 26 to 41, each held in three key poses with no
+// in-between. The book opens onto the next screen's own book: the page
+// editor's spread for the edit clips, the reader's open book of the colour
+// for the read clips, at the very place where that screen shows it. Twelve
+// clips share this motion; they differ in their art alone.
 //
 // The clip neither stops nor reports its end: its caller watches
 // currentFrame() against totalFrames() on every tick.
@@ -51,40 +55,49 @@ public:
     // How the clip is seen: the eye's foot on the screen plane and its
     // distance in front of it.
     static rt::PerspectivePicture::Perspective perspective();
-
-    // Where each turning part's picture lies about the part's origin: the
-    // art's own 435 × 510 box, placed so that the part's hinge edge stays
-    // on the spine of the book underneath through the turn.
-    static constexpr QRectF OutsidePlacement { -211, -176, 435, 510 };
-    static constexpr QRectF InsidePlacement { -305, -192, 435, 510 };
-    // The placement of a clip piece's family ("ClipCoverOutside"); empty,
-    // the art's own box, for the others.
-    static QRectF placementOf(QString const& family);
-    // The book under the cover (spine and first page) while the cover turns,
-    // and where the cover preview showed the closed book, both as the
-    // top-left corner of the art in the clip's coordinates. The spine's
-    // right edge, where the cover is hinged, lies on the clip's origin, and
-    // so on the page editor's gutter.
-    static constexpr QPointF BookAt { -55, -266 };
-    static constexpr QPointF PreviewAt { 53 - PlacedAt.x(), 44 - PlacedAt.y() };
-    static constexpr double SpineWidth = 55;
     static constexpr int LastClosedFrame = 11;
-    // Where the closed book's art lies at a frame: gliding from PreviewAt at
-    // frame 1 to BookAt at frame 11, and resting there afterwards.
-    static QPointF bookPlaceAt(int frame);
+
+    // How one side's clips are drawn, in the clip's coordinates.
+    struct Book {
+        QPointF spreadAt;    // where the next screen shows its open book
+        double splitX;       // in the spread's art: where the left page ends
+        bool backdrop;       // the page editor's background behind it
+        double gutterX;      // where the cover is hinged
+        double shiftX;       // of the right page while the cover turns
+        double coverScale;   // of the preview's cover art, once closed
+        QPointF closedAt;    // the closed cover art's corner from frame 11
+        QRectF outside;      // part 1's picture about its origin
+        QRectF inside;       // part 2's picture about its origin
+    };
+    static Book const& bookFor(bool forReading);
+    // The spine's width in the cover art, left of the hinge.
+    static constexpr double SpineWidth = 55;
+    // The closed book's scale and place (its cover art's corner) at a
+    // frame: from the preview's at frame 1 to `closedAt` at frame 11.
+    static double closedScaleAt(Book const& b, int frame);
+    // How far the right page lies from the next screen's place at a frame.
+    static double pageShiftAt(Book const& b, int frame);
+    static QPointF closedPlaceAt(Book const& b, int frame);
 
     // Null for a key outside the six.
     static std::shared_ptr<OpeningClip> create(QString const& colourKey, bool forReading);
     // Registers the twelve clips under their names in the art library.
     static void registerAll();
 
+    // The title and author name on the cover, laid out as the preview
+    // showed them; set by the caller when it makes the clip.
+    void showCover(QString const& title, QString const& author);
+
     QString const& colourKey() const { return m_key; }
     bool isForReading() const { return m_reading; }
     // The turning part shown now (1 or 2), or 0.
     int partShown() const;
     std::shared_ptr<rt::PerspectivePicture> const& part(int n) const { return n == 1 ? m_part1 : m_part2; }
-    rt::DisplayObjectPtr const& book() const { return m_book; }
-    rt::DisplayObjectPtr const& flatCover() const { return m_flatCover; }
+    // The closed book (cover art with its title and author lines).
+    std::shared_ptr<rt::Container> const& closedBook() const { return m_closed; }
+    rt::DisplayObjectPtr const& backdrop() const { return m_backdrop; }
+    std::shared_ptr<rt::TextField> const& titleLine() const { return m_lines->title; }
+    std::shared_ptr<rt::TextField> const& authorLine() const { return m_lines->author; }
 
 protected:
     void frameChanged(int frame) override;
@@ -93,8 +106,17 @@ private:
     OpeningClip(QString key, bool reading);
     QString m_key;
     bool m_reading;
-    rt::DisplayObjectPtr m_book;
-    rt::DisplayObjectPtr m_flatCover;
+    QString m_coverArt, m_spreadArt;
+    rt::DisplayObjectPtr m_backdrop;
+    std::shared_ptr<rt::PerspectivePicture> m_rightPage, m_leftPage, m_spread, m_spine;
+    std::shared_ptr<rt::Container> m_closed;
+    // The cover's two lines, which the closed book shows and the turning
+    // cover draws.
+    struct CoverLines {
+        std::shared_ptr<rt::TextField> title, author;
+    };
+    std::shared_ptr<CoverLines> m_lines { std::make_shared<CoverLines>() };
     std::shared_ptr<rt::PerspectivePicture> m_part1, m_part2;
     KeyPose const* m_pose { nullptr };
+    std::shared_ptr<bool> m_lastPose { std::make_shared<bool>(false) };
 };

@@ -61,7 +61,7 @@ TEST(OpeningClipTest, EachFrameShowsItsPartInItsPose)
         int part = s ? s->part : 0;
         ASSERT_EQ(clip->partShown(), part);
         // Before the cover turns the closed book lies flat: no turning part.
-        EXPECT_EQ(clip->flatCover()->isVisible(), frame <= 11);
+        EXPECT_EQ(clip->closedBook()->isVisible(), frame <= 11);
         for (int n : { 1, 2 })
             EXPECT_EQ(clip->part(n)->isVisible(), n == part);
         if (!s)
@@ -122,7 +122,7 @@ TEST(OpeningClipTest, ThePoseChangesOnlyAtTheKeyFrames)
 TEST(OpeningClipTest, EdgeOnTheInsideLiesInOnePlaneAndShowsAsASliver)
 {
     auto clip = makeClip("pinkreadbookopen");
-    QRectF art = OpeningClip::InsidePlacement;
+    QRectF art = OpeningClip::bookFor(true).inside;
     for (int frame = 31; frame <= 35; ++frame) {
         clip->gotoFrame(frame);
         ASSERT_EQ(clip->partShown(), 2);
@@ -183,54 +183,104 @@ TEST(OpeningClipTest, OnTheStageEveryClipEndsOnTheSameTick)
 
 TEST(OpeningClipTest, TheClosedBookGlidesFromThePreviewToWhereItOpens)
 {
-    auto clip = makeClip("redbookopen");
-    // Frame 1 lies exactly where the cover preview showed the cover art.
-    clip->setPosition(OpeningClip::PlacedAt.x(), OpeningClip::PlacedAt.y());
-    clip->gotoFrame(1);
-    EXPECT_EQ(clip->localToStage(clip->book()->position()), QPointF(53, 44));
-    QPointF previous = clip->book()->position();
-    for (int frame = 2; frame <= 11; ++frame) {
-        clip->gotoFrame(frame);
-        QPointF at = clip->book()->position();
-        EXPECT_GT(at.x(), previous.x()) << frame;
-        previous = at;
-    }
-    EXPECT_EQ(previous, OpeningClip::BookAt);
-    for (int frame = 12; frame <= 41; ++frame) {
-        clip->gotoFrame(frame);
-        EXPECT_EQ(clip->book()->position(), OpeningClip::BookAt) << frame;
-    }
-    // The spine's right edge, where the cover is hinged, lies on the page
-    // editor's gutter.
-    EXPECT_EQ(clip->localToStage(OpeningClip::BookAt + QPointF(OpeningClip::SpineWidth, 0)).x(), 517);
-}
-
-TEST(OpeningClipTest, TheCoverStaysHingedNearTheSpine)
-{
-    // Where the hinge edge of each part lands on the screen, frame by frame:
-    // it must stay near the spine of the book beneath, so that the cover
-    // reads as turning about it and not sliding.
-    auto clip = makeClip("yellowbookopen");
-    double const spineLeft = OpeningClip::BookAt.x(), spineRight = spineLeft + OpeningClip::SpineWidth;
-    for (int frame = 12; frame <= 41; ++frame) {
-        clip->gotoFrame(frame);
-        int part = clip->partShown();
-        auto picture = clip->part(part);
-        QRectF art = part == 1 ? OpeningClip::OutsidePlacement : OpeningClip::InsidePlacement;
-        // The outside is hinged on its left edge, the inside on its right.
-        double hx = part == 1 ? art.left() : art.right();
-        QPointF mid = picture->projection().map(QPointF(hx, art.center().y()));
-        EXPECT_GT(mid.x(), spineLeft - 20) << frame;
-        EXPECT_LT(mid.x(), spineRight + 20) << frame;
-        // The free edge swings from right of the spine to left of it.
-        double fx = part == 1 ? art.right() : art.left();
-        QPointF free = picture->projection().map(QPointF(fx, art.center().y()));
-        if (frame < 31) {
-            EXPECT_GT(free.x(), spineRight) << frame;
-        } else if (frame >= 36) {
-            EXPECT_LT(free.x(), spineLeft) << frame;
+    AppSetup::init();
+    for (bool reading : { false, true }) {
+        SCOPED_TRACE(reading ? "read" : "edit");
+        auto clip = OpeningClip::create("red", reading);
+        auto const& book = OpeningClip::bookFor(reading);
+        // Frame 1 lies exactly where the cover preview showed the cover art.
+        clip->setPosition(OpeningClip::PlacedAt.x(), OpeningClip::PlacedAt.y());
+        clip->gotoFrame(1);
+        auto closed = clip->closedBook();
+        EXPECT_EQ(clip->localToStage(closed->position()), QPointF(53, 44));
+        EXPECT_EQ(closed->scaleX(), 1);
+        QPointF previous = closed->position();
+        for (int frame = 2; frame <= 11; ++frame) {
+            clip->gotoFrame(frame);
+            EXPECT_GT(closed->x(), previous.x()) << frame;
+            EXPECT_LT(closed->scaleX(), 1) << frame;
+            previous = closed->position();
+        }
+        EXPECT_EQ(previous, book.closedAt);
+        EXPECT_DOUBLE_EQ(closed->scaleX(), book.coverScale);
+        // The spine's right edge, where the cover is hinged, lies on the
+        // page editor's gutter.
+        double const gutter = 517.5;
+        EXPECT_NEAR(clip->localToStage(book.closedAt + QPointF(OpeningClip::SpineWidth * book.coverScale, 0)).x(), gutter, 0.01);
+        EXPECT_NEAR(clip->localToStage(QPointF(book.gutterX, 0)).x(), gutter, 0.01);
+        for (int frame = 12; frame <= 41; ++frame) {
+            clip->gotoFrame(frame);
+            EXPECT_FALSE(closed->isVisible()) << frame;
         }
     }
+}
+
+TEST(OpeningClipTest, TheTurningCoverStaysOnTheScreenInEveryFrame)
+{
+    AppSetup::init();
+    for (bool reading : { false, true }) {
+        auto clip = OpeningClip::create("green", reading);
+        clip->setPosition(OpeningClip::PlacedAt.x(), OpeningClip::PlacedAt.y());
+        for (int frame = 1; frame <= 41; ++frame) {
+            clip->gotoFrame(frame);
+            QRectF const screen(0, 0, 1024, 600);
+            for (auto const& o : clip->children()) {
+                if (!o->isVisible() || o == clip->backdrop())
+                    continue;
+                QRectF b = o->bounds();
+                QRectF on(clip->localToStage(b.topLeft()), clip->localToStage(b.bottomRight()));
+                EXPECT_TRUE(screen.contains(on)) << (reading ? "read" : "edit") << " frame " << frame << " " << o->name().toStdString()
+                                                 << ": " << on.left() << ".." << on.right() << " x " << on.top() << ".." << on.bottom();
+            }
+        }
+    }
+}
+
+TEST(OpeningClipTest, TheCoverStaysHingedNearTheGutter)
+{
+    AppSetup::init();
+    // Where the hinge edge of each part lands on the screen, frame by frame:
+    // it must stay near the gutter of the book beneath, so that the cover
+    // reads as turning about it and not sliding. The authored poses move the
+    // turning origin by up to 65 pixels.
+    for (bool reading : { false, true }) {
+        SCOPED_TRACE(reading ? "read" : "edit");
+        auto clip = OpeningClip::create("yellow", reading);
+        auto const& book = OpeningClip::bookFor(reading);
+        for (int frame = 12; frame <= 41; ++frame) {
+            clip->gotoFrame(frame);
+            int part = clip->partShown();
+            auto picture = clip->part(part);
+            QRectF art = part == 1 ? book.outside : book.inside;
+            // The outside is hinged on its left edge, the inside on its right.
+            double hx = part == 1 ? art.left() : art.right();
+            QPointF mid = picture->projection().map(QPointF(hx, art.center().y()));
+            EXPECT_NEAR(mid.x(), book.gutterX, 70) << frame << " hinge at " << mid.x();
+            // The free edge swings from right of the gutter to left of it.
+            double fx = part == 1 ? art.right() : art.left();
+            QPointF free = picture->projection().map(QPointF(fx, art.center().y()));
+            if (frame < 31) {
+                EXPECT_GT(free.x(), mid.x() + 20) << frame << " free edge at " << free.x() << ", hinge " << mid.x();
+            } else if (frame >= 36) {
+                EXPECT_LT(free.x(), book.gutterX - 150) << frame << " free edge at " << free.x();
+            }
+        }
+    }
+}
+
+TEST(OpeningClipTest, TheCoverCarriesTheTitleAndNameItWasGiven)
+{
+    AppSetup::init();
+    auto clip = OpeningClip::create("blue", false);
+    clip->showCover("Moon Boat", "Ivo");
+    ASSERT_TRUE(clip->titleLine() && clip->authorLine());
+    EXPECT_EQ(clip->titleLine()->text(), "Moon Boat");
+    EXPECT_EQ(clip->authorLine()->text(), "By:  Ivo");
+    EXPECT_EQ(clip->titleLine()->parent(), clip->closedBook().get());
+    // Given again, the lines are replaced, not added.
+    clip->showCover("Sun Boat", "Ivo");
+    EXPECT_EQ(clip->closedBook()->numChildren(), 3);
+    EXPECT_EQ(clip->titleLine()->text(), "Sun Boat");
 }
 
 }
