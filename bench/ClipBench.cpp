@@ -1,63 +1,107 @@
 // SPDX-License-Identifier: MIT
-// Playing a book-opening clip as the window does: on each of its 40 ticks
-// the clip advances one frame and the area that changed is painted again
-// into a 1024 × 600 raster on one thread, from OPEN to the frame the next
-// screen takes over on.
+// Opening a book as a child does: the app on an offscreen stage, a second
+// of looking at the cover (24 ticks, as the window paints them), then OPEN
+// and every tick until the next screen has been painted for the first time:
+// the page editor after the edit clip, page 1 after the read clip. Each tick
+// advances the display and paints the area that changed into a 1024 × 600
+// raster on one thread, as the window does.
 //
-//   ClipPlay/0   the edit clip, over the preview's background
-//   ClipPlay/1   the read clip
+//   OpenBook/0   a new book's cover preview, OPEN, the edit clip, the editor
+//   OpenBook/1   a book's cover in the reader, OPEN, the read clip, page 1
 //
-// Beside each, the steady frame it has to fit in: one tick of the display
-// (24 a second). The counters give the mean and the slowest frame and their
-// ratio to that tick.
+// The counters give the mean and the slowest frame from OPEN on, beside the
+// tick of the display (24 a second) they must fit in, and their ratio.
 #include "AppSetup.h"
 #include "BenchSupport.h"
+#include "CoverCreator.h"
+#include "Fablewick.h"
 #include "art/OpeningClip.h"
+#include "book/Catalog.h"
 #include "runtime/Art.h"
+#include "runtime/FileDialogs.h"
+#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
-void ClipPlay(benchmark::State& state)
+QByteArray const book = "<book><title>The Dragon Who Loved Socks</title><author>Mia</author><color>green</color><pages><1>"
+                        "<Text><x>519</x><y>25</y><text>Once upon a time</text></Text>"
+                        "<SunIcon><x>300</x><y>60</y><scaleX>1</scaleX><scaleY>1</scaleY><rotation>0</rotation></SunIcon>"
+                        "</1></pages></book>";
+
+void OpenBook(benchmark::State& state)
 {
     bool const reading = state.range(0) != 0;
+    AppSetup::init();
     double slowest = 0, total = 0;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        rt::Art::clearCaches();
+        auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
+        rt::FileDialogs::setInstance(dialogs);
         rt::Stage stage;
+        qint64 now = 0;
+        stage.setClock([&now] { return now; });
         QImage frame(rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied);
-        auto full = rt::Art::make(QStringLiteral("FullBG"));
-        full->setPosition(-2, 0);
-        stage.root()->addChild(full);
+        auto paint = [&] { paintLikeTheWindow(stage, frame, stage.dirtyRect()); };
+        auto tick = [&] {
+            now += 1000 / rt::Stage::FramesPerSecond;
+            stage.tick();
+            paint();
+        };
+        auto click = [&](rt::DisplayObjectPtr const& o) {
+            now += 1000;
+            stage.click(o->parent()->localToStage(o->bounds().center()));
+            paint();
+        };
+        auto app = Fablewick::create();
+        stage.root()->addChild(app);
         paintLikeTheWindow(stage, frame, QRectF(0, 0, rt::Stage::Width, rt::Stage::Height));
+        rt::DisplayObjectPtr open;
+        if (reading) {
+            dialogs->files[QStringLiteral("/b.xml")] = book;
+            dialogs->browseAnswers.push_back(QStringLiteral("/b.xml"));
+            click(app->readBtn());
+        } else {
+            click(app->createBtn());
+            for (auto const& child : app->coverMngr()->children())
+                if (child->name() == Catalog::colour(QStringLiteral("green"))->box)
+                    open = child;
+            click(open);
+        }
+        for (auto const& c : app->children())
+            if (auto screen = std::dynamic_pointer_cast<rt::Container>(c))
+                for (auto const& child : screen->children())
+                    if (child->name() == QStringLiteral("OpenCloud"))
+                        open = child;
+        for (int i = 0; i < rt::Stage::FramesPerSecond; ++i)
+            tick();
         state.ResumeTiming();
-        // OPEN: the clip made, its cover given its lines, and shown.
+
         QElapsedTimer t;
         t.start();
-        auto clip = OpeningClip::create(QStringLiteral("green"), reading);
-        clip->showCover(QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Mia"));
-        clip->setPosition(OpeningClip::PlacedAt.x(), OpeningClip::PlacedAt.y());
-        stage.root()->addChild(clip);
-        paintLikeTheWindow(stage, frame, stage.dirtyRect());
+        click(open);
         double ms = t.nsecsElapsed() / 1e6;
-        if (qEnvironmentVariableIsSet("FABLEWICK_BENCH_FRAMES"))
-            std::fprintf(stderr, "frame 1: %.1f ms\n", ms);
-        for (int tick = 1; tick < OpeningClip::Frames; ++tick) {
+        // 40 ticks bring the clip to its last frame, on which the next screen
+        // takes over and is painted; one more for good measure.
+        for (int i = 0; i <= OpeningClip::Frames; ++i) {
             slowest = std::max(slowest, ms), total += ms, ++frames;
-            t.restart();
-            stage.tick();
-            paintLikeTheWindow(stage, frame, stage.dirtyRect());
-            ms = t.nsecsElapsed() / 1e6;
             if (qEnvironmentVariableIsSet("FABLEWICK_BENCH_FRAMES"))
-                std::fprintf(stderr, "frame %d: %.1f ms\n", tick + 1, ms);
+                std::fprintf(stderr, "tick %d: %.1f ms\n", i, ms);
+            t.restart();
+            tick();
+            ms = t.nsecsElapsed() / 1e6;
         }
         slowest = std::max(slowest, ms), total += ms, ++frames;
         benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        stage.root()->removeChild(app);
+        rt::FileDialogs::setInstance(nullptr);
+        state.ResumeTiming();
     }
     double const tickMs = 1000.0 / rt::Stage::FramesPerSecond;
     state.counters["meanFrameMs"] = total / frames;
@@ -65,6 +109,6 @@ void ClipPlay(benchmark::State& state)
     state.counters["tickMs"] = tickMs;
     state.counters["slowestPerTick"] = slowest / tickMs;
 }
-BENCHMARK(ClipPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OpenBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }

@@ -4,10 +4,10 @@
 #include "CoverCreator.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "art/OpeningClip.h"
 #include "book/Catalog.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
-#include "art/OpeningClip.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 
@@ -96,9 +96,31 @@ void BookReader::openBook()
 
 void BookReader::newFrame()
 {
-    if (m_bookcov && m_bookcov->currentFrame() == m_bookcov->totalFrames()) {
+    if (!m_bookcov)
+        return;
+    if (m_bookcov->currentFrame() == m_bookcov->totalFrames()) {
         m_clipWatch.disconnect();
         stopVideo();
+        return;
+    }
+    // While the book settles open, the art of page 1 is rendered ahead: the
+    // page art, then its pictures.
+    rt::Stage* s = stage();
+    if (m_bookcov->currentFrame() < WarmFromFrame || m_openingWarm < 0 || !s)
+        return;
+    if (!m_warmPageArt) {
+        auto art = Catalog::colour(m_colour);
+        m_warmPageArt = rt::Art::make(art ? art->pageArt : QString());
+        m_warmPageArt->setPosition(PageAt.x(), PageAt.y());
+    }
+    if (m_openingWarm == 0) {
+        Functions::warmArt(*m_warmPageArt, s->deviceTransform(), 0, WarmBudgetMs);
+        m_openingWarm = 1;
+        return;
+    }
+    if (auto page1 = PageEditor::page(1)) {
+        int const at = Functions::warmArt(*page1, s->deviceTransform(), m_openingWarm - 1, WarmBudgetMs);
+        m_openingWarm = at < 0 ? -1 : at + 1;
     }
 }
 
@@ -145,7 +167,9 @@ void BookReader::pageBuilder()
     if (m_inital) {
         m_inital = false;
         auto art = Catalog::colour(m_colour);
-        m_page = rt::Art::make(art ? art->pageArt : QString());
+        // The one rendered ahead during the opening clip, if there was one.
+        m_page = m_warmPageArt ? m_warmPageArt : rt::Art::make(art ? art->pageArt : QString());
+        m_warmPageArt.reset();
         m_page->setPosition(PageAt.x(), PageAt.y());
         addChild(m_page);
 

@@ -126,6 +126,13 @@ private:
     int m_warmed { 0 };
     // How many pictures a tick may render ahead: well within a tick's spare time.
     static constexpr int WarmPerTick = 12;
+    // From this frame of the opening clip, whose last frames cost little to
+    // paint, page 1's art is rendered ahead, for at most this long a tick.
+    // The page art is held until the page view makes its own.
+    static constexpr int WarmFromFrame = 30;
+    static constexpr double WarmBudgetMs = 12;
+    int m_openingWarm { 0 }; // 0: the page art next; n: page 1's (n - 1)th symbol; -1: done
+    rt::DisplayObjectPtr m_warmPageArt;
 };
 
 using BookReaderPtr = std::shared_ptr<BookReader>;

@@ -8,6 +8,7 @@
 #include "book/Catalog.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
+#include "runtime/Stage.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 #include "save/XmlReader.h"
@@ -142,7 +143,20 @@ bool CoverCreator::buildCover()
     back->setPosition(BackAt.x(), BackAt.y());
     back->clicked.connect([self](rt::PointerEvent const&) { self->bcktoMain(); });
     addChild(back);
+    if (!m_warmWatch.isConnected() && !m_warmBackdrop)
+        m_warmWatch = enterFrame.connect([self] { self->warmBackdrop(); });
     return true;
+}
+
+void CoverCreator::warmBackdrop()
+{
+    m_warmWatch.disconnect();
+    rt::Stage* s = stage();
+    auto backdrop = std::dynamic_pointer_cast<rt::ArtSymbol>(rt::Art::make(QStringLiteral("PageEditorBG")));
+    if (!s || !backdrop)
+        return;
+    backdrop->prepare(s->deviceTransform());
+    m_warmBackdrop = backdrop;
 }
 
 void CoverCreator::openBook()
@@ -187,10 +201,18 @@ void CoverCreator::openBook()
 
 void CoverCreator::newFrame()
 {
-    if (m_bookcov && m_bookcov->currentFrame() == m_bookcov->totalFrames()) {
+    if (!m_bookcov)
+        return;
+    if (m_bookcov->currentFrame() == m_bookcov->totalFrames()) {
         m_clipWatch.disconnect();
         stopVideo();
+        return;
     }
+    // While the book settles open, the page editor's art is rendered ahead,
+    // so that its first frame does not stall.
+    rt::Stage* s = stage();
+    if (m_bookcov->currentFrame() >= WarmFromFrame && m_editorWarm >= 0 && Fablewick::pgedt && s)
+        m_editorWarm = Functions::warmArt(*Fablewick::pgedt, s->deviceTransform(), m_editorWarm, WarmBudgetMs);
 }
 
 void CoverCreator::stopVideo()
@@ -200,10 +222,12 @@ void CoverCreator::stopVideo()
     Functions::removeEverything(*this);
     m_bookcov.reset();
     if (auto* main = parent()) {
-        auto bg = rt::Art::make(QStringLiteral("PageEditorBG"));
+        // The one rendered ahead, if the preview had a tick to do it in.
+        auto bg = m_warmBackdrop ? m_warmBackdrop : rt::Art::make(QStringLiteral("PageEditorBG"));
         bg->setPosition(-2, 0);
         main->addChildAt(bg, 1);
     }
+    m_warmBackdrop.reset();
     if (Fablewick::pgedt)
         addChild(Fablewick::pgedt);
     m_opening = false;

@@ -71,6 +71,18 @@ private:
     std::shared_ptr<rt::Clip> m_bookcov;
     rt::Signal<>::Connection m_clipWatch;
     bool m_opening { false };
+    // The page editor's background, rendered in a tick while the preview
+    // waits, so that the opening clip that fades it in does not stall on
+    // it; held until the page editor shows it.
+    void warmBackdrop();
+    rt::Signal<>::Connection m_warmWatch;
+    rt::DisplayObjectPtr m_warmBackdrop;
+    // From this frame of the opening clip, whose last frames cost little to
+    // paint, the page editor's art is rendered ahead, for at most this long
+    // a tick.
+    static constexpr int WarmFromFrame = 30;
+    static constexpr double WarmBudgetMs = 12;
+    int m_editorWarm { 0 }; // the next symbol to render; -1: done
 };
 
 using CoverCreatorPtr = std::shared_ptr<CoverCreator>;

@@ -189,6 +189,13 @@ void Container::setChildIndex(DisplayObjectPtr const& child, int index)
     keep->invalidateBounds();
 }
 
+void Container::setClipRect(std::optional<QRectF> rect)
+{
+    invalidate();
+    m_clip = rect;
+    invalidate();
+}
+
 QRectF Container::localBounds() const
 {
     makeChildren();

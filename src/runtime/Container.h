@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -58,6 +59,12 @@ public:
 
     QRectF localBounds() const override;
 
+    // Children are drawn only inside this rectangle of the container's own
+    // coordinates; none (the default) draws them whole. Drawing alone: hits
+    // and bounds ignore it.
+    void setClipRect(std::optional<QRectF> rect);
+    std::optional<QRectF> const& clipRect() const { return m_clip; }
+
     // Whether the pointer can reach this container's children.
     bool mouseChildren() const { return m_mouseChildren; }
     void setMouseChildren(bool e) { m_mouseChildren = e; }
@@ -66,6 +73,7 @@ protected:
     Container() = default;
 
 private:
+    std::optional<QRectF> m_clip;
     friend class Stage;
     bool refuses(DisplayObject const& child) const;
     void makeChildren() const

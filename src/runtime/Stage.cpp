@@ -393,9 +393,23 @@ void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDe
         p.setTransform(toDevice);
         o.paintContent(p, toDevice);
     }
-    if (auto* c = dynamic_cast<Container const*>(&o))
+    auto* c = dynamic_cast<Container const*>(&o);
+    if (!c)
+        return;
+    if (auto const& clip = c->clipRect()) {
+        QRectF const inDevice = toDevice.mapRect(*clip).intersected(deviceClip);
+        if (inDevice.isEmpty())
+            return;
+        p.save();
+        p.setTransform(toDevice);
+        p.setClipRect(*clip, Qt::IntersectClip);
         for (auto const& child : c->children())
-            paintTree(*child, p, toDevice, alpha, deviceClip);
+            paintTree(*child, p, toDevice, alpha, inDevice);
+        p.restore();
+        return;
+    }
+    for (auto const& child : c->children())
+        paintTree(*child, p, toDevice, alpha, deviceClip);
 }
 
 }

@@ -109,24 +109,19 @@ QPointF OpeningClip::closedPlaceAt(Book const& b, int frame)
 
 namespace {
 
-// A picture that lies flat in the clip, drawn by `paint` in the clip's
-// coordinates within `box`.
-std::shared_ptr<rt::PerspectivePicture> flat(QRectF box, rt::PerspectivePicture::Painter paint)
+// The art of `art` with its origin at `at` and scaled by `scale`, drawn
+// only inside `clip` (the clip's coordinates).
+std::shared_ptr<rt::Container> artCutTo(QString const& art, QPointF at, double scale, QRectF clip)
 {
-    auto p = rt::PerspectivePicture::create(box, std::move(paint));
-    p->setPose({ QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0) }, { {}, 1000 });
-    p->setMouseEnabled(false);
-    return p;
-}
-
-// Art drawn at `at`, cut to `part` of it (the art's coordinates).
-rt::PerspectivePicture::Painter artPart(QString art, QPointF at, QRectF part)
-{
-    return [art, at, part](QPainter& p) {
-        p.translate(at);
-        p.setClipRect(part, Qt::IntersectClip);
-        rt::paintArt(art, p);
-    };
+    auto c = rt::Container::create();
+    c->setMouseEnabled(false);
+    c->setClipRect(clip);
+    auto a = rt::Art::make(art);
+    a->setMouseEnabled(false);
+    a->setPosition(at.x(), at.y());
+    a->setScale(scale);
+    c->addChild(a);
+    return c;
 }
 
 }
@@ -154,17 +149,14 @@ std::shared_ptr<OpeningClip> OpeningClip::create(QString const& colourKey, bool 
     }
     QRectF const left(spreadBox.left(), spreadBox.top(), b.splitX - spreadBox.left(), spreadBox.height());
     QRectF const right(b.splitX, spreadBox.top(), spreadBox.right() - b.splitX, spreadBox.height());
-    c->m_rightPage = flat(right.translated(b.spreadAt), artPart(c->m_spreadArt, b.spreadAt, right));
-    c->m_leftPage = flat(left.translated(b.spreadAt), artPart(c->m_spreadArt, b.spreadAt, left));
-    c->m_spread = flat(spreadBox.translated(b.spreadAt), artPart(c->m_spreadArt, b.spreadAt, spreadBox));
+    c->m_rightPage = artCutTo(c->m_spreadArt, b.spreadAt, 1, right.translated(b.spreadAt));
+    c->m_leftPage = artCutTo(c->m_spreadArt, b.spreadAt, 1, left.translated(b.spreadAt));
+    c->m_spread = rt::Art::make(c->m_spreadArt);
+    c->m_spread->setMouseEnabled(false);
+    c->m_spread->setPosition(b.spreadAt.x(), b.spreadAt.y());
     QRectF const spine(cover.left(), cover.top(), SpineWidth, cover.height());
-    c->m_spine = flat(QRectF(b.closedAt, spine.size() * b.coverScale), [art = c->m_coverArt, b, spine](QPainter& p) {
-        p.translate(b.closedAt);
-        p.scale(b.coverScale, b.coverScale);
-        p.setClipRect(spine, Qt::IntersectClip);
-        rt::paintArt(art, p);
-    });
-    for (auto const& piece : { c->m_rightPage, c->m_leftPage, c->m_spread, c->m_spine })
+    c->m_spine = artCutTo(c->m_coverArt, b.closedAt, b.coverScale, QRectF(b.closedAt, spine.size() * b.coverScale));
+    for (auto const& piece : { rt::DisplayObjectPtr(c->m_rightPage), rt::DisplayObjectPtr(c->m_leftPage), c->m_spread, rt::DisplayObjectPtr(c->m_spine) })
         c->addChild(piece);
 
     // The closed book: the preview's cover art, with its lines once the

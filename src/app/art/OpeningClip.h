@@ -108,7 +108,8 @@ private:
     bool m_reading;
     QString m_coverArt, m_spreadArt;
     rt::DisplayObjectPtr m_backdrop;
-    std::shared_ptr<rt::PerspectivePicture> m_rightPage, m_leftPage, m_spread, m_spine;
+    std::shared_ptr<rt::Container> m_rightPage, m_leftPage, m_spine;
+    rt::DisplayObjectPtr m_spread;
     std::shared_ptr<rt::Container> m_closed;
     // The cover's two lines, which the closed book shows and the turning
     // cover draws.

@@ -224,8 +224,8 @@ TEST(OpeningClipTest, TheTurningCoverStaysOnTheScreenInEveryFrame)
         for (int frame = 1; frame <= 41; ++frame) {
             clip->gotoFrame(frame);
             QRectF const screen(0, 0, 1024, 600);
-            for (auto const& o : clip->children()) {
-                if (!o->isVisible() || o == clip->backdrop())
+            for (rt::DisplayObjectPtr const& o : { rt::DisplayObjectPtr(clip->part(1)), rt::DisplayObjectPtr(clip->part(2)), rt::DisplayObjectPtr(clip->closedBook()) }) {
+                if (!o->isVisible())
                     continue;
                 QRectF b = o->bounds();
                 QRectF on(clip->localToStage(b.topLeft()), clip->localToStage(b.bottomRight()));
