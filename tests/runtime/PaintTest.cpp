@@ -183,6 +183,34 @@ TEST_F(PaintTest, WhatLiesOutsideTheClipIsNotPainted)
     EXPECT_EQ(faded->paints, 0);
 }
 
+TEST_F(PaintTest, AContainerWithAClipDrawsItsChildrenOnlyInsideIt)
+{
+    // The square at (100, 50) in a container at (5, 0) that clips to the
+    // square's left half, at its own scale of 2.
+    auto cut = Container::create();
+    cut->setPosition(5, 0);
+    cut->setScale(2);
+    cut->addChild(square);
+    square->setPosition(50, 25);
+    cut->setClipRect(QRectF(50, 25, 10, 20));
+    stage.root()->addChild(cut);
+    auto beside = Counter::create();
+    beside->setPosition(70, 25);
+    cut->addChild(beside);
+    QImage img = stage.renderToImage(1.0);
+    // The square covers 105..145 × 50..90 on the stage; the clip 105..125.
+    EXPECT_TRUE(near(at(img, 110, 70), red));
+    EXPECT_TRUE(near(at(img, 124, 70), red));
+    EXPECT_TRUE(near(at(img, 127, 70), white));
+    EXPECT_TRUE(near(at(img, 140, 70), white));
+    // Wholly outside the clip: not painted at all.
+    EXPECT_EQ(beside->paints, 0);
+    cut->setClipRect(std::nullopt);
+    img = stage.renderToImage(1.0);
+    EXPECT_TRUE(near(at(img, 140, 70), red));
+    EXPECT_EQ(beside->paints, 1);
+}
+
 TEST_F(PaintTest, APosedPictureIsSeenInPerspective)
 {
     stage.root()->removeChild(square);
