@@ -11,13 +11,14 @@
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "book/BookLimits.h"
 #include "book/Catalog.h"
+#include "codec/XmlReader.h"
+#include "codec/XmlWriter.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
-#include "save/XmlWriter.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -296,7 +297,7 @@ void sizes(benchmark::internal::Benchmark* b)
 // it, the rebuild stops.
 void bookSizes(benchmark::internal::Benchmark* b)
 {
-    b->Arg(10)->Arg(100)->Arg(xml::BookLimits::maxPages)->Unit(benchmark::kMillisecond);
+    b->Arg(10)->Arg(100)->Arg(BookLimits::maxPages)->Unit(benchmark::kMillisecond);
 }
 
 }

@@ -9,9 +9,9 @@
 // What the allocator keeps or gives back between runs can double the larger
 // books' times on a busy machine; compare minimums over interleaved runs:
 //   CodecBench --benchmark_enable_random_interleaving=true --benchmark_repetitions=10
-#include "save/NumberFormat.h"
-#include "save/XmlReader.h"
-#include "save/XmlWriter.h"
+#include "codec/NumberFormat.h"
+#include "codec/XmlReader.h"
+#include "codec/XmlWriter.h"
 
 #include <benchmark/benchmark.h>
 

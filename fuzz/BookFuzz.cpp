@@ -11,12 +11,12 @@
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "codec/XmlWriter.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
-#include "save/XmlWriter.h"
 
 #include <QApplication>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // refuse any file with a NUL byte, and must explain every refusal. Whatever
 // it accepts must write out and read back as the same tree, and writing that
 // tree again must give the same text. No kept text is longer than the limit.
-#include "save/XmlReader.h"
-#include "save/XmlWriter.h"
+#include "codec/XmlReader.h"
+#include "codec/XmlWriter.h"
 
 #include <cstdint>
 #include <cstdio>

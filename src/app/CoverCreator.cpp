@@ -5,13 +5,14 @@
 #include "Icons/Text.h"
 #include "PageEditor.h"
 #include "art/CoverLayout.h"
+#include "book/BookLimits.h"
 #include "book/Catalog.h"
+#include "codec/XmlReader.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
 
 QString CoverCreator::titleStr;
 QString CoverCreator::authorStr;
@@ -53,7 +54,7 @@ std::shared_ptr<rt::TextField> CoverCreator::makeField(double y)
     f->setFontSource(rt::FontSource::Device);
     // A book file keeps no longer a cover line: past it, the book would
     // not open again.
-    f->setMaxChars(xml::BookLimits::maxCoverFieldChars);
+    f->setMaxChars(BookLimits::maxCoverFieldChars);
     return f;
 }
 

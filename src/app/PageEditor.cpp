@@ -3,9 +3,10 @@
 
 #include "Fablewick.h"
 #include "Icons/Text.h"
+#include "book/BookLimits.h"
+#include "codec/XmlReader.h"
 #include "runtime/Art.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
 #include "toolbar/BottomBar.h"
 #include "toolbar/RightBar.h"
 
@@ -116,7 +117,7 @@ void PageEditor::nextPg()
 {
     auto shown = currentPage();
     // A book has no more pages than a book file keeps.
-    if (!shown || shown->numChildren() < 3 || pageNum >= xml::BookLimits::maxPages)
+    if (!shown || shown->numChildren() < 3 || pageNum >= BookLimits::maxPages)
         return;
     removeChild(shown);
     pageNum += 1;

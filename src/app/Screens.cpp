@@ -6,13 +6,14 @@
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "PageEditor.h"
+#include "book/BookLimits.h"
 #include "book/Catalog.h"
+#include "codec/XmlReader.h"
 #include "runtime/Clip.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/FileWrite.h"
 #include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
-#include "save/XmlReader.h"
 #include "toolbar/BottomBar.h"
 
 #include <cerrno>
@@ -170,7 +171,7 @@ std::map<QString, Driver> const& drivers()
     // cover it shows.
     d["load-stopped"] = [](Run& r) {
         QByteArray book = "<book><title>Stickers</title><author>Sam</author><color>green</color><pages><1><Text/>";
-        for (int i = 0; i <= xml::BookLimits::maxPicturesPerPage; ++i)
+        for (int i = 0; i <= BookLimits::maxPicturesPerPage; ++i)
             book += "<SunIcon/>";
         r.dialogs->files[QStringLiteral("book.xml")] = book + "</1></pages></book>";
         r.dialogs->browseAnswers.push_back(QStringLiteral("book.xml"));

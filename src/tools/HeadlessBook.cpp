@@ -2,10 +2,10 @@
 #include "HeadlessBook.h"
 
 #include "AppSetup.h"
+#include "codec/XmlReader.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/ScriptedFileDialogs.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,15 +3,15 @@
 // reads a book with the app's own reader, on a main object that no window
 // shows, and prints what the app would make of it as one JSON object;
 // `export` renders a book to PDF or PNG.
-#include "Export.h"
-#include "HeadlessBook.h"
-#include "Fablewick.h"
 #include "CoverCreator.h"
+#include "Export.h"
+#include "Fablewick.h"
+#include "HeadlessBook.h"
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "codec/NumberFormat.h"
 #include "runtime/Stage.h"
-#include "save/NumberFormat.h"
 #include "save/SaveXML.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "save/NumberFormat.h"
+#include "codec/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

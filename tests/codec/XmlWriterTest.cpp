@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "save/XmlWriter.h"
+#include "codec/XmlWriter.h"
 
 #include "codec/CodecSupport.h"
 
-#include "save/NumberFormat.h"
-#include "save/XmlReader.h"
+#include "codec/NumberFormat.h"
+#include "codec/XmlReader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "Icons/PictureIcon.h"
 
 #include "PageEditor.h"
+#include "book/BookLimits.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
@@ -98,7 +99,7 @@ void PictureIcon::pinch(rt::GestureEvent const& e)
         break;
     case rt::GestureEvent::Phase::Update:
     case rt::GestureEvent::Phase::End: {
-        double s = std::clamp(m_pinchScale * e.scale, MinScale, MaxScale);
+        double s = std::clamp(m_pinchScale * e.scale, BookLimits::minScale, BookLimits::maxScale);
         setScaleX(s);
         setScaleY(s);
         setRotation(m_pinchRotation + e.rotation);

@@ -21,8 +21,6 @@ public:
 
     // The scales that two fingers can give a picture, as the right bar's
     // Plus and Minus can at most.
-    static constexpr double MinScale = 0.1;
-    static constexpr double MaxScale = 3.1;
     bool isDragging() const;
 
     QRectF contentBounds() const override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "save/XmlElement.h"
+#include "codec/XmlElement.h"
 
 #include <optional>
 

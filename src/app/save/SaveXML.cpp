@@ -8,12 +8,13 @@
 #include "Icons/Text.h"
 #include "PageEditor.h"
 #include "art/MessageBox.h"
+#include "book/BookLimits.h"
+#include "codec/NumberFormat.h"
+#include "codec/XmlReader.h"
+#include "codec/XmlWriter.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/CurrentXML.h"
-#include "save/NumberFormat.h"
-#include "save/XmlReader.h"
-#include "save/XmlWriter.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -242,7 +243,7 @@ void tellStop(bool opened)
     auto const& stop = SaveXML::lastStop;
     if (!stop || stop->limit == SaveXML::Limit::None)
         return;
-    using L = xml::BookLimits;
+    using L = BookLimits;
     QString reason;
     switch (stop->limit) {
     case SaveXML::Limit::Pages:
@@ -300,10 +301,10 @@ QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut = null
 bool textTooLong(xml::Element const& itemEl)
 {
     auto const* c = itemEl.child(2);
-    if (!c || c->text.size() <= static_cast<std::size_t>(xml::BookLimits::maxPageTextChars))
+    if (!c || c->text.size() <= static_cast<std::size_t>(BookLimits::maxPageTextChars))
         return false;
     bool cut = false;
-    textOf(itemEl, 2, xml::BookLimits::maxPageTextChars, &cut);
+    textOf(itemEl, 2, BookLimits::maxPageTextChars, &cut);
     return cut;
 }
 
@@ -326,12 +327,12 @@ double numberOf(xml::Element const& e, std::size_t i, double fallback, double lo
 // them, the two apart if the file has them so.
 void placeItem(rt::DisplayObject& item, xml::Element const& e, bool withScale)
 {
-    double const far = xml::BookLimits::maxCoordinate;
+    double const far = BookLimits::maxCoordinate;
     item.setPosition(numberOf(e, 0, 0, -far, far), numberOf(e, 1, 0, -far, far));
     if (!withScale)
         return;
-    item.setScaleX(numberOf(e, 2, 1, PictureIcon::MinScale, PictureIcon::MaxScale));
-    item.setScaleY(numberOf(e, 3, 1, PictureIcon::MinScale, PictureIcon::MaxScale));
+    item.setScaleX(numberOf(e, 2, 1, BookLimits::minScale, BookLimits::maxScale));
+    item.setScaleY(numberOf(e, 3, 1, BookLimits::minScale, BookLimits::maxScale));
     item.setRotation(numberOf(e, 4, 0, -1e9, 1e9));
 }
 
@@ -367,7 +368,7 @@ void makeItems(rt::Container& page, xml::Element const& pageEl, std::size_t coun
             // text item keeps its default place.
             if (forEditing)
                 placeItem(*t, itemEl, false);
-            t->setText(textOf(itemEl, 2, xml::BookLimits::maxPageTextChars));
+            t->setText(textOf(itemEl, 2, BookLimits::maxPageTextChars));
             page.addChild(t);
         } else if (kind.what == Items::ItemKind::Picture) {
             rt::DisplayObjectPtr item = forEditing ? rt::DisplayObjectPtr(PictureIcon::create(kind.picture)) : Items::makeReadOnlyPicture(kind.picture);
@@ -481,7 +482,7 @@ namespace {
 // when it is first wanted.
 bool rebuildFrom(std::shared_ptr<xml::Element const> const& doc, bool forEditing)
 {
-    using L = xml::BookLimits;
+    using L = BookLimits;
     auto const* pagesEl = doc->child(3);
     if (!pagesEl)
         return true;
@@ -571,7 +572,7 @@ void SaveXML::setupBook()
         field->clear();
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         bool cut = false;
-        *fields[i] = textOf(root, i, xml::BookLimits::maxCoverFieldChars, &cut);
+        *fields[i] = textOf(root, i, BookLimits::maxCoverFieldChars, &cut);
         if (cut) {
             lastStop = Stop { 0, qstr(root.child(i)->name), Limit::CoverField };
             tellStop(false);
@@ -596,7 +597,7 @@ void SaveXML::setupBook()
 
 QString SaveXML::limitText(Limit limit)
 {
-    using L = xml::BookLimits;
+    using L = BookLimits;
     switch (limit) {
     case Limit::Pages:
         return QStringLiteral("more than %1 pages").arg(L::maxPages);

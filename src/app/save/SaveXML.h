@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "save/XmlElement.h"
-#include "save/XmlReader.h"
+#include "book/BookLimits.h"
+#include "codec/XmlElement.h"
+#include "codec/XmlReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,7 +40,7 @@ public:
 
     // Where the last read stopped, if it did: at an item element outside the
     // closed tables, or at the element that went past one of the book's
-    // limits (xml::BookLimits); reset by every setupBook().
+    // limits (BookLimits); reset by every setupBook().
     enum class Limit { None, Pages, Pictures, PageText, CoverField };
     struct Stop {
         // 0 for the cover.

@@ -3,9 +3,10 @@
 
 #include "Icons/PictureIcon.h"
 #include "PageEditor.h"
+#include "book/BookLimits.h"
 #include "book/Catalog.h"
+#include "codec/XmlReader.h"
 #include "runtime/Art.h"
-#include "save/XmlReader.h"
 
 std::shared_ptr<PictureBtn> PictureBtn::create(QString const& picture)
 {
@@ -33,7 +34,7 @@ void PictureBtn::addtoPage()
 {
     auto page = PageEditor::currentPage();
     // A page holds no more pictures than a book file keeps.
-    if (!page || page->numChildren() - 2 >= xml::BookLimits::maxPicturesPerPage)
+    if (!page || page->numChildren() - 2 >= BookLimits::maxPicturesPerPage)
         return;
     auto item = PictureIcon::create(m_picture);
     item->setPosition(200, 200);

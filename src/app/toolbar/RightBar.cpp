@@ -3,6 +3,7 @@
 
 #include "Icons/PictureIcon.h"
 #include "PageEditor.h"
+#include "book/BookLimits.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 #include "runtime/TextField.h"
@@ -85,19 +86,19 @@ rt::DisplayObjectPtr RightBar::target()
 void RightBar::changeScaleUp()
 {
     auto t = target();
-    if (!t || t->scaleX() > 3)
+    if (!t || t->scaleX() > BookLimits::plusUpTo)
         return;
-    t->setScaleX(t->scaleX() + 0.1);
-    t->setScaleY(t->scaleY() + 0.1);
+    t->setScaleX(t->scaleX() + BookLimits::scaleStep);
+    t->setScaleY(t->scaleY() + BookLimits::scaleStep);
 }
 
 void RightBar::changeScaleDown()
 {
     auto t = target();
-    if (!t || t->scaleX() < 0.2)
+    if (!t || t->scaleX() < BookLimits::minusDownTo)
         return;
-    t->setScaleX(t->scaleX() - 0.1);
-    t->setScaleY(t->scaleY() - 0.1);
+    t->setScaleX(t->scaleX() - BookLimits::scaleStep);
+    t->setScaleY(t->scaleY() - BookLimits::scaleStep);
 }
 
 void RightBar::changeRotate()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/editor/EditorFixture.h"
 
+#include "book/BookLimits.h"
+#include "codec/XmlReader.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(CoverCreatorTest, TheFormShowsTheDefaultsInItsFields)
         EXPECT_EQ(field->type(), rt::TextField::Type::Input);
         EXPECT_FALSE(field->isMultiline());
         // No longer than a book file keeps a cover line.
-        EXPECT_EQ(field->maxChars(), xml::BookLimits::maxCoverFieldChars);
+        EXPECT_EQ(field->maxChars(), BookLimits::maxCoverFieldChars);
         EXPECT_TRUE(field->hasBorder());
         EXPECT_TRUE(field->hasBackground());
         EXPECT_EQ(field->defaultTextFormat().font, "COMIC SANS MS");

@@ -8,10 +8,10 @@
 #include "Icons/Text.h"
 #include "PageEditor.h"
 #include "art/MessageBox.h"
+#include "codec/XmlReader.h"
 #include "runtime/LabelLayer.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
-#include "save/XmlReader.h"
 
 #include <QFile>
 

@@ -4,12 +4,13 @@
 // range, and a book that opens can always be saved and opened again.
 #include "app/save/BookFileSupport.h"
 
+#include "book/BookLimits.h"
 #include "toolbar/BottomBar.h"
 #include "toolbar/RightBar.h"
 
 namespace {
 
-using L = xml::BookLimits;
+using L = BookLimits;
 
 QByteArray const bom = "\xEF\xBB\xBF";
 
@@ -78,7 +79,7 @@ TEST_F(BookLimitsTest, TextsKeepEveryCharacterAndTheColourKeyIsExact)
 
 TEST_F(BookLimitsTest, LoadedScalesComeWithinTheEditorsRange)
 {
-    double const low = PictureIcon::MinScale, high = PictureIcon::MaxScale;
+    double const low = BookLimits::minScale, high = BookLimits::maxScale;
     struct Case {
         QByteArray scaleX, scaleY;
         double wantX, wantY;

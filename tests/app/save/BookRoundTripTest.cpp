@@ -2,7 +2,7 @@
 #include "app/save/BookFileSupport.h"
 
 #include "book/Catalog.h"
-#include "save/XmlWriter.h"
+#include "codec/XmlWriter.h"
 
 #include <random>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/save/BookFileSupport.h"
+#include "book/BookLimits.h"
 
 
 #include <QImage>
@@ -66,10 +67,10 @@ protected:
                 break;
             }
             }
-            EXPECT_LE(CoverCreator::titleStr.size(), xml::BookLimits::maxCoverFieldChars);
+            EXPECT_LE(CoverCreator::titleStr.size(), BookLimits::maxCoverFieldChars);
             if (auto page = PageEditor::page(1); page && page->numChildren() > 1) {
                 auto text = std::dynamic_pointer_cast<Text>(page->childAt(1));
-                EXPECT_LE(text ? text->text().size() : 0, xml::BookLimits::maxPageTextChars);
+                EXPECT_LE(text ? text->text().size() : 0, BookLimits::maxPageTextChars);
             }
             // What was read paints.
             EXPECT_FALSE(stage.renderToImage().isNull());

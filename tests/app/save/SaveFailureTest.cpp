@@ -2,6 +2,7 @@
 #include "app/save/BookFileSupport.h"
 
 
+#include "book/BookLimits.h"
 #include "runtime/FileWrite.h"
 #include "support/ChildProcess.h"
 
@@ -270,7 +271,7 @@ TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)
     PageContent page { "page", {} };
     for (int i = 0; i < 120; ++i)
         page.pictures.push_back({ i % 2 ? "Dog" : "Cat", 1.5 * i, 2.5 * i, 0.75, 15.0 * i });
-    setBook("Big", "Me", "blue", std::vector<PageContent>(xml::BookLimits::maxPages, page));
+    setBook("Big", "Me", "blue", std::vector<PageContent>(BookLimits::maxPages, page));
     SaveXML::writeXML(QStringLiteral("cover"));
     xml::Limits const limits;
     for (int i = 0; i < 4; ++i) {
@@ -289,7 +290,7 @@ TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)
 
     readThroughMenu(last.toUtf8(), QStringLiteral("cover"));
     EXPECT_TRUE(bookShown());
-    EXPECT_EQ(PageEditor::pages.size(), xml::BookLimits::maxPages + 1u);
+    EXPECT_EQ(PageEditor::pages.size(), BookLimits::maxPages + 1u);
     EXPECT_FALSE(SaveXML::lastStop);
 }
 

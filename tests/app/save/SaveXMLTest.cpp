@@ -2,7 +2,8 @@
 #include "app/save/BookFileSupport.h"
 
 #include "BookReader.h"
-#include "save/XmlWriter.h"
+#include "book/BookLimits.h"
+#include "codec/XmlWriter.h"
 
 #include <QImage>
 
@@ -354,9 +355,9 @@ TEST_F(SaveXMLTest, NumbersThatAreNotNumbersGiveUsableValues)
         { "1e999", "1e999", "1e999", 0, 1, 0 },
         { "-1e999", "-inf", "inf", 0, 1, 0 },
         { "nan", "NaN", "nan", 0, 1, 0 },
-        { "", "", "", 0, PictureIcon::MinScale, 0 },
+        { "", "", "", 0, BookLimits::minScale, 0 },
         { " 7 ", "2e0", "195", 7, 2, -165 },
-        { "1e300", "1e300", "1e300", xml::BookLimits::maxCoordinate, PictureIcon::MaxScale, rt::DisplayObject::normalizedRotation(1e9) },
+        { "1e300", "1e300", "1e300", BookLimits::maxCoordinate, BookLimits::maxScale, rt::DisplayObject::normalizedRotation(1e9) },
         { "0x10", "1,5", "12deg", 0, 1, 0 },
     };
     for (auto const& c : cases) {

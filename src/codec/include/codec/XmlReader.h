@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "save/XmlElement.h"
+#include "codec/XmlElement.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,25 +23,6 @@ struct Limits {
     std::size_t maxTextBytes = 64u << 10;
 };
 
-// What a book may hold, beside what a file may cost. A real book never
-// comes near these; a file that goes past one is read as far as it and
-// stops there, as at an element the book does not know. The app keeps to
-// them too, and a book within them, however full, always writes to a file
-// within Limits: at most about 104 KB and 1,205 elements a page (a text of
-// ten thousand "&", two hundred pictures with the longest names and
-// numbers), which is some 52 MB and 603,000 elements for the whole book.
-struct BookLimits {
-    static constexpr int maxPages = 500;
-    static constexpr int maxPicturesPerPage = 200;
-    // Characters (code points) of a page's text, and of a cover field.
-    static constexpr int maxPageTextChars = 10'000;
-    static constexpr int maxCoverFieldChars = 1'000;
-    // A coordinate read beyond this is brought back to it: the editor never
-    // goes near it.
-    static constexpr double maxCoordinate = 100'000;
-};
-// A text the reader cuts is one the book takes as too long in any case.
-static_assert(Limits {}.maxTextBytes > 4 * BookLimits::maxPageTextChars);
 
 struct ParseResult {
     std::optional<Element> root;

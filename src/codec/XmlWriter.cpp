@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "save/XmlWriter.h"
+#include "codec/XmlWriter.h"
 
-#include "save/NumberFormat.h"
+#include "codec/NumberFormat.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "save/XmlReader.h"
+#include "codec/XmlReader.h"
 
 #include <algorithm>
 #include <array>
