@@ -15,8 +15,8 @@
 #include "book/Catalog.h"
 #include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
+#include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
 

@@ -17,9 +17,9 @@
 #include "Fablewick.h"
 #include "art/OpeningClip.h"
 #include "book/Catalog.h"
+#include "harness/ScriptedFileDialogs.h"
 #include "runtime/Art.h"
 #include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 
 #include <QElapsedTimer>

@@ -17,8 +17,8 @@
 #include "Icons/PictureIcon.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
+#include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "toolbar/RightBar.h"
 

@@ -8,8 +8,8 @@
 #include "AppSetup.h"
 #include "Fablewick.h"
 #include "PageEditor.h"
+#include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
 

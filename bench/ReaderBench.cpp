@@ -19,8 +19,8 @@
 #include "Icons/Items.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
+#include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 
 #include <QCoreApplication>

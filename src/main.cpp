@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "AppSetup.h"
 #include "Fablewick.h"
-#include "Screens.h"
-#include "Tour.h"
+#include "harness/Screens.h"
+#include "harness/Tour.h"
 #include "runtime/FileWrite.h"
 #include "runtime/QtFileDialogs.h"
 #include "runtime/Stage.h"

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HeadlessBook.h"
 
-#include "AppSetup.h"
 #include "codec/XmlReader.h"
-#include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "save/SaveXML.h"
 
 #include <QFile>
@@ -27,16 +24,13 @@ std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString co
         return refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     QByteArray const content = file.read(static_cast<qint64>(limits.maxBytes) + 1);
 
-    AppSetup::init();
-    auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    QString const name = QStringLiteral("book.xml");
-    dialogs->files[name] = content;
-    dialogs->browseAnswers.push_back(name);
-    rt::FileDialogs::setInstance(dialogs);
     std::unique_ptr<HeadlessBook> book(new HeadlessBook);
-    book->m_app = Fablewick::create();
-    book->m_stage.root()->addChild(book->m_app);
-    auto const& button = mode == QStringLiteral("read") ? book->m_app->readBtn() : book->m_app->loadBtn();
+    HeadlessApp& run = book->m_run;
+    run.start();
+    QString const name = QStringLiteral("book.xml");
+    run.dialogs->files[name] = content;
+    run.dialogs->browseAnswers.push_back(name);
+    auto const& button = mode == QStringLiteral("read") ? run.app->readBtn() : run.app->loadBtn();
     button->clicked.emit(rt::PointerEvent { {}, button, 0 });
     // The app's own read says why it took the file for no book.
     if (!SaveXML::lastRefusal.isEmpty())
@@ -44,9 +38,4 @@ std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString co
     return book;
 }
 
-HeadlessBook::~HeadlessBook()
-{
-    m_stage.root()->removeChild(m_app);
-    m_app.reset();
-    rt::FileDialogs::setInstance(nullptr);
-}
+HeadlessBook::~HeadlessBook() = default;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Fablewick.h"
-#include "runtime/Stage.h"
+#include "harness/HeadlessApp.h"
 
 #include <QString>
 #include <memory>
@@ -19,13 +18,12 @@ public:
     static std::unique_ptr<HeadlessBook> read(QString const& path, QString const& mode, QString* refusal);
     ~HeadlessBook();
 
-    rt::Stage& stage() { return m_stage; }
-    Fablewick& app() { return *m_app; }
+    rt::Stage& stage() { return m_run.stage; }
+    Fablewick& app() { return *m_run.app; }
     // Whether the book is on screen: the menu has gone.
-    bool opens() const { return m_app->indexOf(m_app->bgImg()) < 0; }
+    bool opens() const { return m_run.app->indexOf(m_run.app->bgImg()) < 0; }
 
 private:
     HeadlessBook() = default;
-    rt::Stage m_stage;
-    std::shared_ptr<Fablewick> m_app;
+    HeadlessApp m_run;
 };

@@ -2,11 +2,8 @@
 #pragma once
 
 #include "AppSetup.h"
-#include "Fablewick.h"
+#include "harness/HeadlessApp.h"
 #include "runtime/Container.h"
-#include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
-#include "runtime/Stage.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -23,42 +20,13 @@ inline void PrintTo(QString const& s, std::ostream* os)
 // would: clicks at the middle of what is on screen, ticks, typing.
 class AppFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AppSetup::init();
-        dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-        rt::FileDialogs::setInstance(dialogs);
-        // Time moves only as the test says: a child's pause before each
-        // tap, a frame's length each tick.
-        stage.setClock([this] { return now; });
-        app = Fablewick::create();
-        stage.root()->addChild(app);
-    }
-    void TearDown() override
-    {
-        stage.root()->removeChild(app);
-        rt::FileDialogs::setInstance(nullptr);
-    }
+    void SetUp() override { run.start(); }
+    void TearDown() override { run.stop(); }
 
-    // The middle of an object, in stage coordinates.
-    static QPointF centreOf(rt::DisplayObjectPtr const& o)
-    {
-        return o->parent() ? o->parent()->localToStage(o->bounds().center()) : o->bounds().center();
-    }
-    void click(rt::DisplayObjectPtr const& o)
-    {
-        pause();
-        stage.click(centreOf(o));
-    }
-    // Longer than a button refuses presses after it has come up.
-    void pause() { now += 1000; }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            now += 1000 / rt::Stage::FramesPerSecond;
-            stage.tick();
-        }
-    }
+    static QPointF centreOf(rt::DisplayObjectPtr const& o) { return HeadlessApp::centreOf(o); }
+    void click(rt::DisplayObjectPtr const& o) { run.click(o); }
+    void pause() { run.pause(); }
+    void ticks(int n) { run.ticks(n); }
     // The names of a container's children, bottom to top.
     static QStringList names(rt::Container const& c)
     {
@@ -80,8 +48,9 @@ protected:
         return nullptr;
     }
 
-    rt::Stage stage;
-    std::int64_t now { 0 };
-    std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
-    std::shared_ptr<Fablewick> app;
+    HeadlessApp run;
+    rt::Stage& stage { run.stage };
+    std::int64_t& now { run.now };
+    std::shared_ptr<rt::ScriptedFileDialogs>& dialogs { run.dialogs };
+    std::shared_ptr<Fablewick>& app { run.app };
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "runtime/ScriptedFileDialogs.h"
+#include "harness/ScriptedFileDialogs.h"
 
 #include "runtime/FileWrite.h"
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "Screens.h"
+#include "harness/Screens.h"
 
-#include "AppSetup.h"
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
@@ -9,10 +8,9 @@
 #include "book/BookLimits.h"
 #include "book/Catalog.h"
 #include "codec/XmlReader.h"
+#include "harness/HeadlessApp.h"
 #include "runtime/Clip.h"
-#include "runtime/FileDialogs.h"
 #include "runtime/FileWrite.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 #include "toolbar/BottomBar.h"
 
@@ -24,34 +22,9 @@ namespace Screens {
 
 namespace {
 
-struct Run {
-    rt::Stage stage;
-    std::shared_ptr<Fablewick> app;
-    std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
-    Run()
-    {
-        AppSetup::init();
-        dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-        rt::FileDialogs::setInstance(dialogs);
-        // Time moves as a child would move it: a pause before each tap.
-        stage.setClock([this] { return now; });
-        app = Fablewick::create();
-        stage.root()->addChild(app);
-    }
-    void click(rt::DisplayObjectPtr const& o)
-    {
-        now += 1000;
-        QPointF c = o->parent()->localToStage(o->bounds().center());
-        stage.click(c);
-    }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            now += 1000 / rt::Stage::FramesPerSecond;
-            stage.tick();
-        }
-    }
-    std::int64_t now { 0 };
+// A fresh app for each screen; time moves as a child would move it.
+struct Run : HeadlessApp {
+    Run() { start(); }
 };
 
 using Driver = std::function<void(Run&)>;

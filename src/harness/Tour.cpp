@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Tour.h"
+#include "harness/Tour.h"
 
 #include "Fablewick.h"
+#include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
-#include "runtime/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 
 #include <QDir>
