@@ -9,8 +9,10 @@
 # The time of a run is from exec to the first moment the screen shows what
 # it shows once the app has settled (the last screenshot of the run), found
 # by polling screenshots; our own app also reports when its first frame was
-# painted. Installs tuxpaint, gcompris-qt and x11-apps when they are missing.
+# painted. Installs tuxpaint, gcompris-qt (with the Qt 5 SVG plugin its menu
+# icons need), x11-apps, xvfb and xdotool when they are missing.
 set -euo pipefail
+set +m
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 build=${2:-build/release}
@@ -19,21 +21,50 @@ settle=${SETTLE_SECONDS:-12}
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 need=()
-for p in tuxpaint gcompris-qt x11-apps xvfb xdotool; do
+for p in tuxpaint gcompris-qt libqt5svg5 x11-apps xvfb xdotool bc; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
+  echo "Installing: ${need[*]}" >&2
+  if [ -n "$sudo" ] && ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing, and no sudo to install them: ${need[*]}" >&2
+    exit 1
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
-[ -x "$build/fablewick" ] || { cmake --preset release >/dev/null && cmake --build --preset release --target fablewick; }
+if [ ! -x "$build/fablewick" ]; then
+  if [ "$build" = build/release ]; then
+    cmake --preset release >/dev/null && cmake --build --preset release --target fablewick
+  else
+    echo "No fablewick in $build: build it there first" >&2
+    exit 1
+  fi
+fi
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 &
-sleep 1
-export DISPLAY=$display
+x_pid=""
+app_pid=""
+# Ends what this script started and nothing else: the measured app's process
+# group, and our Xvfb.
+cleanup() {
+  if [ -n "$app_pid" ]; then
+    kill -KILL -- "-$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  if [ -n "$x_pid" ]; then
+    kill "$x_pid" 2>/dev/null || true
+    wait "$x_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Xvfb picks a free display itself and writes its number once it listens.
+Xvfb -displayfd 3 -noreset -screen 0 1024x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+x_pid=$!
+for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
+grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -42,13 +73,51 @@ now_ms() { date +%s%3N; }
 read -r sw sh < <(xdotool getdisplaygeometry)
 pixels=$((sw * sh * 4))
 
-# One run: prints "MS PEAK_KB".
+# The processes of the group $1, as "PID STATE" lines (read from /proc with
+# the shell's own read, so that a scan starts no processes of its own).
+group_members() {
+  local stat line pid
+  local -a f
+  for stat in /proc/[0-9]*/stat; do
+    read -r line 2>/dev/null <"$stat" || continue
+    pid=${stat#/proc/}
+    pid=${pid%/stat}
+    # After the command's name: state ppid pgrp ...
+    line=${line##*) }
+    read -r -a f <<<"$line"
+    [ "${f[2]}" = "$1" ] && echo "$pid ${f[0]}"
+  done
+  return 0
+}
+
+# Whether a process of the group $1 still runs (zombies aside).
+group_alive() {
+  group_members "$1" | awk '$2 != "Z" { found = 1 } END { exit !found }'
+}
+
+# The peak resident memory (kB) of the group $1: the sum of the peaks of its
+# processes.
+group_peak_kb() {
+  local total=0 pid state kb
+  while read -r pid state; do
+    kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+    total=$((total + ${kb:-0}))
+  done < <(group_members "$1")
+  echo "$total"
+}
+
+# One run: prints "MS PEAK_KB". Runs in the script's own shell (not in a
+# subshell), so that the exit trap knows the app it has to stop.
 measure() {
   local -a cmd=("$@")
-  local start shots=() t0 hash pid
+  local start t0 hash
   start=$(now_ms)
-  "${cmd[@]}" >"$work/out" 2>"$work/err" &
-  pid=$!
+  # Each run is a session and a process group of its own, so that whatever
+  # the app forks or execs is stopped with it. The script runs without job
+  # control, so the background job shares our group and setsid turns it into
+  # the group's leader itself rather than forking: its pid is the group's id.
+  setsid "${cmd[@]}" >"$work/out" 2>"$work/err" &
+  app_pid=$!
   : >"$work/trace"
   local end=$((start + settle * 1000))
   while [ "$(now_ms)" -lt "$end" ]; do
@@ -59,14 +128,15 @@ measure() {
     sleep 0.03
   done
   local peak
-  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+  peak=$(group_peak_kb "$app_pid")
   # Some apps ask before they quit: a moment's grace, then they are stopped.
-  kill "$pid" 2>/dev/null || true
-  for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  pkill -9 -f gcompris-qt 2>/dev/null || true
-  pkill -9 -x tuxpaint 2>/dev/null || true
+  # The leader is only reaped at the end, so its pid (the group's id) is not
+  # given to another process meanwhile.
+  kill -TERM -- "-$app_pid" 2>/dev/null || true
+  for _ in 1 2 3 4 5 6 7 8 9 10; do group_alive "$app_pid" || break; sleep 0.2; done
+  kill -KILL -- "-$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
   sleep 0.5
   local final
   final=$(tail -n 1 "$work/trace" | cut -d' ' -f2)
@@ -76,6 +146,20 @@ measure() {
   echo "$ms ${peak:-0}"
 }
 
+# GCompris starts on its menu (not its first-run dialogs) with its software
+# renderer; written before each run, since it counts its starts there.
+gcompris_config() {
+  mkdir -p "$HOME/.config/gcompris"
+  cat >"$HOME/.config/gcompris/gcompris-qt.conf" <<'CONF'
+[Internal]
+exeCount=10
+lastGCVersionRan=30100
+
+[Admin]
+renderer=software
+CONF
+}
+
 stats() { # prints "median min max" of the numbers on stdin
   sort -n | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; print m, a[1], a[NR] }'
 }
@@ -83,14 +167,16 @@ stats() { # prints "median min max" of the numbers on stdin
 declare -A label=([fablewick]="Fablewick" [tuxpaint]="Tux Paint" [gcompris]="GCompris")
 declare -A command=(
   [fablewick]="$build/fablewick"
-  [tuxpaint]="tuxpaint --nosound --nolockfile --fullscreen=yes --native"
-  [gcompris]="/usr/games/gcompris-qt --fullscreen --mute --software-renderer"
+  [tuxpaint]="tuxpaint --windowed --1024x600 --nosound --nolockfile --startblank --nosysconfig"
+  [gcompris]="/usr/games/gcompris-qt --software-renderer --mute --fullscreen"
 )
 printf '| app | start-up median (ms) | range (ms) | peak RSS at rest (MB) |\n|---|---|---|---|\n'
 for app in fablewick tuxpaint gcompris; do
   : >"$work/times"; : >"$work/peaks"
   for i in $(seq "$runs"); do
-    read -r ms kb < <(measure ${command[$app]})
+    [ "$app" = gcompris ] && gcompris_config
+    measure ${command[$app]} >"$work/run-result"
+    read -r ms kb <"$work/run-result"
     echo "$ms" >>"$work/times"
     echo "$kb" >>"$work/peaks"
   done
