@@ -1,434 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "codec/XmlReader.h"
 
+#include "Reference.h"
+#include "Scan.h"
+#include "ScanPath.h"
+#include "Text.h"
+#include "Tree.h"
+
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace xml {
 
 namespace {
 
-enum CharClass : std::uint8_t {
-    NameChar = 1,
-    Blank = 2,
-    // Bytes that end a plain run of text: markup, references, CRs to fold
-    // into LFs, the start of a multi-byte sequence to check, '>', which may
-    // be the last byte of the content (see Parser), and NUL, which is never
-    // allowed.
-    TextStop = 4,
-    // The same inside CDATA and names, where only CRs and multi-byte
-    // sequences need care.
-    DataStop = 8,
-};
-
-constexpr std::array<std::uint8_t, 256> makeClasses()
-{
-    std::array<std::uint8_t, 256> classes {};
-    for (int c = 0; c < 256; ++c) {
-        std::uint8_t k = 0;
-        bool const alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (alnum || c == '_' || c == '-' || c == '.' || c == ':' || c >= 0x80)
-            k |= NameChar;
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            k |= Blank;
-        if (c == '<' || c == '>' || c == '&' || c == '\r' || c == 0 || c >= 0x80)
-            k |= TextStop;
-        if (c == '\r' || c >= 0x80)
-            k |= DataStop;
-        classes[static_cast<std::size_t>(c)] = k;
-    }
-    return classes;
-}
-
-constexpr auto classes = makeClasses();
-
-bool is(char c, CharClass k)
-{
-    return classes[static_cast<unsigned char>(c)] & k;
-}
-
-#if defined(__SSE2__)
-// Sixteen bytes at a time for the three runs a book is made of: names,
-// blanks and plain text. Each gives a mask of the bytes that end the run;
-// with no loop over single bytes there is no branch on a run's length.
-
-__m128i bytesIn(__m128i v, char low, char high)
-{
-    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
-        _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(high + 1))));
-}
-
-unsigned notNameMask(__m128i v)
-{
-    __m128i name = _mm_cmplt_epi8(v, _mm_setzero_si128());
-    name = _mm_or_si128(name, bytesIn(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'));
-    name = _mm_or_si128(name, bytesIn(v, '0', ':'));
-    name = _mm_or_si128(name, bytesIn(v, '-', '.'));
-    name = _mm_or_si128(name, _mm_cmpeq_epi8(v, _mm_set1_epi8('_')));
-    return ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFu;
-}
-
-unsigned notBlankMask(__m128i v)
-{
-    __m128i const blank = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
-    return ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
-}
-
-unsigned textStopMask(__m128i v)
-{
-    __m128i stop = _mm_cmplt_epi8(v, _mm_setzero_si128());
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('<')));
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
-    return static_cast<unsigned>(_mm_movemask_epi8(stop));
-}
-
-__m128i load16(char const* p)
-{
-    return _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
-}
-#endif
-
-constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence at `p`, or 0 when there is
-// none; then `bad` is the length of the longest start of a sequence that
-// went wrong, which becomes one U+FFFD, as Unicode recommends.
-std::size_t utf8Length(char const* p, char const* end, std::size_t& bad)
-{
-    unsigned const lead = static_cast<unsigned char>(p[0]);
-    std::size_t trail = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        trail = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        trail = 2;
-        // No overlong forms, no surrogates.
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        trail = 3;
-        // No overlong forms, nothing above U+10FFFF.
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        bad = 1;
-        return 0;
-    }
-    std::size_t i = 1;
-    for (; i <= trail && p + i < end; ++i) {
-        unsigned const b = static_cast<unsigned char>(p[i]);
-        if (b < low || b > high)
-            break;
-        low = 0x80;
-        high = 0xBF;
-    }
-    if (i > trail)
-        return i;
-    bad = i;
-    return 0;
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The longest start of `piece` that fits in `room` bytes and ends between
-// two characters (`piece` is valid UTF-8).
-std::size_t fitting(std::string_view piece, std::size_t room)
-{
-    if (piece.size() <= room)
-        return piece.size();
-    std::size_t n = room;
-    while (n > 0 && (static_cast<unsigned char>(piece[n]) & 0xC0) == 0x80)
-        --n;
-    return n;
-}
-
-// Appends what fits of `piece` to a text that may hold `limit` bytes; false
-// once something did not fit, after which nothing more is to be kept.
-bool keepPiece(std::string& out, std::string_view piece, std::size_t limit)
-{
-    std::size_t const room = out.size() < limit ? limit - out.size() : 0;
-    std::size_t const n = fitting(piece, room);
-    out.append(piece.data(), n);
-    return n == piece.size();
-}
-
-// Appends character data in which only CRs and non-ASCII bytes need care,
-// as in CDATA and in names, keeping at most `limit` bytes in `out`. False
-// once something did not fit.
-bool appendData(std::string& out, char const* p, char const* end, std::size_t limit = SIZE_MAX)
-{
-    char const* run = p;
-    while (p < end) {
-        if (!is(*p, DataStop)) {
-            ++p;
-            continue;
-        }
-        std::size_t bad = 0;
-        if (*p != '\r') {
-            if (std::size_t const n = utf8Length(p, end, bad)) {
-                p += n;
-                continue;
-            }
-        }
-        if (!keepPiece(out, std::string_view(run, static_cast<std::size_t>(p - run)), limit))
-            return false;
-        if (*p == '\r') {
-            if (!keepPiece(out, "\n", limit))
-                return false;
-            ++p;
-            if (p < end && *p == '\n')
-                ++p;
-        } else {
-            if (!keepPiece(out, replacementCharacter, limit))
-                return false;
-            p += bad;
-        }
-        run = p;
-    }
-    return keepPiece(out, std::string_view(run, static_cast<std::size_t>(p - run)), limit);
-}
-
-void trim(std::string& s)
-{
-    std::size_t end = s.size();
-    while (end > 0 && is(s[end - 1], Blank))
-        --end;
-    s.resize(end);
-    std::size_t begin = 0;
-    while (begin < end && is(s[begin], Blank))
-        ++begin;
-    if (begin > 0)
-        s.erase(0, begin);
-}
-
-// "UTF-16" or "UTF-32" for a file in either, told by its byte-order mark or
-// by the NULs around its first character, '<' or a blank; empty otherwise.
-std::string_view wideEncoding(std::string_view bytes)
-{
-    auto at = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0x100u; };
-    if ((at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0) || (at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF))
-        return "UTF-32";
-    if ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF))
-        return "UTF-16";
-    auto ascii = [](unsigned c) { return c != 0 && c < 0x80; };
-    if ((ascii(at(0)) && at(1) == 0 && at(2) == 0 && at(3) == 0) || (at(0) == 0 && at(1) == 0 && at(2) == 0 && ascii(at(3))))
-        return "UTF-32";
-    if ((ascii(at(0)) && at(1) == 0) || (at(0) == 0 && ascii(at(1))))
-        return "UTF-16";
-    return {};
-}
-
-// A name for an error message: quoted, valid UTF-8, and short even when the
-// file holds a name of a million bytes.
-std::string quoted(std::string_view name)
-{
-    constexpr std::size_t longest = 40;
-    bool const cut = name.size() > longest;
-    if (cut)
-        name = name.substr(0, longest);
-    std::string out = "\"";
-    appendData(out, name.data(), name.data() + name.size());
-    if (cut)
-        out += "...";
-    out += '"';
-    return out;
-}
-
-// Whether the `n` bytes at `a` and at `b` are the same, where `b` lies
-// before `a` in the same buffer, so that eight bytes can be read at `b`
-// whenever they can be read at `a`. Book names are short, and one masked
-// compare of eight bytes beats a call to memcmp.
-bool sameBytes(char const* a, char const* b, std::size_t n, char const* end)
-{
-    if (std::endian::native == std::endian::little && n <= 8 && end - a >= 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        std::uint64_t const mask = n == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * n)) - 1;
-        return ((x ^ y) & mask) == 0;
-    }
-    return std::memcmp(a, b, n) == 0;
-}
-
-// Stands for a name or text in appendElement(), so that the string is made
-// straight in its element rather than made empty and then replaced.
-//
-// A string short enough to be kept inside the std::string is copied as
-// fifteen bytes and then cut to its length: with the length known, the
-// compiler copies with two loads and two stores, where an exact length
-// costs a call to memcpy for every name and most texts of a book. The bytes
-// beyond the string are read only where they lie in the input.
-struct StringSource {
-    static constexpr std::size_t shortest = 15;
-
-    std::string* decoded;
-    char const* data;
-    std::size_t size;
-    // The end of the input.
-    char const* end;
-
-    // Every way out is a prvalue, so that the string is made where it goes.
-    operator std::string() const
-    {
-        if (decoded)
-            return std::move(*decoded);
-        return size <= shortest && static_cast<std::size_t>(end - data) >= shortest ? shortCopy(data, size)
-                                                                                    : std::string(data, size);
-    }
-
-    // A single named string returned, so that it too is made in place.
-    static std::string shortCopy(char const* data, std::size_t size)
-    {
-        std::string s(data, shortest);
-        s.resize(size);
-        return s;
-    }
-};
-
-// Stands for the children vector in appendElement(), for the same reason: a
-// temporary vector would have to be moved from and destroyed. A leaf's is
-// empty; anything else's was made at its end tag.
-struct ChildrenSource {
-    std::vector<Element>* children;
-
-    operator std::vector<Element>() const { return children ? std::move(*children) : std::vector<Element>(); }
-};
-
-// Makes an element at the end of `elements` from its members. Built from a
-// braced initialiser, the element would be made elsewhere and moved; where
-// the compiler can make an aggregate from parentheses, it is made in place.
-// All three members are given: with one left out, GCC zeroes the whole element
-// before constructing it.
-void appendElement(std::vector<Element>& elements, StringSource name, StringSource text, ChildrenSource children)
-{
-#if defined(__cpp_aggregate_paren_init)
-    elements.emplace_back(name, text, children);
-#else
-    elements.push_back(Element { name, text, children });
-#endif
-}
-
-constexpr std::uint32_t none = UINT32_MAX;
-
-// An element noted among its parent's children, waiting for the parent's
-// end tag: where its name and text lie (in the input, or among its level's
-// decoded strings) and, if it has children, where its children vector lies
-// among its level's; that vector was made at its own end tag. The element
-// itself is made only once its parent's children can be reserved.
-struct Finished {
-    // Made in place through this constructor. From a braced initialiser GCC
-    // fills in a copy on the stack with narrow stores and moves it with wide
-    // loads, which then stall until those stores are done.
-    Finished(std::uint32_t nameOffset, std::uint32_t nameLength, std::uint32_t textOffset, std::uint32_t textLength)
-        : nameOffset(nameOffset)
-        , nameLength(nameLength)
-        , textOffset(textOffset)
-        , textLength(textLength)
-    {
-    }
-
-    std::uint32_t nameOffset;
-    std::uint32_t nameLength;
-    std::uint32_t textOffset;
-    std::uint32_t textLength;
-    std::uint32_t decodedName { none };
-    std::uint32_t decodedText { none };
-    std::uint32_t built { none };
-};
-
-// The finished children of one open element, in order. Kept per depth and
-// reused by the next sibling, so their capacity is found once and stays
-// warm in the cache.
-struct Level {
-    std::vector<Finished> finished;
-    std::vector<std::string> decoded;
-    std::vector<std::vector<Element>> built;
-};
-
-// What is known of an open element until its end tag: its note among its
-// parent's finished children, already made, and copies of its name and
-// text where they needed decoding. The note is written in place, so that
-// the end tag finds it where the start tag and the text left it.
-struct OpenElement {
-    Finished* note;
-    // Where the noted text ended before it was trimmed.
-    std::uint32_t textEnd;
-    bool hasDecodedName;
-    bool hasDecodedText;
-    // Whether the decoded text has reached its limit: what follows is read
-    // and checked, but no longer kept.
-    bool textFull;
-    std::string decodedName;
-    std::string decodedText;
-
-    bool hasText() const { return note->textLength > 0 || hasDecodedText; }
-};
-
-// What the parser works in, kept by each thread from one file to the next.
-// Its vectors find their sizes on the first file and keep them, so that the
-// next file of the same shape is read with no allocation but for its tree;
-// for a small book those few dozen allocations are a noticeable share of
-// the time. Between files it holds nothing but capacity.
-struct Workspace {
-    // A level that held more notes than this gives its memory back after
-    // the file, so that one huge file does not stay with the thread.
-    static constexpr std::size_t keptNotes = std::size_t(1) << 16;
-
-    std::vector<OpenElement> open;
-    std::vector<Level> levels;
-
-    // Leaves every level empty, freeing whatever a file that failed left in
-    // it.
-    void clear()
-    {
-        for (Level& level : levels) {
-            if (level.finished.capacity() > keptNotes) {
-                level = Level();
-                continue;
-            }
-            level.finished.clear();
-            level.decoded.clear();
-            level.built.clear();
-        }
-    }
-};
+using namespace reader;
 
 Workspace& workspace()
 {
@@ -475,9 +66,6 @@ private:
     {
         return static_cast<std::size_t>(m_end - p) >= s.size() && std::memcmp(p, s.data(), s.size()) == 0;
     }
-    char const* skipBlanks(char const* p) const;
-    char const* scanName(char const* p, bool& ascii) const;
-    char const* scanText(char const* p) const;
     char const* skipPast(char const* at, std::size_t skip, std::string_view terminator, std::string_view what);
     char const* checkNoNul(char const* begin, char const* end);
     char const* skipDoctype(char const* p);
@@ -494,7 +82,6 @@ private:
     void finishElement();
     char const* readText(char const* p, OpenElement& open);
     char const* readTextRest(char const* start, char const* p, OpenElement& open);
-    char const* readReference(char const* p, std::string& out);
     void keepText(OpenElement& open, std::string_view piece);
     // How much of a plain text, trimmed, is kept: all of it, nearly always.
     std::uint32_t keptLength(char const* text, std::size_t length) const
@@ -609,57 +196,6 @@ ParseResult Parser::run()
     return result;
 }
 
-// These scan sixteen bytes at a time while sixteen remain, then byte by
-// byte. Once the wide loop has found the end of a run, nothing is looked at
-// twice: in a book each run's end feeds the next step, so every load on the
-// way counts.
-inline char const* Parser::skipBlanks(char const* p) const
-{
-#if defined(__SSE2__)
-    for (; m_end - p >= 16; p += 16) {
-        if (unsigned const m = notBlankMask(load16(p)))
-            return p + std::countr_zero(m);
-    }
-#endif
-    while (p < m_end && is(*p, Blank))
-        ++p;
-    return p;
-}
-
-// Stops at the content's last byte, a '>', at the latest. Tells whether the
-// name is all ASCII, which it nearly always is.
-inline char const* Parser::scanName(char const* p, bool& ascii) const
-{
-#if defined(__SSE2__)
-    for (; m_end - p >= 16; p += 16) {
-        __m128i const v = load16(p);
-        if (unsigned const m = notNameMask(v)) {
-            unsigned const high = static_cast<unsigned>(_mm_movemask_epi8(v)) & (m ^ (m - 1));
-            ascii = ascii && high == 0;
-            return p + std::countr_zero(m);
-        }
-        ascii = ascii && _mm_movemask_epi8(v) == 0;
-    }
-#endif
-    for (; is(*p, NameChar); ++p)
-        ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
-    return p;
-}
-
-// Stops at the content's last byte, a '>', at the latest.
-inline char const* Parser::scanText(char const* p) const
-{
-#if defined(__SSE2__)
-    for (; m_end - p >= 16; p += 16) {
-        if (unsigned const m = textStopMask(load16(p)))
-            return p + std::countr_zero(m);
-    }
-#endif
-    while (!is(*p, TextStop))
-        ++p;
-    return p;
-}
-
 // Skips from `at` past the first `terminator` found after `skip` bytes.
 char const* Parser::skipPast(char const* at, std::size_t skip, std::string_view terminator, std::string_view what)
 {
@@ -721,7 +257,7 @@ char const* Parser::parseProlog(char const* p)
 {
     bool seenDoctype = false;
     while (p) {
-        p = skipBlanks(p);
+        p = skipBlanks(p, m_end);
         if (p == m_end)
             return fail(p, "no root element");
         if (*p != '<')
@@ -753,7 +289,7 @@ char const* Parser::parseElements(char const* p)
     bool hasText = false;
     for (;;) {
         if (!hasText)
-            p = skipBlanks(p);
+            p = skipBlanks(p, m_end);
         if (p == m_end)
             return fail(p, "unclosed element " + quoted(nameOf(m_open[m_depth - 1])));
         if (*p != '<') {
@@ -797,7 +333,7 @@ char const* Parser::parseEpilog(char const* p)
     // against the real one.
     m_end = m_inputEnd;
     while (p) {
-        p = skipBlanks(p);
+        p = skipBlanks(p, m_end);
         if (p == m_end)
             return p;
         if (startsWith(p, "<!--"))
@@ -828,9 +364,9 @@ char const* Parser::openElement(char const* tag)
     if (char const* const end = readPlainLeaf(tag))
         return end;
     bool ascii = true;
-    char const* const p = scanName(tag + 1, ascii);
+    char const* const p = scanName(tag + 1, m_end, ascii);
     if (*p == '>' && ascii && p + 1 < m_end) {
-        if (char const* const end = readLeaf(tag, p, scanText(p + 1)))
+        if (char const* const end = readLeaf(tag, p, scanText(p + 1, m_end)))
             return end;
     }
     if (m_open.size() == m_depth)
@@ -857,14 +393,14 @@ char const* Parser::openElement(char const* tag)
     return readStartTagRest(tag, p);
 }
 
-// The common leaf, "<x>519</x>" with a short name and text, read with no
-// scan that waits for another: the '>' and the '<' after it are found at
-// once in the 32 bytes after "<", and only then is it checked that what lies
-// between them is a name and plain text. Anything else, and nullptr is
-// returned for readLeaf() and the general way to deal with.
+// The common leaf, "<x>519</x>" with a short name and text, read in one
+// step: the '>' and the '<' after it are found at once in the 32 bytes after
+// "<", and only then is it checked that what lies between them is a name and
+// plain text. Anything else, and nullptr is returned for readLeaf() and the
+// general way to deal with; without SSE2, every leaf goes that way.
 inline char const* Parser::readPlainLeaf(char const* tag)
 {
-#if defined(__SSE2__)
+#if FABLEWICK_CODEC_SSE2
     char const* const name = tag + 1;
     if (m_end - name < 32)
         return nullptr;
@@ -1093,7 +629,7 @@ inline void Parser::noteText(OpenElement& open, char const* begin, char const* e
 char const* Parser::readText(char const* p, OpenElement& open)
 {
     char const* const start = p;
-    p = scanText(p);
+    p = scanText(p, m_end);
     if (*p == '<' && !open.hasText()) {
         noteText(open, start, p);
         return p;
@@ -1138,6 +674,7 @@ char const* Parser::readTextRest(char const* start, char const* p, OpenElement& 
     keepText(open, std::string_view(start, static_cast<std::size_t>(p - start)));
     // References decode into a few bytes of their own first.
     std::string reference;
+    std::string what;
     char const* run = p;
     while (p < m_end) {
         char const c = *p;
@@ -1158,9 +695,10 @@ char const* Parser::readTextRest(char const* start, char const* p, OpenElement& 
         keepText(open, std::string_view(run, static_cast<std::size_t>(p - run)));
         if (c == '&') {
             reference.clear();
-            p = readReference(p, reference);
-            if (!p)
-                return nullptr;
+            char const* const next = readReference(p, m_end, reference, what);
+            if (!next)
+                return fail(p, what);
+            p = next;
             keepText(open, reference);
         } else if (c == '\r') {
             keepText(open, "\n");
@@ -1175,62 +713,6 @@ char const* Parser::readTextRest(char const* start, char const* p, OpenElement& 
     }
     keepText(open, std::string_view(run, static_cast<std::size_t>(p - run)));
     return p;
-}
-
-// At '&': one of the five predefined entities or a character reference.
-// Anything else is an error, whatever a doctype may have defined.
-char const* Parser::readReference(char const* at, std::string& out)
-{
-    char const* p = at + 1;
-    if (p < m_end && *p == '#') {
-        ++p;
-        bool const hex = p < m_end && *p == 'x';
-        if (hex)
-            ++p;
-        char const* const digits = p;
-        std::uint32_t cp = 0;
-        for (; p < m_end; ++p) {
-            char const c = *p;
-            std::uint32_t digit = 0;
-            if (c >= '0' && c <= '9')
-                digit = static_cast<std::uint32_t>(c - '0');
-            else if (hex && c >= 'a' && c <= 'f')
-                digit = static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (hex && c >= 'A' && c <= 'F')
-                digit = static_cast<std::uint32_t>(c - 'A' + 10);
-            else
-                break;
-            // Stop growing once out of range, so that a long run of digits
-            // cannot wrap around to a valid code point.
-            if (cp <= 0x10FFFF)
-                cp = cp * (hex ? 16 : 10) + digit;
-        }
-        if (p == digits || p == m_end || *p != ';')
-            return fail(at, "a malformed character reference");
-        if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return fail(at, "a character reference to an invalid code point");
-        appendUtf8(out, cp);
-        return p + 1;
-    }
-    char const* const nameBegin = p;
-    while (p < m_end && is(*p, NameChar))
-        ++p;
-    if (p == nameBegin || p == m_end || *p != ';')
-        return fail(at, "an '&' that starts no reference");
-    std::string_view const name(nameBegin, static_cast<std::size_t>(p - nameBegin));
-    if (name == "amp")
-        out += '&';
-    else if (name == "lt")
-        out += '<';
-    else if (name == "gt")
-        out += '>';
-    else if (name == "quot")
-        out += '"';
-    else if (name == "apos")
-        out += '\'';
-    else
-        return fail(at, "an undefined entity " + quoted(name));
-    return p + 1;
 }
 
 // At a '<' inside an element that starts no element: a comment, CDATA, a
@@ -1261,6 +743,11 @@ char const* Parser::readMarkup(char const* p, OpenElement& open)
 ParseResult parse(std::string_view bytes, Limits limits)
 {
     return Parser(bytes, limits, workspace()).run();
+}
+
+char const* reader::scanPath()
+{
+    return FABLEWICK_CODEC_SSE2 ? "SSE2" : "scalar";
 }
 
 }
