@@ -36,16 +36,6 @@ QString const& BookReader::emptyBookText()
     return text;
 }
 
-std::function<void(rt::PointerEvent const&)> BookReader::onClick(void (BookReader::*action)())
-{
-    std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();
-    return [weakSelf, action](rt::PointerEvent const&) {
-        // The action may take the reader out of the scene; stay alive until it returns.
-        if (auto self = weakSelf.lock())
-            (static_cast<BookReader*>(self.get())->*action)();
-    };
-}
-
 bool BookReader::init()
 {
     m_colour = CoverCreator::colorStr;
@@ -53,11 +43,11 @@ bool BookReader::init()
         return false;
     m_open = rt::Art::make(QStringLiteral("OpenCloud"));
     m_open->setPosition(CoverCreator::OpenAt.x(), CoverCreator::OpenAt.y());
-    m_openClick = m_open->clicked.connect(onClick(&BookReader::openBook));
+    m_openClick = m_open->clicked.connect(rt::weakly(this, &BookReader::openBook));
     addChild(m_open);
     m_back = rt::Art::make(QStringLiteral("BackImg"));
     m_back->setPosition(CoverCreator::BackAt.x(), CoverCreator::BackAt.y());
-    m_backClick = m_back->clicked.connect(onClick(&BookReader::bcktoMain));
+    m_backClick = m_back->clicked.connect(rt::weakly(this, &BookReader::bcktoMain));
     addChild(m_back);
     // Page next and Page back are made with the reader, the other controls
     // with the first page view.
@@ -86,11 +76,7 @@ void BookReader::openBook()
         opening->showCover(CoverCreator::titleStr, CoverCreator::authorStr);
     m_bookcov = clip;
     clip->setPosition(ClipAt.x(), ClipAt.y());
-    std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();
-    m_clipWatch = clip->enterFrame.connect([weakSelf] {
-        if (auto self = weakSelf.lock())
-            static_cast<BookReader*>(self.get())->newFrame();
-    });
+    m_clipWatch = clip->enterFrame.connect(rt::weakly(this, &BookReader::newFrame));
     addChild(clip);
 }
 
@@ -141,21 +127,21 @@ void BookReader::controllerSetup()
 {
     m_qtMenu = rt::Art::make(QStringLiteral("QuittomenBtn"));
     m_qtMenu->setPosition(MainMenuAt.x(), MainMenuAt.y());
-    m_menuClick = m_qtMenu->clicked.connect(onClick(&BookReader::bcktoMain));
+    m_menuClick = m_qtMenu->clicked.connect(rt::weakly(this, &BookReader::bcktoMain));
     addChild(m_qtMenu);
 
     m_nextPage->setPosition(NextPageAt.x(), NextPageAt.y());
-    m_nextClick = m_nextPage->clicked.connect(onClick(&BookReader::nextPageF));
+    m_nextClick = m_nextPage->clicked.connect(rt::weakly(this, &BookReader::nextPageF));
     addChild(m_nextPage);
 
     m_prevPage->setPosition(PrevPageAt.x(), PrevPageAt.y());
-    m_prevClick = m_prevPage->clicked.connect(onClick(&BookReader::prevPageF));
+    m_prevClick = m_prevPage->clicked.connect(rt::weakly(this, &BookReader::prevPageF));
     addChild(m_prevPage);
 
     // Finish takes Page next's place on the last page.
     m_lastPage = rt::Art::make(QStringLiteral("LastPage"));
     m_lastPage->setPosition(NextPageAt.x(), NextPageAt.y());
-    m_lastClick = m_lastPage->clicked.connect(onClick(&BookReader::nextPageF));
+    m_lastClick = m_lastPage->clicked.connect(rt::weakly(this, &BookReader::nextPageF));
     m_lastPage->setVisible(false);
     addChild(m_lastPage);
 }
@@ -226,11 +212,8 @@ void BookReader::pageBuilder()
     m_lastPage->setVisible(last);
 
     m_warmed = 0;
-    if (!m_warmWatch.isConnected()) {
-        // The reader owns its signal, so the handler may hold a raw pointer.
-        BookReader* self = this;
-        m_warmWatch = enterFrame.connect([self] { self->warmNext(); });
-    }
+    if (!m_warmWatch.isConnected())
+        m_warmWatch = enterFrame.connect(rt::weakly(this, &BookReader::warmNext));
 }
 
 void BookReader::warmNext()
@@ -316,11 +299,7 @@ void BookReader::endofBook()
     // Main Menu lies beneath the graphic; a press on the graphic must never
     // keep it from the button.
     m_theEnd->setMouseEnabled(false);
-    std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this();
-    m_endWatch = m_theEnd->enterFrame.connect([weakSelf] {
-        if (auto self = weakSelf.lock())
-            static_cast<BookReader*>(self.get())->newFrameEnd();
-    });
+    m_endWatch = m_theEnd->enterFrame.connect(rt::weakly(this, &BookReader::newFrameEnd));
     addChild(m_theEnd);
 }
 

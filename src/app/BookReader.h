@@ -100,9 +100,6 @@ private:
     // Renders, a few a tick, the pictures of the page after the one on
     // show, so that turning to it is a plain blit of each.
     void warmNext();
-    // A click handler that runs `action` only while the reader lives, and
-    // keeps it alive until the action returns.
-    std::function<void(rt::PointerEvent const&)> onClick(void (BookReader::*action)());
 
     State m_state { State::Cover };
     // The colour key read with the cover; the pages use its art.
@@ -120,9 +117,8 @@ private:
     std::shared_ptr<rt::Clip> m_bookcov;
     rt::DisplayObjectPtr m_theEnd;
 
-    using Click = rt::Signal<rt::PointerEvent const&>::Connection;
-    Click m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
-    rt::Signal<>::Connection m_clipWatch, m_endWatch, m_warmWatch;
+    rt::ScopedConnection m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
+    rt::ScopedConnection m_clipWatch, m_endWatch, m_warmWatch;
     int m_warmed { 0 };
     // How many pictures a tick may render ahead: well within a tick's spare time.
     static constexpr int WarmPerTick = 12;

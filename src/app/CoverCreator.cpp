@@ -72,8 +72,6 @@ void CoverCreator::init()
     colour->setPosition(182, 400);
     addChild(colour);
 
-    // The creator owns the boxes and fields, so handlers may hold a raw pointer.
-    CoverCreator* self = this;
     using Handler = void (CoverCreator::*)();
     Handler const handlers[] = { &CoverCreator::slctBlue, &CoverCreator::slctGreen, &CoverCreator::slctPink,
         &CoverCreator::slctRed, &CoverCreator::slctYellow, &CoverCreator::slctRainbow };
@@ -87,7 +85,7 @@ void CoverCreator::init()
         // first tap's doing.
         box->setGuardedOnArrival(true);
         Handler h = handlers[i];
-        box->clicked.connect([self, h](rt::PointerEvent const&) { (self->*h)(); });
+        box->clicked.connect(rt::weakly(this, h));
         addChild(box);
     }
 
@@ -95,8 +93,8 @@ void CoverCreator::init()
     m_authorIn->setText(authorStr);
     m_titleClear.disconnect();
     m_authorClear.disconnect();
-    m_titleClear = m_titleIn->focusIn.connect([self] { self->clearBox(self->m_titleIn); });
-    m_authorClear = m_authorIn->focusIn.connect([self] { self->clearBox(self->m_authorIn); });
+    m_titleClear = m_titleIn->focusIn.connect(rt::weakly(this, [](CoverCreator& c) { c.clearBox(c.m_titleIn); }));
+    m_authorClear = m_authorIn->focusIn.connect(rt::weakly(this, [](CoverCreator& c) { c.clearBox(c.m_authorIn); }));
 }
 
 void CoverCreator::clearBox(std::shared_ptr<rt::TextField> const& field)
@@ -131,21 +129,20 @@ bool CoverCreator::buildCover()
 {
     if (!addCoverLayout(*this, colorStr, titleStr, authorStr))
         return false;
-    CoverCreator* self = this;
     auto open = rt::Art::make(QStringLiteral("OpenCloud"));
     open->setPosition(OpenAt.x(), OpenAt.y());
-    open->clicked.connect([self](rt::PointerEvent const&) { self->openBook(); });
+    open->clicked.connect(rt::weakly(this, &CoverCreator::openBook));
     addChild(open);
     auto edit = rt::Art::make(QStringLiteral("EditCloud"));
     edit->setPosition(EditAt.x(), EditAt.y());
-    edit->clicked.connect([self](rt::PointerEvent const&) { self->editCover(); });
+    edit->clicked.connect(rt::weakly(this, &CoverCreator::editCover));
     addChild(edit);
     auto back = rt::Art::make(QStringLiteral("BackImg"));
     back->setPosition(BackAt.x(), BackAt.y());
-    back->clicked.connect([self](rt::PointerEvent const&) { self->bcktoMain(); });
+    back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
     addChild(back);
     if (!m_warmWatch.isConnected() && !m_warmBackdrop)
-        m_warmWatch = enterFrame.connect([self] { self->warmBackdrop(); });
+        m_warmWatch = enterFrame.connect(rt::weakly(this, &CoverCreator::warmBackdrop));
     return true;
 }
 
@@ -182,6 +179,9 @@ void CoverCreator::openBook()
     if (auto opening = std::dynamic_pointer_cast<OpeningClip>(clip))
         opening->showCover(titleStr, authorStr);
     m_bookcov = clip;
+    // The cover layout lies at the bottom: the art, the title, the author.
+    Q_ASSERT(numChildren() >= 3 && childAt(0)->name() == art->cover && childAt(1)->name() == QStringLiteral("titleLine")
+        && childAt(2)->name() == QStringLiteral("authorLine"));
     for (int i = 0; i < 3 && numChildren() > 0; ++i)
         removeChildAt(0);
     if (!clip) {
@@ -195,8 +195,7 @@ void CoverCreator::openBook()
     for (auto const& button : children())
         button->setMouseEnabled(false);
     clip->setPosition(ClipAt.x(), ClipAt.y());
-    CoverCreator* self = this;
-    m_clipWatch = clip->enterFrame.connect([self] { self->newFrame(); });
+    m_clipWatch = clip->enterFrame.connect(rt::weakly(this, &CoverCreator::newFrame));
     addChild(clip);
 }
 

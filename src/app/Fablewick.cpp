@@ -61,13 +61,11 @@ void Fablewick::init()
     addChild(m_aboutBtn);
     if (!m_menuBindings.empty())
         return;
-    // The main object outlives its buttons' handlers: it holds the buttons.
-    Fablewick* self = this;
     auto bind = [&](rt::DisplayObjectPtr const& b, void (Fablewick::*action)()) {
-        m_menuBindings.push_back(b->clicked.connect([self, action](rt::PointerEvent const&) {
-            if (!self->menuBusy())
-                (self->*action)();
-        }));
+        m_menuBindings.push_back(b->clicked.connect(rt::weakly(this, [action](Fablewick& main) {
+            if (!main.menuBusy())
+                (main.*action)();
+        })));
     };
     bind(m_createBtn, &Fablewick::createNewBook);
     bind(m_loadBtn, &Fablewick::loadABook);
@@ -111,11 +109,8 @@ void Fablewick::addFullBG()
 
 void Fablewick::watch(rt::DisplayObjectPtr const& screen)
 {
-    std::weak_ptr<rt::DisplayObject> weakSelf = shared_from_this();
-    screen->removedFromStage.connect([weakSelf] {
-        if (auto self = weakSelf.lock())
-            static_cast<Fablewick*>(self.get())->reloadMenu();
-    });
+    // One screen at a time: the one before has left already.
+    m_screenWatch = screen->removedFromStage.connect(rt::weakly(this, &Fablewick::reloadMenu));
 }
 
 void Fablewick::createNewBook()
@@ -168,30 +163,31 @@ bool Fablewick::showBook()
 
 void Fablewick::showInstruct()
 {
-    m_instrImg = showOverlay(QStringLiteral("Createinstruct"), { 0, 0 }, { 788, 509 });
+    showOverlay(QStringLiteral("Createinstruct"), { 0, 0 }, { 788, 509 });
 }
 
 void Fablewick::showAbout()
 {
-    m_abtImg = showOverlay(QStringLiteral("AboutImg"), { -1, -1 }, { 800, 512 });
+    showOverlay(QStringLiteral("AboutImg"), { -1, -1 }, { 800, 512 });
 }
 
-rt::DisplayObjectPtr Fablewick::showOverlay(QString const& name, QPointF at, QPointF menuAt)
+void Fablewick::showOverlay(QString const& name, QPointF at, QPointF menuAt)
 {
-    auto overlay = rt::Art::make(name);
-    overlay->setPosition(at.x(), at.y());
-    addChild(overlay);
+    m_overlay = rt::Art::make(name);
+    m_overlay->setPosition(at.x(), at.y());
+    addChild(m_overlay);
     m_bcktomain->setPosition(menuAt.x(), menuAt.y());
     m_bcktomainBinding.disconnect();
-    Fablewick* self = this;
-    m_bcktomainBinding = m_bcktomain->clicked.connect([self](rt::PointerEvent const&) { self->removeAbout(); });
+    m_bcktomainBinding = m_bcktomain->clicked.connect(rt::weakly(this, &Fablewick::removeAbout));
     addChild(m_bcktomain);
-    return overlay;
 }
 
 void Fablewick::removeAbout()
 {
     m_bcktomainBinding.disconnect();
-    removeChildAt(numChildren() - 1);
-    removeChildAt(numChildren() - 1);
+    // The overlay and its Main Menu are the two top children.
+    Q_ASSERT(numChildren() >= 2 && childAt(numChildren() - 1) == m_bcktomain && childAt(numChildren() - 2) == m_overlay);
+    removeChild(m_bcktomain);
+    removeChild(m_overlay);
+    m_overlay.reset();
 }

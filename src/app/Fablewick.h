@@ -31,8 +31,6 @@ public:
 
     bool editmode() const { return m_editmode; }
     std::shared_ptr<CoverCreator> const& coverMngr() const { return m_coverMngr; }
-    rt::DisplayObjectPtr const& instrImg() const { return m_instrImg; }
-    rt::DisplayObjectPtr const& abtImg() const { return m_abtImg; }
     rt::DisplayObjectPtr const& bgImg() const { return m_bgImg; }
     rt::DisplayObjectPtr const& bcktomain() const { return m_bcktomain; }
     rt::DisplayObjectPtr const& createBtn() const { return m_createBtn; }
@@ -59,7 +57,7 @@ private:
     void showInstruct();
     void showAbout();
     // Lays an overlay and the shared Main Menu button over the menu.
-    rt::DisplayObjectPtr showOverlay(QString const& name, QPointF at, QPointF menuAt);
+    void showOverlay(QString const& name, QPointF at, QPointF menuAt);
     void reloadMenu();
     void removeAbout();
     void cleanPages();
@@ -71,10 +69,12 @@ private:
     std::unique_ptr<SaveXML> m_saveXML;
     bool m_editmode { false };
     std::shared_ptr<CoverCreator> m_coverMngr;
-    rt::DisplayObjectPtr m_instrImg, m_abtImg;
     rt::DisplayObjectPtr m_createBtn, m_loadBtn, m_readBtn, m_instructBtn, m_aboutBtn;
     rt::DisplayObjectPtr m_bgImg;
     rt::DisplayObjectPtr m_bcktomain;
-    std::vector<rt::Signal<rt::PointerEvent const&>::Connection> m_menuBindings;
-    rt::Signal<rt::PointerEvent const&>::Connection m_bcktomainBinding;
+    std::vector<rt::ScopedConnection> m_menuBindings;
+    rt::ScopedConnection m_bcktomainBinding;
+    rt::ScopedConnection m_screenWatch;
+    // The Instructions or About screen on show, under m_bcktomain.
+    rt::DisplayObjectPtr m_overlay;
 };

@@ -63,26 +63,24 @@ void PageEditor::init()
 
 void PageEditor::optionsToolBar()
 {
-    // The editor owns its buttons, so their handlers may hold a raw pointer.
-    PageEditor* self = this;
     auto menu = rt::Art::make(QStringLiteral("QuittomenBtn"));
     menu->setPosition(MainMenuAt.x(), MainMenuAt.y());
-    menu->clicked.connect([self](rt::PointerEvent const&) { self->bcktoMenu(); });
+    menu->clicked.connect(rt::weakly(this, &PageEditor::bcktoMenu));
     addChild(menu);
 
     m_prevPage = rt::Art::make(QStringLiteral("PrevPage"));
     m_prevPage->setPosition(PrevPageAt.x(), PrevPageAt.y());
-    m_prevPage->clicked.connect([self](rt::PointerEvent const&) { self->previousPg(); });
+    m_prevPage->clicked.connect(rt::weakly(this, &PageEditor::previousPg));
     addChild(m_prevPage);
 
     m_nextPage = rt::Art::make(QStringLiteral("NextPage"));
     m_nextPage->setPosition(NextPageAt.x(), NextPageAt.y());
-    m_nextPage->clicked.connect([self](rt::PointerEvent const&) { self->nextPg(); });
+    m_nextPage->clicked.connect(rt::weakly(this, &PageEditor::nextPg));
     addChild(m_nextPage);
 
     m_saveBtn = rt::Art::make(QStringLiteral("SaveBtn"));
     m_saveBtn->setPosition(SaveAt.x(), SaveAt.y());
-    m_saveBtn->clicked.connect([self](rt::PointerEvent const&) { self->savePage(); });
+    m_saveBtn->clicked.connect(rt::weakly(this, &PageEditor::savePage));
     addChild(m_saveBtn);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -123,5 +125,80 @@ private:
     std::shared_ptr<std::vector<Slot>> m_slots;
     std::uint64_t m_nextId { 0 };
 };
+
+// A connection that ends when its holder does: disconnects when destroyed
+// or given another connection. Move-only.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    template<typename C>
+    ScopedConnection(C connection) // NOLINT: made from any signal's connection
+        : m_disconnect(std::make_shared<Holder<C>>(std::move(connection)))
+    {
+    }
+    ScopedConnection(ScopedConnection&&) noexcept = default;
+    ScopedConnection& operator=(ScopedConnection&& other) noexcept
+    {
+        if (this != &other) {
+            disconnect();
+            m_disconnect = std::move(other.m_disconnect);
+        }
+        return *this;
+    }
+    ScopedConnection(ScopedConnection const&) = delete;
+    ScopedConnection& operator=(ScopedConnection const&) = delete;
+    ~ScopedConnection() { disconnect(); }
+
+    void disconnect()
+    {
+        if (m_disconnect)
+            m_disconnect->disconnect();
+        m_disconnect.reset();
+    }
+    bool isConnected() const { return m_disconnect && m_disconnect->isConnected(); }
+
+private:
+    struct Base {
+        virtual ~Base() = default;
+        virtual void disconnect() = 0;
+        virtual bool isConnected() const = 0;
+    };
+    template<typename C>
+    struct Holder final : Base {
+        explicit Holder(C c)
+            : connection(std::move(c))
+        {
+        }
+        void disconnect() override { connection.disconnect(); }
+        bool isConnected() const override { return connection.isConnected(); }
+        C connection;
+    };
+    std::shared_ptr<Base> m_disconnect;
+};
+
+// A handler that calls `method` on `self` for as long as `self` lives, and
+// does nothing once it has gone; `self` stays alive until the call returns,
+// even if the call takes it out of the scene. The signal's arguments are
+// passed on when the method takes them and dropped when it takes none. A
+// callable taking `T&` may stand for the method, to bind arguments of its
+// own. `self` must already be held by a shared pointer.
+template<typename T, typename F>
+auto weakly(T* self, F f)
+{
+    std::weak_ptr<T> weak = std::static_pointer_cast<T>(self->shared_from_this());
+    return [weak, f](auto&&... args) {
+        auto strong = weak.lock();
+        if (!strong)
+            return;
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            if constexpr (std::is_invocable_v<F, T*, decltype(args)...>)
+                (strong.get()->*f)(std::forward<decltype(args)>(args)...);
+            else
+                (strong.get()->*f)();
+        } else {
+            f(*strong);
+        }
+    };
+}
 
 }

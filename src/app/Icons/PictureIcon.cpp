@@ -19,11 +19,11 @@ std::shared_ptr<PictureIcon> PictureIcon::create(QString const& picture)
     // the art itself takes no pointer.
     art->setMouseEnabled(false);
     item->addChild(art);
-    PictureIcon* self = item.get();
-    item->pressed.connect([self](rt::PointerEvent const&) { self->startdrag(); });
-    item->released.connect([self](rt::PointerEvent const&) { self->stopdrag(); });
-    item->removedFromStage.connect([self] { self->m_releaseWatch.disconnect(); });
-    item->gestured.connect([self](rt::GestureEvent const& e) { self->pinch(e); });
+    item->pressed.connect(rt::weakly(item.get(), &PictureIcon::startdrag));
+    item->released.connect(rt::weakly(item.get(), &PictureIcon::stopdrag));
+    // Off the stage, a drag cannot go on: it no longer waits for the release.
+    item->removedFromStage.connect(rt::weakly(item.get(), [](PictureIcon& p) { p.m_releaseWatch.disconnect(); }));
+    item->gestured.connect(rt::weakly(item.get(), &PictureIcon::pinch));
     return item;
 }
 
@@ -75,8 +75,7 @@ void PictureIcon::startdrag()
     // Any release ends the drag, even one off the picture (where the clamp
     // left it behind the finger), so a picture never stays stuck to it.
     if (auto* s = stage(); s && !m_releaseWatch.isConnected()) {
-        PictureIcon* self = this;
-        m_releaseWatch = s->pointerReleased.connect([self](QPointF) { self->stopdrag(); });
+        m_releaseWatch = s->pointerReleased.connect(rt::weakly(this, &PictureIcon::stopdrag));
     }
 }
 

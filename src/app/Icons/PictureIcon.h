@@ -37,7 +37,7 @@ private:
     void pinch(rt::GestureEvent const& e);
 
     QString m_picture;
-    rt::Signal<QPointF>::Connection m_releaseWatch;
+    rt::ScopedConnection m_releaseWatch;
     double m_pinchScale { 1 };
     double m_pinchRotation { 0 };
 };

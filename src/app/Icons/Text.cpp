@@ -23,9 +23,7 @@ std::shared_ptr<Text> Text::create()
     f->setText(initialText());
     t->m_field = f;
     t->addChild(f);
-    // The item owns the field, so the field's signal cannot outlive it.
-    Text* self = t.get();
-    t->m_clearBox = f->focusIn.connect([self] { self->clearBox(); });
+    t->m_clearBox = f->focusIn.connect(rt::weakly(t.get(), &Text::clearBox));
     return t;
 }
 

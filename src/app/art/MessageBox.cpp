@@ -39,13 +39,10 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     LabelledButton::Design ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
     m->m_ok = LabelledButton::create(ok);
     m->m_ok->setPosition(432, 330);
-    // The message owns its button, so the handler may hold a raw pointer.
-    MessageBox* self = m.get();
-    m->m_ok->clicked.connect([self](rt::PointerEvent const&) {
-        auto protector = self->shared_from_this();
-        if (auto* p = self->parent())
-            p->removeChild(protector);
-    });
+    m->m_ok->clicked.connect(rt::weakly(m.get(), [](MessageBox& box) {
+        if (auto* p = box.parent())
+            p->removeChild(box.shared_from_this());
+    }));
     m->addChild(m->m_ok);
     return m;
 }

@@ -14,8 +14,7 @@ std::shared_ptr<PictureBtn> PictureBtn::create(QString const& picture)
         return nullptr;
     auto b = std::shared_ptr<PictureBtn>(new PictureBtn(picture));
     b->addChild(rt::Art::make(picture));
-    PictureBtn* self = b.get();
-    b->clicked.connect([self](rt::PointerEvent const&) { self->addtoPage(); });
+    b->clicked.connect(rt::weakly(b.get(), &PictureBtn::addtoPage));
     return b;
 }
 

@@ -22,7 +22,6 @@ void RightBar::initializeUI()
 {
     addChild(rt::Art::make(QStringLiteral("Rightscroll")));
 
-    RightBar* self = this;
     double y = LabelTop;
     for (auto const& c : Catalog::categories()) {
         auto label = rt::TextField::create();
@@ -35,7 +34,7 @@ void RightBar::initializeUI()
         label->setText(c.name);
         label->setPosition(0, y);
         QString name = c.name;
-        label->clicked.connect([self, name](rt::PointerEvent const&) { self->changeIcons(name); });
+        label->clicked.connect(rt::weakly(this, [name](RightBar& bar) { bar.changeIcons(name); }));
         addChild(label);
         y += LabelStep;
     }
