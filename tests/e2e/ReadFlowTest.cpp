@@ -44,10 +44,10 @@ TEST_F(ReadFlowTest, ReadABookFromTheMenuToTheEndAndBack)
         SCOPED_TRACE(i + 1);
         ASSERT_EQ(r->pageNum(), int(i + 1));
         EXPECT_EQ(r->pageText()->text(), book[i].text);
-        EXPECT_EQ(names(*r).mid(BookReader::FixedChildren), book[i].pictures);
+        EXPECT_EQ(names(*r).mid(6), book[i].pictures);
         // The pictures are on screen where the reader put them: the page
         // art's paper does not show through the middle of the first one.
-        auto first = r->childAt(BookReader::FixedChildren);
+        auto first = r->childAt(6);
         QColor paper = pixelAt(r->page()->localToStage(QPointF(-250, 150)));
         EXPECT_NE(pixelAt(centreOf(first)), paper);
         if (i + 1 < book.size())
@@ -89,7 +89,7 @@ TEST_F(ReadFlowTest, ASecondReadShowsOnlyItsOwnPages)
     EXPECT_EQ(second->page()->name(), "greenOpenbookread");
     EXPECT_EQ(second->pageNum(), 1);
     EXPECT_EQ(second->pageText()->text(), "A fish swam in the sea.");
-    EXPECT_EQ(names(*second).mid(BookReader::FixedChildren), QStringList({ "Fish" }));
+    EXPECT_EQ(names(*second).mid(6), QStringList({ "Fish" }));
     EXPECT_FALSE(second->nextPage()->isVisible());
     EXPECT_TRUE(second->lastPage()->isVisible());
     click(second->lastPage());

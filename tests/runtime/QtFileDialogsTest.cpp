@@ -9,7 +9,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -122,6 +128,70 @@ TEST_F(QtFileDialogsTest, OneDialogAtATime)
     EXPECT_EQ(shown.front(), dialogs->dialog());
     EXPECT_EQ(shown.front()->acceptMode(), QFileDialog::AcceptOpen);
     shown.front()->reject();
+}
+
+TEST_F(QtFileDialogsTest, ASaveChosenInTheRealDialogWritesTheBookOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString const existing = dir.filePath("old.xml");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<book>old</book>");
+    }
+    QFile::setPermissions(existing, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    auto const rights = QFile::permissions(existing);
+    QString const aFile = dir.filePath("plain");
+    {
+        QFile f(aFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        char const* what;
+        QString path;
+        bool written;
+        QString reason; // a part of it
+    };
+    Case const cases[] = {
+        { "a new file", dir.filePath("My Book.xml"), true, {} },
+        { "over a book", existing, true, {} },
+        { "through a file", aFile + "/My Book.xml", false, "a file, not a folder" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString failure;
+        bool failed = false;
+        dialogs->save(QStringLiteral("<book>\u00e9t\u00e9</book>"), "My Book.xml", [&](QString const& reason) {
+            failed = true;
+            failure = reason;
+        });
+        QFileDialog* dialog = dialogs->dialog();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); }));
+        // As a person would: the name typed into the dialog, then Save; the
+        // question whether to replace a book is answered yes.
+        QTimer::singleShot(300, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    if (auto* yes = box->button(QMessageBox::Yes))
+                        yes->click();
+        });
+        dialog->selectFile(c.path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        waitFor([&] { return !dialogs->dialog(); });
+        EXPECT_EQ(failed, !c.written);
+        if (c.written) {
+            QFile f(c.path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QStringLiteral("<book>\u00e9t\u00e9</book>").toUtf8());
+        } else {
+            EXPECT_TRUE(failure.contains(c.reason)) << failure.toStdString();
+        }
+    }
+    // The book replaced keeps the rights it had; no part file is left.
+    EXPECT_EQ(QFile::permissions(existing), rights);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 }

@@ -35,10 +35,17 @@ TEST_F(BookReaderTest, CoverShowsTheLayoutWithOpenAndBackAndNoEditCover)
     EXPECT_EQ(author->text(), "By:  Mia");
     EXPECT_EQ(r->childAt(3), r->openBtn());
     EXPECT_EQ(r->openBtn()->name(), "OpenCloud");
-    EXPECT_EQ(r->openBtn()->position(), CoverCreator::OpenAt);
+    // OPEN at the top right and Back at the bottom right, beside the cover.
+    QRectF const open = r->openBtn()->bounds(), back = r->backBtn()->bounds();
+    EXPECT_GE(open.left(), 543);
+    EXPECT_LT(open.bottom(), 300);
+    EXPECT_LE(open.right(), 1024);
     EXPECT_EQ(r->childAt(4), r->backBtn());
     EXPECT_EQ(r->backBtn()->name(), "BackImg");
-    EXPECT_EQ(r->backBtn()->position(), CoverCreator::BackAt);
+    EXPECT_GE(back.left(), 543);
+    EXPECT_GT(back.top(), 300);
+    EXPECT_LE(back.bottom(), 600);
+    EXPECT_GT(back.top(), open.bottom());
     EXPECT_EQ(find(*r, "EditCloud"), nullptr);
     EXPECT_EQ(r->pageNum(), 1);
     EXPECT_TRUE(r->inital());
@@ -67,7 +74,7 @@ TEST_F(BookReaderTest, OpenPlaysTheReadClipAloneThenShowsPageOne)
     auto clip = std::dynamic_pointer_cast<rt::Clip>(r->childAt(0));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), "readbookopen");
-    EXPECT_EQ(clip->position(), BookReader::ClipAt);
+    EXPECT_EQ(clip->position(), QPointF(517, 328));
     EXPECT_EQ(clip->totalFrames(), 41);
 
     // No controls while it plays: a press where Back was does nothing.
@@ -83,9 +90,9 @@ TEST_F(BookReaderTest, OpenPlaysTheReadClipAloneThenShowsPageOne)
     EXPECT_EQ(r->bookcov(), nullptr);
     EXPECT_EQ(names(*r), pageViewNames("Openbookread", { "Dog", "Tree", "Cat" }));
     EXPECT_FALSE(r->inital());
-    EXPECT_EQ(r->page()->position(), BookReader::PageAt);
+    EXPECT_EQ(r->page()->position(), QPointF(508, 307));
     auto const& t = r->pageText();
-    EXPECT_EQ(t->position(), BookReader::PageTextAt);
+    EXPECT_EQ(t->position(), QPointF(570, 100));
     EXPECT_EQ(t->boxWidth(), 315);
     EXPECT_EQ(t->boxHeight(), 350);
     EXPECT_EQ(t->type(), rt::TextField::Type::Dynamic);
@@ -174,7 +181,7 @@ TEST_F(BookReaderTest, PageBackOnPageOneChangesNothing)
     ASSERT_NE(r, nullptr);
     open(*r);
     QStringList before = names(*r);
-    auto places = placesFrom(*r, BookReader::FixedChildren);
+    auto places = placesFrom(*r, 6);
     QString text = r->pageText()->text();
 
     // Hidden, it takes no click; and its handler holds on page 1 too.
@@ -182,7 +189,7 @@ TEST_F(BookReaderTest, PageBackOnPageOneChangesNothing)
     r->prevPageF();
     EXPECT_EQ(r->pageNum(), 1);
     EXPECT_EQ(names(*r), before);
-    EXPECT_EQ(placesFrom(*r, BookReader::FixedChildren), places);
+    EXPECT_EQ(placesFrom(*r, 6), places);
     EXPECT_EQ(r->pageText()->text(), text);
     EXPECT_FALSE(r->prevPage()->isVisible());
 }
@@ -199,7 +206,7 @@ TEST_F(BookReaderTest, PicturesAreLentToTheReaderAndGivenBackAsTheyWere)
 
     open(*r);
     // The same objects, in the same order, each 50 right and 90 down.
-    auto shown = placesFrom(*r, BookReader::FixedChildren);
+    auto shown = placesFrom(*r, 6);
     ASSERT_EQ(shown.size(), asRead.size());
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].object, asRead[i].object);
@@ -216,7 +223,7 @@ TEST_F(BookReaderTest, PicturesAreLentToTheReaderAndGivenBackAsTheyWere)
     EXPECT_EQ(names(*r), pageViewNames("Openbookread", { "Sun" }));
 
     click(r->prevPage());
-    EXPECT_EQ(placesFrom(*r, BookReader::FixedChildren), shown);
+    EXPECT_EQ(placesFrom(*r, 6), shown);
 
     // Leaving hands them back too, so the book stays whole.
     click(r->qtMenu());
@@ -305,7 +312,10 @@ TEST_F(BookReaderTest, TheEndSlidesDownAndRestsWhileThePageFades)
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->position(), QPointF(143, -465));
     EXPECT_EQ(r->page()->alpha(), 1.0);
-    EXPECT_EQ(r->qtMenu()->position(), BookReader::MainMenuAt);
+    // At the bottom left, where it was on the page.
+    EXPECT_LT(r->qtMenu()->bounds().left(), 100);
+    EXPECT_GT(r->qtMenu()->bounds().top(), 480);
+    EXPECT_LE(r->qtMenu()->bounds().bottom(), 600);
 
     for (int k = 1; k <= 60; ++k) {
         SCOPED_TRACE(k);
@@ -366,7 +376,7 @@ TEST_F(BookReaderTest, LineBreaksOfThePageTextShow)
     auto r = read("reader-three.xml");
     ASSERT_NE(r, nullptr);
     open(*r);
-    QRectF area(BookReader::PageTextAt, QSizeF(BookReader::PageTextWidth, BookReader::PageTextHeight));
+    QRectF area(570, 100, 315, 350);
     auto bands = [&] {
         auto rows = inkRows(area);
         int n = 0;

@@ -172,7 +172,6 @@ expect_file() {
   fail "$1 was not written"
 }
 expect_in() { grep -q -- "$2" "$1" || fail "$1 does not hold $2"; }
-ticks() { sleep "$(echo "$1 / 24 + 0.3" | bc -l)"; }
 
 step "start ($size, scale $scale)"
 "$app" >"$work/app.log" 2>&1 &
@@ -290,7 +289,8 @@ wait_pixel "the reader's first page" 40 560 "r > 215 && r < 245 && g > 205 && g 
 shot reader-page1
 tap 917 560 # Page next
 tap 917 560 # Finish
-ticks 55
+# The red page's frame has faded to the sky behind it once "The End" is at rest.
+wait_pixel "the faded page" 990 300 "g > 180 && b > 180"
 wait_pixel "the end" 40 560 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 shot the-end
 tap 117 560 # Main Menu
