@@ -89,14 +89,7 @@ TEST_F(ClipFlowTest, TheReadClipEndsOnTheReadersOpenBook)
 {
     for (auto const& colour : Catalog::colours()) {
         SCOPED_TRACE(colour.key.toStdString());
-        QString const path = QStringLiteral("/books/flow.xml");
-        dialogs->files[path] = ("<book><title>Flow</title><author>Ada</author><color>" + colour.key + "</color><pages><1><Text><x>519</x><y>25</y><text>Hello</text></Text><SunIcon><x>10</x><y>10</y></SunIcon></1></pages></book>").toUtf8();
-        dialogs->browseAnswers.push_back(path);
-        click(app->readBtn());
-        std::shared_ptr<BookReader> reader;
-        for (auto const& child : app->children())
-            if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-                reader = r;
+        auto reader = readBook(("<book><title>Flow</title><author>Ada</author><color>" + colour.key + "</color><pages><1><Text><x>519</x><y>25</y><text>Hello</text></Text><SunIcon><x>10</x><y>10</y></SunIcon></1></pages></book>").toUtf8());
         ASSERT_NE(reader, nullptr);
         click(reader->openBtn());
         auto clip = std::dynamic_pointer_cast<OpeningClip>(reader->childAt(0));
@@ -136,14 +129,7 @@ TEST_F(ClipFlowTest, EachClipStartsAsThePreviewThatWasOnTheScreen)
         ticks(OpeningClip::Frames - 1);
         mainMenu();
 
-        QString const path = QStringLiteral("/books/start.xml");
-        dialogs->files[path] = ("<book><title>The Owl and the Moon</title><author>Sam</author><color>" + colour.key + "</color></book>").toUtf8();
-        dialogs->browseAnswers.push_back(path);
-        click(app->readBtn());
-        std::shared_ptr<BookReader> reader;
-        for (auto const& child : app->children())
-            if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-                reader = r;
+        auto reader = readBook(("<book><title>The Owl and the Moon</title><author>Sam</author><color>" + colour.key + "</color></book>").toUtf8());
         ASSERT_NE(reader, nullptr);
         preview = stage.renderToImage(1.0);
         click(reader->openBtn());

@@ -89,14 +89,7 @@ TEST_F(CoverLayoutTest, TitlesAndNamesStayOnTheLabelOfThePreviewAndTheReadersCov
         EXPECT_EQ(CoverCreator::authorStr, c.author);
         pressBack();
 
-        QString const path = QStringLiteral("/books/cover.xml");
-        dialogs->files[path] = ("<book><title>" + c.title + "</title><author>" + c.author + "</author><color>red</color></book>").toUtf8();
-        dialogs->browseAnswers.push_back(path);
-        click(app->readBtn());
-        std::shared_ptr<BookReader> reader;
-        for (auto const& child : app->children())
-            if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-                reader = r;
+        auto reader = readBook(("<book><title>" + c.title + "</title><author>" + c.author + "</author><color>red</color></book>").toUtf8());
         ASSERT_NE(reader, nullptr);
         checkCover(*reader, c);
         click(reader->backBtn());

@@ -3,6 +3,7 @@
 
 #include "support/AppFixture.h"
 
+#include "BookReader.h"
 #include "CoverCreator.h"
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
@@ -59,6 +60,20 @@ protected:
         auto o = childNamed(c, name);
         ASSERT_NE(o, nullptr) << name.toStdString();
         click(o);
+    }
+
+    // Read on the menu with a book file of this content chosen; the reader,
+    // or null if the app refused the book.
+    std::shared_ptr<BookReader> readBook(QByteArray const& content)
+    {
+        QString const path = QStringLiteral("/books/read.xml");
+        dialogs->files[path] = content;
+        dialogs->browseAnswers.push_back(path);
+        click(app->readBtn());
+        for (auto const& child : app->children())
+            if (auto r = std::dynamic_pointer_cast<BookReader>(child))
+                return r;
+        return nullptr;
     }
 
     // The cover form of a new book, then the preview in a colour.
