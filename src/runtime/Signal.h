@@ -176,6 +176,16 @@ private:
     std::shared_ptr<Base> m_disconnect;
 };
 
+namespace detail {
+// How many arguments a member function takes.
+template<typename F>
+struct MemberArity;
+template<typename R, typename C, typename... A>
+struct MemberArity<R (C::*)(A...)> : std::integral_constant<std::size_t, sizeof...(A)> { };
+template<typename R, typename C, typename... A>
+struct MemberArity<R (C::*)(A...) const> : std::integral_constant<std::size_t, sizeof...(A)> { };
+}
+
 // A handler that calls `method` on `self` for as long as `self` lives, and
 // does nothing once it has gone; `self` stays alive until the call returns,
 // even if the call takes it out of the scene. The signal's arguments are
@@ -186,19 +196,22 @@ template<typename T, typename F>
 auto weakly(T* self, F f)
 {
     std::weak_ptr<T> weak = std::static_pointer_cast<T>(self->shared_from_this());
-    return [weak, f](auto&&... args) {
-        auto strong = weak.lock();
-        if (!strong)
-            return;
-        if constexpr (std::is_member_function_pointer_v<F>) {
-            if constexpr (std::is_invocable_v<F, T*, decltype(args)...>)
-                (strong.get()->*f)(std::forward<decltype(args)>(args)...);
-            else
+    if constexpr (!std::is_member_function_pointer_v<F>) {
+        return [weak, f](auto&&...) {
+            if (auto strong = weak.lock())
+                f(*strong);
+        };
+    } else if constexpr (detail::MemberArity<F>::value == 0) {
+        return [weak, f](auto&&...) {
+            if (auto strong = weak.lock())
                 (strong.get()->*f)();
-        } else {
-            f(*strong);
-        }
-    };
+        };
+    } else {
+        return [weak, f](auto&&... args) {
+            if (auto strong = weak.lock())
+                (strong.get()->*f)(std::forward<decltype(args)>(args)...);
+        };
+    }
 }
 
 }

@@ -123,4 +123,68 @@ TEST(Signal, AHandlerLivesUntilItReturnsEvenWhenDisconnected)
     EXPECT_TRUE(watch.expired());
 }
 
+struct Owner : std::enable_shared_from_this<Owner> {
+    int value = 0, calls = 0;
+    Signal<int>* leaveOn = nullptr;
+    std::shared_ptr<Owner>* holder = nullptr;
+    void take(int v) { value = v, ++calls; }
+    void poke() { ++calls; }
+    void leave()
+    {
+        // Drops the last outside reference while the call runs.
+        holder->reset();
+        ++calls;
+    }
+};
+
+TEST(Signal, AWeaklyBoundHandlerPassesOnWhatTheMethodTakesAndStopsWithItsOwner)
+{
+    auto owner = std::make_shared<Owner>();
+    Signal<int> s;
+    s.connect(weakly(owner.get(), &Owner::take));
+    s.connect(weakly(owner.get(), &Owner::poke));
+    s.connect(weakly(owner.get(), [](Owner& o) { o.value += 100; }));
+    s.emit(7);
+    EXPECT_EQ(owner->value, 107);
+    EXPECT_EQ(owner->calls, 2);
+    std::weak_ptr<Owner> gone = owner;
+    owner.reset();
+    EXPECT_TRUE(gone.expired());
+    s.emit(8); // nothing left to call, nothing crashes
+
+    // The owner outlives a call that lets it go.
+    auto leaving = std::make_shared<Owner>();
+    leaving->holder = &leaving;
+    Signal<> t;
+    t.connect(weakly(leaving.get(), &Owner::leave));
+    std::weak_ptr<Owner> watch = leaving;
+    t.emit();
+    EXPECT_TRUE(watch.expired());
+    t.emit();
+}
+
+TEST(Signal, AScopedConnectionEndsWithItsHolder)
+{
+    Signal<int> s;
+    int calls = 0;
+    {
+        ScopedConnection c = s.connect([&](int) { ++calls; });
+        EXPECT_TRUE(c.isConnected());
+        s.emit(1);
+    }
+    s.emit(2);
+    EXPECT_EQ(calls, 1);
+    ScopedConnection c = s.connect([&](int) { ++calls; });
+    c = s.connect([&](int) { calls += 10; }); // the first ends here
+    s.emit(3);
+    EXPECT_EQ(calls, 11);
+    ScopedConnection moved = std::move(c);
+    EXPECT_FALSE(c.isConnected());
+    EXPECT_TRUE(moved.isConnected());
+    moved.disconnect();
+    s.emit(4);
+    EXPECT_EQ(calls, 11);
+    EXPECT_TRUE(s.isEmpty());
+}
+
 }
