@@ -18,15 +18,19 @@
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
+#include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #ifdef FABLEWICK_HAVE_PUGIXML
 #include <pugixml.hpp>
 #endif
 
+#include <chrono>
 #include <map>
 #include <random>
 #include <sstream>
@@ -265,6 +269,115 @@ void BM_PugiSave(benchmark::State& state)
 }
 #endif
 
+// A Save as the app does it, down to the bytes of the file: the page
+// editor's Save on a loaded book whose every page was shown (every item
+// made), the document written, handed to the dialog and written to disk
+// through the safe write. Beside it, in the same iterations, pugixml's save
+// of the same document to a file. Times are per save; `ratio` is ours over
+// pugixml's.
+void BM_SaveAsTheApp(benchmark::State& state)
+{
+    app();
+    int const pages = static_cast<int>(state.range(0));
+    Book const& b = book(pages);
+    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
+    clearBook();
+    auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
+    SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
+    SaveXML::rebuildPages(SaveXML::my_xmlL, true);
+    for (int n = 1; n < static_cast<int>(PageEditor::pages.size()); ++n)
+        benchmark::DoNotOptimize(PageEditor::page(n)->numChildren());
+    auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
+    QTemporaryDir dir;
+    dialogs->saveTo = dir.filePath(QStringLiteral("book.xml"));
+    rt::FileDialogs::setInstance(dialogs);
+#ifdef FABLEWICK_HAVE_PUGIXML
+    pugi::xml_document pugiDoc;
+    pugiDoc.load_buffer(b.pugiText.data(), b.pugiText.size());
+    std::string const pugiPath = dir.filePath(QStringLiteral("pugi.xml")).toStdString();
+#endif
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        // The book as it was read: its cover, without the pages the earlier
+        // iterations added.
+        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+        dialogs->saves.clear();
+        auto t0 = std::chrono::steady_clock::now();
+        SaveXML::writeXML(QStringLiteral("page"));
+        auto t1 = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+#ifdef FABLEWICK_HAVE_PUGIXML
+        auto t2 = std::chrono::steady_clock::now();
+        pugiDoc.save_file(pugiPath.c_str(), "  ", pugi::format_indent | pugi::format_no_declaration);
+        auto t3 = std::chrono::steady_clock::now();
+        theirs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+#endif
+    }
+    if (QFileInfo(dialogs->saveTo).size() < static_cast<qint64>(b.text.size() / 2))
+        state.SkipWithError("the book was not written");
+    double const n = static_cast<double>(state.iterations());
+    state.counters["oursMs"] = ours / n;
+    state.counters["pugixmlMs"] = theirs / n;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+    state.counters["bytes"] = static_cast<double>(QFileInfo(dialogs->saveTo).size());
+    rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
+    SaveXML::my_xmlL.reset();
+    CurrentXML::currXML.reset();
+    clearBook();
+}
+
+// A read with every item made, as a book whose every page is turned to:
+// the parse, the rebuild and each page's text item and pictures. Beside
+// it, pugixml's parse of the same bytes and a walk over every node, in the
+// same iterations.
+void BM_ReadEveryItem(benchmark::State& state)
+{
+    app();
+    Book const& b = book(static_cast<int>(state.range(0)));
+    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        clearBook();
+        auto t0 = std::chrono::steady_clock::now();
+        auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
+        SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
+        SaveXML::rebuildPages(SaveXML::my_xmlL, true);
+        int items = 0;
+        for (int n = 1; n < static_cast<int>(PageEditor::pages.size()); ++n)
+            items += PageEditor::page(n)->numChildren();
+        auto t1 = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        benchmark::DoNotOptimize(items);
+#ifdef FABLEWICK_HAVE_PUGIXML
+        auto t2 = std::chrono::steady_clock::now();
+        pugi::xml_document pugiDoc;
+        pugiDoc.load_buffer(b.pugiText.data(), b.pugiText.size());
+        std::size_t nodes = 0;
+        std::vector<pugi::xml_node> todo { pugiDoc.document_element() };
+        while (!todo.empty()) {
+            auto node = todo.back();
+            todo.pop_back();
+            ++nodes;
+            benchmark::DoNotOptimize(node.child_value());
+            for (auto child = node.first_child(); child; child = child.next_sibling())
+                if (child.type() == pugi::node_element)
+                    todo.push_back(child);
+        }
+        auto t3 = std::chrono::steady_clock::now();
+        theirs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        benchmark::DoNotOptimize(nodes);
+#endif
+        state.PauseTiming();
+        SaveXML::my_xmlL.reset();
+        clearBook();
+        state.ResumeTiming();
+    }
+    double const n = static_cast<double>(state.iterations());
+    state.counters["oursMs"] = ours / n;
+    state.counters["pugixmlMs"] = theirs / n;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+}
+
 // What one page of the rebuild costs, piece by piece.
 void BM_MakePage(benchmark::State& state)
 {
@@ -303,6 +416,8 @@ void bookSizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_ReadIntoBook)->Apply(bookSizes);
+BENCHMARK(BM_ReadEveryItem)->Apply(bookSizes);
+BENCHMARK(BM_SaveAsTheApp)->Apply(bookSizes);
 BENCHMARK(BM_ReadAndShowBook)->Apply(bookSizes);
 BENCHMARK(BM_ShowLoadedPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseOnly)->Apply(sizes);
