@@ -6,8 +6,12 @@
 //   Frame        a whole frame once every raster is cached (the steady state)
 //   ColdFrame    a whole frame right after the caches were dropped: every
 //                picture rendered from its SVG again
+//   FirstFrameAgainstSteady
+//                the first frame after the caches were dropped, beside the
+//                steady frame that follows, and their ratio
 //   DragStep     one picture moved a few pixels, and only the dirty area
-//                painted again, as the window does during a drag
+//                painted again, as the window does during a drag; on a page
+//                of 200 and of 1,000 pictures
 //   Memory/N     the resident memory after painting a page of N pictures;
 //                run each alone (--benchmark_filter=Memory/1000) for a
 //                figure that earlier runs have not inflated
@@ -26,6 +30,7 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -94,6 +99,33 @@ void ColdFrame(benchmark::State& state)
 }
 BENCHMARK(ColdFrame)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The first frame of a page whose pictures have no raster yet (caches
+// dropped), beside its anchor in the same iterations: the steady frame that
+// follows it. `ratio` is the first over the steady.
+void FirstFrameAgainstSteady(benchmark::State& state)
+{
+    Page page(static_cast<int>(state.range(0)));
+    page.paintAll();
+    using Clock = std::chrono::steady_clock;
+    double first = 0, steady = 0;
+    for (auto _ : state) {
+        rt::Art::clearCaches();
+        auto t0 = Clock::now();
+        page.paintAll();
+        auto t1 = Clock::now();
+        page.paintAll();
+        auto t2 = Clock::now();
+        first += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        steady += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        benchmark::DoNotOptimize(page.frame.constBits());
+    }
+    double const n = static_cast<double>(state.iterations());
+    state.counters["firstMs"] = first / n;
+    state.counters["steadyMs"] = steady / n;
+    state.counters["ratio"] = steady > 0 ? first / steady : 0;
+}
+BENCHMARK(FirstFrameAgainstSteady)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
 void DragStep(benchmark::State& state)
 {
     Page page(static_cast<int>(state.range(0)));
@@ -112,7 +144,7 @@ void DragStep(benchmark::State& state)
     }
     state.counters["dirtyPx"] = area;
 }
-BENCHMARK(DragStep)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(DragStep)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 double residentMiB()
 {

@@ -7,6 +7,9 @@
 //                     its SVG): must stay within one tick, 1/24 s
 //   TurnPageSeen/200  the same onto a page shown before, its rasters cached
 //   TurnPageBuild/200 the reader's own share: clearPage and pageBuilder alone
+//   ColdTurnAgainstSeen/200
+//                     a cold turn right after a turn, beside the same turn
+//                     once the page has been seen, and their ratio
 //   ExportPdf/100     `fablewick-book export` of a book of 100 pages with 20
 //                     pictures each to a PDF, the whole process from start to
 //                     exit, as a teacher runs it: must stay under 2 s. The
@@ -33,6 +36,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -217,6 +221,43 @@ void TurnPageSeen(benchmark::State& state)
     }
 }
 BENCHMARK(TurnPageSeen)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A cold turn right after a turn, beside its anchor in the same
+// iterations: the same turn onto that page once it has been seen. Times
+// are per turn, the paint included; `ratio` is the cold one over the seen.
+void ColdTurnAgainstSeen(benchmark::State& state)
+{
+    Reading r(static_cast<int>(state.range(0)));
+    if (!r.reader) {
+        state.SkipWithError("the book did not open");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double cold = 0, seen = 0;
+    for (auto _ : state) {
+        r.reader->prevPageF();
+        r.freshPageTwo();
+        r.paint();
+        auto t0 = Clock::now();
+        r.reader->nextPageF();
+        r.paint();
+        auto t1 = Clock::now();
+        r.reader->prevPageF();
+        r.paint();
+        auto t2 = Clock::now();
+        r.reader->nextPageF();
+        r.paint();
+        auto t3 = Clock::now();
+        cold += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        seen += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        benchmark::DoNotOptimize(r.frame.constBits());
+    }
+    double const n = static_cast<double>(state.iterations());
+    state.counters["coldMs"] = cold / n;
+    state.counters["seenMs"] = seen / n;
+    state.counters["ratio"] = seen > 0 ? cold / seen : 0;
+}
+BENCHMARK(ColdTurnAgainstSeen)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The reader's own share of a cold turn: clearPage and pageBuilder, no paint.
 void TurnPageBuild(benchmark::State& state)
