@@ -77,6 +77,9 @@ public:
     // union of its lines' ink boxes as the layout sets them, scrolled);
     // empty for an empty text. It may reach past the box, which cuts it.
     QRectF textBounds() const;
+    // The laid-out text's width and height.
+    double textWidth() const { return textBounds().width(); }
+    double textHeight() const { return textBounds().height(); }
 
     QRectF contentBounds() const override;
     bool hitTestContent(QPointF local) const override;
