@@ -129,6 +129,10 @@ public:
             r = rasterize(QTransform::fromScale(sx, sy));
             slot = r;
         }
+        // A backdrop comes and goes with its screen and costs the most to
+        // render: it is rendered once and kept, at the scale last drawn.
+        if (isBackdrop())
+            m_kept = r;
         // Forget scales that nobody draws at any more, now and then.
         if (m_shared.size() > 2 * m_sharedAfterPrune + 8) {
             std::erase_if(m_shared, [](auto const& e) { return e.second.expired(); });
@@ -136,6 +140,8 @@ public:
         }
         return r;
     }
+
+    bool isBackdrop() const { return m_placement.width() >= 800 && m_placement.height() >= 400; }
 
     bool hit(QPointF local)
     {
@@ -161,6 +167,7 @@ public:
         m_mask = {};
         m_maskReady = false;
         m_print.reset();
+        m_kept.reset();
     }
 
 private:
@@ -233,6 +240,7 @@ private:
     bool m_printsAsVectors { true };
     std::shared_ptr<ArtRaster const> m_print;
     QTransform m_printKey;
+    std::shared_ptr<ArtRaster const> m_kept;
     QRectF m_placement;
     std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
     std::size_t m_sharedAfterPrune { 0 };
