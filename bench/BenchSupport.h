@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/Art.h"
 #include "runtime/Stage.h"
 
 #include <QImage>
@@ -8,6 +9,13 @@
 
 // What the window does for each paint: white under the area, then the tree
 // drawn into it, and the stage clean again.
+// A moment on screen after a first paint: what first views drew from
+// quick rasters has been rendered properly in the ticks since.
+inline void settleFirstViews()
+{
+    rt::Art::refine(1e9);
+}
+
 inline void paintLikeTheWindow(rt::Stage& stage, QImage& frame, QRectF const& area)
 {
     QPainter p(&frame);

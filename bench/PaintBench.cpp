@@ -66,6 +66,14 @@ public:
     // What the window does for each paint: white under the area, then the tree.
     void paint(QRectF const& area) { paintLikeTheWindow(stage, frame, area); }
     void paintAll() { paint(QRectF(0, 0, rt::Stage::Width, rt::Stage::Height)); }
+    // The first paint and the moment after it, once what it drew quickly
+    // has been rendered properly: the steady state.
+    void settle()
+    {
+        paintAll();
+        settleFirstViews();
+        paintAll();
+    }
 
     rt::Stage stage;
     std::shared_ptr<PagePic> page = PagePic::create();
@@ -75,7 +83,7 @@ public:
 void Frame(benchmark::State& state)
 {
     Page page(static_cast<int>(state.range(0)));
-    page.paintAll();
+    page.settle();
     for (auto _ : state) {
         page.paintAll();
         benchmark::DoNotOptimize(page.frame.constBits());
@@ -129,7 +137,7 @@ BENCHMARK(FirstFrameAgainstSteady)->Arg(200)->Unit(benchmark::kMillisecond)->Ite
 void DragStep(benchmark::State& state)
 {
     Page page(static_cast<int>(state.range(0)));
-    page.paintAll();
+    page.settle();
     // The topmost picture, as a drag leaves it.
     auto picture = page.page->childAt(page.page->numChildren() - 1);
     double step = 3;
@@ -162,7 +170,7 @@ void Memory(benchmark::State& state)
     double before = residentMiB();
     for (auto _ : state) {
         auto page = std::make_unique<Page>(static_cast<int>(state.range(0)));
-        page->paintAll();
+        page->settle();
         state.counters["rssMiB"] = residentMiB();
         state.counters["rssGrowthMiB"] = residentMiB() - before;
         state.counters["rasters"] = rt::Art::rasterCount();

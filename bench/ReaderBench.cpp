@@ -100,6 +100,8 @@ public:
         }
         frame.fill(Qt::white);
         paint();
+        settleFirstViews();
+        paint();
     }
     ~Reading()
     {
@@ -210,6 +212,8 @@ void TurnPageSeen(benchmark::State& state)
     }
     r.reader->nextPageF();
     r.paint();
+    settleFirstViews();
+    r.paint();
     for (auto _ : state) {
         state.PauseTiming();
         r.reader->prevPageF();
@@ -242,6 +246,8 @@ void ColdTurnAgainstSeen(benchmark::State& state)
         r.reader->nextPageF();
         r.paint();
         auto t1 = Clock::now();
+        // Seen: its pictures' own rasters made, as a moment on screen makes them.
+        settleFirstViews();
         r.reader->prevPageF();
         r.paint();
         auto t2 = Clock::now();

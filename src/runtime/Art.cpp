@@ -3,6 +3,7 @@
 
 #include "runtime/Container.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -28,6 +29,15 @@ std::uint64_t renderedRasters = 0;
 // instead: one raster of it would cost more memory than it saves time.
 constexpr qint64 MaxRasterPixels = qint64(4096) * 4096;
 constexpr int MaxRasterSide = 8192;
+
+// Art up to this size (its placement's larger side) gets a quick raster on
+// its first view: the pictures, not the backdrops.
+constexpr double MaxProxiedSide = 256;
+// The proxy's scale: a picture's largest in the editor is about 3, so a
+// first view is made by a downscale or a small upscale.
+constexpr double ProxyScale = 2;
+
+bool deferRendering = true;
 
 }
 
@@ -118,6 +128,27 @@ public:
         return r;
     }
 
+    // The upright raster that first views are made from, or null for art
+    // too large to have one.
+    std::shared_ptr<ArtRaster const> proxy()
+    {
+        if (std::max(m_placement.width(), m_placement.height()) > MaxProxiedSide)
+            return nullptr;
+        if (!m_proxy || m_proxy->generation != rasterGeneration)
+            m_proxy = rasterize(QTransform::fromScale(ProxyScale, ProxyScale));
+        return m_proxy;
+    }
+
+    // Whether an unrotated raster at this scale is made.
+    bool hasShared(double sx, double sy) const
+    {
+        auto it = m_shared.find(std::make_pair(std::llround(sx * 1e4), std::llround(sy * 1e4)));
+        if (it == m_shared.end())
+            return false;
+        auto r = it->second.lock();
+        return r && r->generation == rasterGeneration;
+    }
+
     // Unrotated rasters are shared by all symbols of this art at one scale,
     // for as long as any of them holds it.
     std::shared_ptr<ArtRaster const> shared(double sx, double sy)
@@ -167,6 +198,7 @@ public:
         m_mask = {};
         m_maskReady = false;
         m_print.reset();
+        m_proxy.reset();
         m_kept.reset();
     }
 
@@ -240,6 +272,7 @@ private:
     bool m_printsAsVectors { true };
     std::shared_ptr<ArtRaster const> m_print;
     QTransform m_printKey;
+    std::shared_ptr<ArtRaster const> m_proxy;
     std::shared_ptr<ArtRaster const> m_kept;
     QRectF m_placement;
     std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
@@ -426,14 +459,103 @@ bool ArtSymbol::ensureRaster(QTransform const& linear) const
         return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
             && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
     };
-    if (m_raster && m_raster->generation == rasterGeneration && near(m_rasterKey, linear))
+    if (m_raster && m_raster->generation == rasterGeneration && near(m_rasterKey, linear) && !(m_quick && !deferRendering))
         return false;
+    m_quick = false;
     // Let go first, so that a raster nobody else draws is freed before its
     // successor is rendered.
     m_raster.reset();
     bool unrotated = linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
     m_raster = unrotated ? m_art->shared(linear.m11(), linear.m22()) : m_art->rasterize(linear);
     m_rasterKey = linear;
+    return true;
+}
+
+namespace {
+
+// Symbols drawn from a quick raster, waiting for their own.
+std::vector<std::weak_ptr<DisplayObject const>>& refines()
+{
+    static std::vector<std::weak_ptr<DisplayObject const>> r;
+    return r;
+}
+
+}
+
+void Art::setDeferRendering(bool on)
+{
+    deferRendering = on;
+}
+
+bool Art::defersRendering()
+{
+    return deferRendering;
+}
+
+int Art::pendingRefines()
+{
+    return static_cast<int>(refines().size());
+}
+
+int Art::refine(double budgetMs)
+{
+    auto& queue = refines();
+    if (queue.empty())
+        return 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::size_t done = 0;
+    for (; done < queue.size(); ++done) {
+        if (done > 0 && clock.nsecsElapsed() / 1e6 >= budgetMs)
+            break;
+        auto object = queue[done].lock();
+        auto const* symbol = static_cast<ArtSymbol const*>(object.get());
+        if (!symbol)
+            continue;
+        symbol->m_refineQueued = false;
+        if (!symbol->m_quick)
+            continue;
+        // Rendered for the transform the quick raster was made for; a
+        // symbol moved on since renders its own at its next paint anyway.
+        QTransform const key = symbol->m_rasterKey;
+        symbol->m_raster.reset();
+        symbol->m_quick = false;
+        symbol->ensureRaster(key);
+        const_cast<ArtSymbol*>(symbol)->invalidate();
+    }
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(done));
+    return static_cast<int>(queue.size());
+}
+
+bool ArtSymbol::quickRaster(QTransform const& linear) const
+{
+    auto proxy = m_art->proxy();
+    if (!proxy || proxy->image.isNull() || proxy->tooLarge)
+        return false;
+    // From the proxy's pixels to the device: its offset, its scale undone,
+    // then the symbol's transform.
+    QTransform const toDevice = QTransform::fromTranslate(proxy->offset.x(), proxy->offset.y())
+        * QTransform::fromScale(1 / ProxyScale, 1 / ProxyScale) * linear;
+    QRect const box = toDevice.mapRect(QRectF(proxy->image.rect())).toAlignedRect();
+    if (box.isEmpty() || qint64(box.width()) * box.height() > MaxRasterPixels)
+        return false;
+    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
+        p.drawImage(QPointF(0, 0), proxy->image);
+    }
+    auto r = std::make_shared<ArtRaster>(std::move(img));
+    r->offset = box.topLeft();
+    m_raster = std::move(r);
+    m_rasterKey = linear;
+    m_quick = true;
+    if (!m_refineQueued) {
+        m_refineQueued = true;
+        refines().push_back(weak_from_this());
+    }
     return true;
 }
 
@@ -463,7 +585,17 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
         p.restore();
         return;
     }
-    ensureRaster(QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0));
+    QTransform const linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
+    auto near = [](QTransform const& a, QTransform const& b) {
+        return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
+            && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
+    };
+    bool const have = m_raster && m_raster->generation == rasterGeneration && near(m_rasterKey, linear);
+    bool const unrotated = linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
+    // A first view: a quick raster now, the art's own in a tick to come.
+    if (!have && deferRendering && !(unrotated && m_art->hasShared(linear.m11(), linear.m22())))
+        quickRaster(linear);
+    ensureRaster(linear);
     if (m_raster->tooLarge) {
         m_art->render(p);
         return;

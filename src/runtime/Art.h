@@ -49,6 +49,19 @@ public:
     static int rasterCount();
     static qint64 rasterBytes();
     static std::uint64_t rasterRenders();
+
+    // First views. A picture-sized symbol that has no raster for its
+    // transform yet gets one at once, made from its art's proxy (one upright
+    // raster per art) by a quick transform of the image, and is drawn from
+    // it; the raster rendered from the art itself is put off to refine(),
+    // which the stage runs in its ticks. Off, every paint renders what it
+    // needs first (still images, screenshots).
+    static void setDeferRendering(bool on);
+    static bool defersRendering();
+    // Renders the put-off rasters for at most `budgetMs`, each symbol asked
+    // to repaint as its raster comes; returns how many are still waiting.
+    static int refine(double budgetMs);
+    static int pendingRefines();
 };
 
 class SvgArt;
@@ -81,6 +94,12 @@ public:
 
 private:
     bool ensureRaster(QTransform const& linear) const;
+    // A raster for `linear` made from the art's proxy, queued to be
+    // refined; false when the art has no proxy.
+    bool quickRaster(QTransform const& linear) const;
+    friend class Art;
+    mutable bool m_quick { false };
+    mutable bool m_refineQueued { false };
     explicit ArtSymbol(std::shared_ptr<SvgArt> art);
     std::shared_ptr<SvgArt> m_art;
     // The raster last painted, and the linear part of the device transform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/Stage.h"
 
+#include "runtime/Art.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -297,6 +299,9 @@ void Stage::tick()
     for (auto const& o : all)
         if (o->isOnStage() && !o->enterFrame.isEmpty())
             o->enterFrame.emit();
+    // What first views drew from quick rasters is rendered properly, a
+    // part of a tick at a time.
+    Art::refine(RefineBudgetMs);
 }
 
 void Stage::startDrag(DisplayObjectPtr const& object, QRectF bounds)
@@ -438,7 +443,11 @@ QImage Stage::renderToImage(double deviceScale) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // A still image has no tick to come: everything as it will finally look.
+    bool const deferred = Art::defersRendering();
+    Art::setDeferRendering(false);
     render(p, QTransform::fromScale(deviceScale, deviceScale), QRectF(0, 0, Width, Height));
+    Art::setDeferRendering(deferred);
     return img;
 }
 

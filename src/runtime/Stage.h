@@ -24,6 +24,8 @@ class Stage {
 public:
     static constexpr int Width = 1024;
     static constexpr int Height = 600;
+    // How long a tick may spend rendering what first views put off.
+    static constexpr double RefineBudgetMs = 8;
     static constexpr int FramesPerSecond = 24;
     // How long a button just put on the stage, or a control that has just
     // acted, refuses presses: longer than the gap between the two taps of a

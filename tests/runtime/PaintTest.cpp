@@ -211,6 +211,43 @@ TEST_F(PaintTest, AContainerWithAClipDrawsItsChildrenOnlyInsideIt)
     EXPECT_EQ(beside->paints, 1);
 }
 
+TEST_F(PaintTest, AFirstViewIsDrawnAtOnceAndRefinedInTheTicksThatFollow)
+{
+    // Nothing left waiting from earlier paints.
+    Art::refine(1e9);
+    // The square turned: no raster for that transform yet.
+    square->setRotation(30);
+    square->setScale(1.5);
+    QImage exact = stage.renderToImage(1.0);
+    EXPECT_EQ(Art::pendingRefines(), 0) << "a still image puts nothing off";
+    Art::clearCaches();
+    QImage shown(Stage::Width, Stage::Height, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::white);
+    {
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        stage.render(p, QTransform(), QRectF(0, 0, Stage::Width, Stage::Height));
+    }
+    stage.clearDirty();
+    // Drawn at once, from the art's proxy: the same square in the same place.
+    QPoint const middle = stage.root()->localToStage(square->position()).toPoint() + QPoint(8, 12);
+    EXPECT_TRUE(near(at(shown, middle.x(), middle.y()), red));
+    EXPECT_EQ(Art::pendingRefines(), 1);
+    // A tick renders it from the art and asks for a repaint of it.
+    stage.tick();
+    EXPECT_EQ(Art::pendingRefines(), 0);
+    EXPECT_TRUE(stage.isDirty());
+    shown.fill(Qt::white);
+    {
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        stage.render(p, QTransform(), QRectF(0, 0, Stage::Width, Stage::Height));
+    }
+    EXPECT_EQ(shown, exact);
+}
+
 TEST_F(PaintTest, APosedPictureIsSeenInPerspective)
 {
     stage.root()->removeChild(square);
