@@ -222,14 +222,12 @@ void BookReader::warmNext()
     rt::Stage* s = stage();
     if (m_state != State::Page || !next || !s)
         return;
+    if (m_warmed < 0)
+        return;
     // The reader lies at the screen's origin, and a picture's offset while
-    // shown moves it without changing its raster.
-    QTransform const device = s->deviceTransform();
-    int budget = WarmPerTick;
-    for (; m_warmed < next->numChildren() && budget > 0; ++m_warmed)
-        if (auto* art = dynamic_cast<rt::ArtSymbol const*>(next->childAt(m_warmed).get()))
-            if (art->prepare(device))
-                --budget;
+    // shown moves it without changing its raster. As many as a part of the
+    // tick allows, so that a page is ready a few ticks after the turn.
+    m_warmed = Functions::warmArt(*next, s->deviceTransform(), m_warmed, WarmBudgetMs);
 }
 
 bool BookReader::onLastPage() const

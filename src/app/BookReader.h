@@ -119,11 +119,10 @@ private:
 
     rt::ScopedConnection m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
     rt::ScopedConnection m_clipWatch, m_endWatch, m_warmWatch;
-    int m_warmed { 0 };
-    // How many pictures a tick may render ahead: well within a tick's spare time.
-    static constexpr int WarmPerTick = 12;
+    int m_warmed { 0 }; // the next page's next symbol to render ahead; -1: all done
     // From this frame of the opening clip, whose last frames cost little to
-    // paint, page 1's art is rendered ahead, for at most this long a tick.
+    // paint, page 1's art is rendered ahead; after a turn, the next page's.
+    // For at most this long a tick: well within its spare time.
     // The page art is held until the page view makes its own.
     static constexpr int WarmFromFrame = 30;
     static constexpr double WarmBudgetMs = 12;
