@@ -39,6 +39,17 @@ constexpr double ProxyScale = 2;
 
 bool deferRendering = true;
 
+// Whether two transforms have the same linear part, to rounding.
+bool sameLinear(QTransform const& a, QTransform const& b)
+{
+    return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
+        && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
+}
+bool isUnrotated(QTransform const& linear)
+{
+    return linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
+}
+
 }
 
 // One rendering of an art at one linear transform, in device pixels.
@@ -453,20 +464,20 @@ bool wantsVectors(QPainter const& p)
 
 }
 
+bool ArtSymbol::hasOwnRaster(QTransform const& linear) const
+{
+    return m_raster && m_raster->generation == rasterGeneration && sameLinear(m_rasterKey, linear);
+}
+
 bool ArtSymbol::ensureRaster(QTransform const& linear) const
 {
-    auto near = [](QTransform const& a, QTransform const& b) {
-        return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
-            && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
-    };
-    if (m_raster && m_raster->generation == rasterGeneration && near(m_rasterKey, linear) && !(m_quick && !deferRendering))
+    if (hasOwnRaster(linear) && !(m_quick && !deferRendering))
         return false;
     m_quick = false;
     // Let go first, so that a raster nobody else draws is freed before its
     // successor is rendered.
     m_raster.reset();
-    bool unrotated = linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
-    m_raster = unrotated ? m_art->shared(linear.m11(), linear.m22()) : m_art->rasterize(linear);
+    m_raster = isUnrotated(linear) ? m_art->shared(linear.m11(), linear.m22()) : m_art->rasterize(linear);
     m_rasterKey = linear;
     return true;
 }
@@ -586,14 +597,8 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
         return;
     }
     QTransform const linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
-    auto near = [](QTransform const& a, QTransform const& b) {
-        return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
-            && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
-    };
-    bool const have = m_raster && m_raster->generation == rasterGeneration && near(m_rasterKey, linear);
-    bool const unrotated = linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
     // A first view: a quick raster now, the art's own in a tick to come.
-    if (!have && deferRendering && !(unrotated && m_art->hasShared(linear.m11(), linear.m22())))
+    if (deferRendering && !hasOwnRaster(linear) && !(isUnrotated(linear) && m_art->hasShared(linear.m11(), linear.m22())))
         quickRaster(linear);
     ensureRaster(linear);
     if (m_raster->tooLarge) {

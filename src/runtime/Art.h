@@ -94,6 +94,8 @@ public:
 
 private:
     bool ensureRaster(QTransform const& linear) const;
+    // Whether the raster held is the one for `linear`.
+    bool hasOwnRaster(QTransform const& linear) const;
     // A raster for `linear` made from the art's proxy, queued to be
     // refined; false when the art has no proxy.
     bool quickRaster(QTransform const& linear) const;

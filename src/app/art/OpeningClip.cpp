@@ -84,27 +84,42 @@ OpeningClip::Book const& OpeningClip::bookFor(bool forReading)
     return forReading ? read : edit;
 }
 
+namespace {
+
+// How far the clip is through its arrival (frames 1 to 11) and its landing
+// (frames 30 to 36), from 0 to 1.
+double arrival(int frame)
+{
+    return std::clamp((frame - 1) / double(OpeningClip::LastClosedFrame - 1), 0.0, 1.0);
+}
+double landing(int frame)
+{
+    return std::clamp((frame - 30) / 6.0, 0.0, 1.0);
+}
+// Eased in and out, so that what moves leaves gently and settles.
+double eased(double t)
+{
+    return t * t * (3 - 2 * t);
+}
+
+}
+
 double OpeningClip::pageShiftAt(Book const& b, int frame)
 {
-    double t = std::clamp((frame - 30) / 6.0, 0.0, 1.0);
-    return -b.shiftX * (1 - t * t * (3 - 2 * t));
+    return -b.shiftX * (1 - eased(landing(frame)));
 }
 
 double OpeningClip::closedScaleAt(Book const& b, int frame)
 {
-    double t = std::clamp((frame - 1) / double(LastClosedFrame - 1), 0.0, 1.0);
-    double s = t * t * (3 - 2 * t);
-    return 1 + (b.coverScale - 1) * s;
+    return 1 + (b.coverScale - 1) * eased(arrival(frame));
 }
 
 QPointF OpeningClip::closedPlaceAt(Book const& b, int frame)
 {
-    // Ease in and out, so that the book leaves the preview's place gently
-    // and settles before its cover starts to turn.
-    double t = std::clamp((frame - 1) / double(LastClosedFrame - 1), 0.0, 1.0);
-    double s = t * t * (3 - 2 * t);
+    // The book leaves the preview's place gently and settles before its
+    // cover starts to turn.
     QPointF const preview = CoverLayout::ArtAt - PlacedAt;
-    return preview + (b.closedAt - preview) * s;
+    return preview + (b.closedAt - preview) * eased(arrival(frame));
 }
 
 namespace {
@@ -257,7 +272,7 @@ void OpeningClip::frameChanged(int frame)
     // Frames 1 to 11: the closed book glides and shrinks from the preview
     // to where it opens while the next screen fades in behind it.
     bool const closed = frame <= LastClosedFrame;
-    double const arriving = std::clamp((frame - 1) / double(LastClosedFrame - 1), 0.0, 1.0);
+    double const arriving = arrival(frame);
     QPointF at = closedPlaceAt(b, frame);
     m_closed->setPosition(at.x(), at.y());
     m_closed->setScale(closedScaleAt(b, frame));
@@ -269,14 +284,14 @@ void OpeningClip::frameChanged(int frame)
     // Frames 31 to 35, while the cover stands on its edge: the left page
     // comes in under it and the spine goes; from frame 36 on the book is
     // the next screen's, whole.
-    double const landing = std::clamp((frame - 30) / 6.0, 0.0, 1.0);
+    double const landed = landing(frame);
     bool const whole = frame >= 36;
     m_rightPage->setVisible(!whole);
-    m_leftPage->setVisible(!whole && landing > 0);
-    m_leftPage->setAlpha(landing);
+    m_leftPage->setVisible(!whole && landed > 0);
+    m_leftPage->setAlpha(landed);
     m_spread->setVisible(whole);
     m_spine->setVisible(!closed && !whole);
-    m_spine->setAlpha(1 - landing);
+    m_spine->setAlpha(1 - landed);
 
     KeyPose const* k = poseAt(frame);
     // Key poses are held: a part is posed again only when the pose changes,
