@@ -81,7 +81,7 @@ QFileDialog* QtFileDialogs::makeDialog(QString const& title)
     return dialog;
 }
 
-void QtFileDialogs::save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed)
+void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
 {
     auto* dialog = makeDialog(QStringLiteral("Save your book"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -89,7 +89,6 @@ void QtFileDialogs::save(QString const& text, QString const& proposedName, std::
     dialog->setNameFilter(QStringLiteral("xml (*.xml)"));
     // Whatever the caller proposes stays a name in the chosen folder.
     dialog->selectFile(safeFileName(proposedName, QStringLiteral("book")));
-    QByteArray bytes = text.toUtf8();
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, bytes, failed](QString const& path) {
         m_lastFolder = QFileInfo(path).absolutePath();
         QString reason = writeFile(path, bytes);

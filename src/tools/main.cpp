@@ -19,6 +19,7 @@
 #include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -255,7 +256,16 @@ int main(int argc, char** argv)
             std::fputs(usage, stderr);
             return 1;
         }
-        return runInfo(file, mode);
+        int const rc = runInfo(file, mode);
+        // The book's pages, items and tree are the process's to drop: a
+        // tool that has said what it has to say leaves without taking a
+        // long book apart piece by piece. Builds that look for leaks take
+        // it apart.
+#if !defined(__SANITIZE_ADDRESS__)
+        std::fflush(stdout);
+        std::_Exit(rc);
+#endif
+        return rc;
     }
     std::fputs(usage, stderr);
     return 1;

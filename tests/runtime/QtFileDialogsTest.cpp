@@ -162,7 +162,7 @@ TEST_F(QtFileDialogsTest, ASaveChosenInTheRealDialogWritesTheBookOrSaysWhyNot)
         SCOPED_TRACE(c.what);
         QString failure;
         bool failed = false;
-        dialogs->save(QStringLiteral("<book>\u00e9t\u00e9</book>"), "My Book.xml", [&](QString const& reason) {
+        dialogs->save(QStringLiteral("<book>\u00e9t\u00e9</book>").toUtf8(), "My Book.xml", [&](QString const& reason) {
             failed = true;
             failure = reason;
         });

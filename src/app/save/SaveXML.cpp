@@ -19,10 +19,9 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <limits>
 #include <typeinfo>
+#include <vector>
 
 Fablewick* SaveXML::mainRef = nullptr;
 QString SaveXML::loadType;
@@ -101,21 +100,31 @@ std::string const& itemElementName(PictureIcon const& p)
     return *it;
 }
 
-// The "pages" element of the page list, written: every page with more than
-// its background, named by its number, and in it every child from index 1
-// up in stacking order under its iconName. Written as it is walked, with no
-// tree between: a long book is many thousands of items.
-std::string pagesText()
+// Room for the pages element's text: a picture takes about 170 bytes, and
+// room for all at once spares the copies of a growing buffer.
+std::size_t pagesTextSizeHint(std::size_t depth)
 {
-    int const count = static_cast<int>(PageEditor::pages.size());
-    // A picture takes about 170 bytes; room for all at once spares the
-    // copies of a growing buffer.
     std::size_t items = 0;
     for (auto const& page : PageEditor::pages)
         if (page && !page->childrenPending())
             items += page->children().size();
-    xml::Writer w(0, 4096 + items * 180);
-    w.start("pages");
+    return 4096 + items * (180 + 2 * depth);
+}
+
+// The "pages" element of the page list, written: every page with more than
+// its background, named by its number, and in it every child from index 1
+// up in stacking order under its iconName. Written as it is walked, with no
+// tree between: a long book is many thousands of items.
+void writePages(xml::Writer& w)
+{
+    int const count = static_cast<int>(PageEditor::pages.size());
+    // With no page to write, the element is a leaf, as a tree writes it.
+    bool const any = std::any_of(PageEditor::pages.begin() + std::min(1, count), PageEditor::pages.end(), [](auto const& page) { return page && page->children().size() > 1; });
+    if (!any) {
+        w.leaf("pages", {});
+        return;
+    }
+    w.start("pages", static_cast<std::size_t>(count));
     for (int i = 1; i < count; ++i) {
         auto const& page = PageEditor::pages[static_cast<std::size_t>(i)];
         if (!page)
@@ -123,7 +132,7 @@ std::string pagesText()
         auto const& children = page->children();
         if (children.size() <= 1)
             continue;
-        w.start(std::to_string(i));
+        w.start(std::to_string(i), children.size() - 1);
         for (std::size_t c = 1; c < children.size(); ++c) {
             rt::DisplayObject const* child = children[c].get();
             // The items lie apart in memory; asking for a few ahead lets
@@ -134,7 +143,7 @@ std::string pagesText()
             // PictureIcon: the exact type is the cheaper question.
             auto const* p = typeid(*child) == typeid(PictureIcon) ? static_cast<PictureIcon const*>(child) : dynamic_cast<PictureIcon const*>(child);
             if (p) {
-                w.start(itemElementName(*p));
+                w.start(itemElementName(*p), 5);
                 w.number("x", p->x());
                 w.number("y", p->y());
                 w.number("scaleX", p->scaleX());
@@ -142,7 +151,7 @@ std::string pagesText()
                 w.number("rotation", p->rotation());
                 w.end();
             } else if (auto const* t = dynamic_cast<Text const*>(child)) {
-                w.start("Text");
+                w.start("Text", 3);
                 w.number("x", t->x());
                 w.number("y", t->y());
                 w.leaf("text", bookText(t->text()));
@@ -153,21 +162,14 @@ std::string pagesText()
         }
         w.end();
     }
-    return w.take();
+    w.end();
 }
 
-// The pages element as the book document holds it: the text read back
-// without the file's limits, which the whole document meets or not when
-// it is offered (fitForReading). What we write always reads back; were it
-// ever not to, nothing is better than a book with its pages missing.
-std::optional<xml::Element> pagesElement()
+std::string pagesText()
 {
-    xml::Limits unbounded;
-    unbounded.maxBytes = std::numeric_limits<std::size_t>::max();
-    unbounded.maxElements = std::numeric_limits<std::size_t>::max();
-    auto parsed = xml::parse(pagesText(), unbounded);
-    assert(parsed);
-    return std::move(parsed.root);
+    xml::Writer w(0, pagesTextSizeHint(0));
+    writePages(w);
+    return w.take();
 }
 
 std::size_t elementCount(xml::Element const& e)
@@ -178,40 +180,83 @@ std::size_t elementCount(xml::Element const& e)
     return n;
 }
 
-// The bytes `e` takes when written as a child of the root: its text as
-// written alone, and two more spaces of indent on each of its lines.
-std::size_t writtenSizeAsChild(xml::Element const& e)
-{
-    std::string const s = xml::write(e);
-    return s.size() + 2 * static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
-}
-
 // Every page save adds the whole book again, so a document grows with each
 // save and would one day be more than the reader takes: a book that can be
 // saved but never opened. The reader uses only the newest "pages" element,
-// so the oldest ones go first, and only as many as it takes to fit. Returns
-// the text to write, or nothing when even the newest alone is too big.
-std::optional<std::string> fitForReading(xml::Element& doc)
+// so the oldest ones go first, and only as many as it takes to fit.
+//
+// Writes the document with a new pages element at `at` among the root's
+// children, built in `pages` in the same walk that writes it, rather than
+// read back from the text; each part is written once, straight into the
+// file's bytes. Returns the text to write, with the document's children
+// cut to those it holds, or nothing when even the newest alone is too big.
+std::optional<std::string> writeWithNewPages(xml::Element& doc, std::size_t at)
 {
     xml::Limits const limits;
-    std::string text = xml::write(doc);
-    std::size_t bytes = text.size();
-    std::size_t elements = elementCount(doc);
+    auto& kids = doc.children;
+    at = std::min(at, kids.size());
+    // A root with a text of its own never comes from the app; it is
+    // written whole.
+    if (!doc.text.empty()) {
+        xml::Element pages;
+        xml::Writer w(0, pagesTextSizeHint(0), &pages);
+        writePages(w);
+        w.take();
+        kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), std::move(pages));
+        std::string text = xml::write(doc);
+        if (text.size() <= limits.maxBytes && elementCount(doc) <= limits.maxElements)
+            return text;
+        kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(at));
+        return std::nullopt;
+    }
+    // The other children as the file holds them, each a child of the root.
+    std::vector<std::string> written(kids.size());
+    std::vector<std::size_t> counts(kids.size());
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        written[i] = xml::write(kids[i], 1);
+        counts[i] = elementCount(kids[i]);
+        others += written[i].size();
+    }
+    std::string const head = "<" + doc.name + ">\n";
+    std::string const tail = "</" + doc.name + ">\n";
+    xml::Element pages;
+    xml::Writer w(1, head.size() + others + tail.size() + pagesTextSizeHint(1), &pages);
+    w.raw(head);
+    for (std::size_t i = 0; i < at; ++i)
+        w.raw(written[i]);
+    std::size_t const before = w.size();
+    writePages(w);
+    std::size_t const pagesBytes = w.size() - before;
+    std::size_t const pagesElements = w.elements();
+    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), std::move(pages));
+    written.insert(written.begin() + static_cast<std::ptrdiff_t>(at), std::string());
+    counts.insert(counts.begin() + static_cast<std::ptrdiff_t>(at), pagesElements);
+
+    std::size_t bytes = head.size() + tail.size() + pagesBytes;
+    std::size_t elements = 1;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        bytes += written[i].size();
+        elements += counts[i];
+    }
     auto fits = [&] { return bytes <= limits.maxBytes && elements <= limits.maxElements; };
-    if (fits())
-        return text;
     // Measure from the oldest up, and drop nothing unless the newest
     // alone fits: a refused save leaves the document as it was.
-    std::size_t keep = doc.children.size();
-    while (keep > 4 && !fits()) {
+    std::size_t keep = kids.size();
+    while (keep > 4 && keep > at + 1 && !fits()) {
         --keep;
-        bytes -= writtenSizeAsChild(doc.children[keep]);
-        elements -= elementCount(doc.children[keep]);
+        bytes -= written[keep].size();
+        elements -= counts[keep];
     }
-    if (!fits())
+    if (!fits()) {
+        kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(at));
         return std::nullopt;
-    doc.children.resize(keep);
-    return xml::write(doc);
+    }
+    kids.resize(keep);
+    for (std::size_t i = at + 1; i < keep; ++i)
+        w.raw(written[i]);
+    w.raw(tail);
+    return w.take();
 }
 
 void showMessage(QString const& headline, QString const& reason)
@@ -275,7 +320,7 @@ QString proposedName()
 
 void offer(std::string const& text)
 {
-    rt::FileDialogs::instance().save(qstr(text), proposedName(), saveFailed);
+    rt::FileDialogs::instance().save(QByteArray(text.data(), static_cast<qsizetype>(text.size())), proposedName(), saveFailed);
 }
 
 // A text from a child by position, of at most `limit` characters; `cut`
@@ -409,21 +454,12 @@ void SaveXML::writeXML(QString const& kind)
         return;
     if (!CurrentXML::currXML)
         CurrentXML::currXML = coverDocument();
-    auto pages = pagesElement();
-    if (!pages) {
-        saveFailed(QStringLiteral("The book could not be written out."));
-        return;
-    }
-    auto& kids = CurrentXML::currXML->children;
     // Directly after "color", the root's child at position 2; older pages
     // elements move one place down.
-    auto const at = std::min<std::ptrdiff_t>(3, std::ssize(kids));
-    kids.insert(kids.begin() + at, std::move(*pages));
-    auto text = fitForReading(*CurrentXML::currXML);
+    auto text = writeWithNewPages(*CurrentXML::currXML, 3);
     if (!text) {
         // A file that could never be opened again is not offered, and the
         // document stays as it was before this save.
-        CurrentXML::currXML->children.erase(CurrentXML::currXML->children.begin() + at);
         saveFailed(QStringLiteral("The book is too big to be opened again."));
         return;
     }

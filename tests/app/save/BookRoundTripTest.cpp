@@ -131,11 +131,51 @@ TEST_F(BookRoundTripTest, RandomBooksComeBackAsTheyWereWritten)
         SaveXML::writeXML(QStringLiteral("page"));
         ASSERT_EQ(dialogs->saves.size(), 2u);
 
-        readThroughMenu(dialogs->saves[1].text.toUtf8(), QStringLiteral("cover"));
+        // Saved again after an edit, the file holds the older pages too.
+        // Each save is what the whole document written as one tree gives,
+        // byte for byte, and reads back as the document the app keeps.
+        auto last = PageEditor::page(pageCount);
+        if (last->numChildren() > 2)
+            last->childAt(last->numChildren() - 1)->setX(-12.5);
+        SaveXML::writeXML(QStringLiteral("page"));
+        ASSERT_EQ(dialogs->saves.size(), 3u);
+        for (std::size_t i = 0; i < dialogs->saves.size(); ++i) {
+            QByteArray const& bytes = dialogs->saves[i].bytes;
+            auto read = xml::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            ASSERT_TRUE(read) << read.error;
+            if (i == 2) {
+                EXPECT_EQ(*read.root, *CurrentXML::currXML);
+                EXPECT_EQ(bytes.toStdString(), xml::write(*CurrentXML::currXML));
+            }
+            EXPECT_EQ(bytes.toStdString(), xml::write(*read.root)) << "save " << i;
+        }
+
+        readThroughMenu(dialogs->saves[1].bytes, QStringLiteral("cover"));
         ASSERT_TRUE(bookShown());
         EXPECT_FALSE(SaveXML::lastStop);
         Snapshot const after = snapshot(false);
         EXPECT_EQ(after, before);
+    }
+}
+
+// A book whose pages hold nothing but their backgrounds has an empty pages
+// element, written as a tree writes one.
+TEST_F(BookRoundTripTest, ABookWithoutPicturesIsWrittenAsItsTreeIs)
+{
+    for (int pageCount : { 0, 1, 3 }) {
+        SCOPED_TRACE(pageCount);
+        PageEditor::pages.assign(1, nullptr);
+        for (int n = 1; n <= pageCount; ++n) {
+            PageEditor::setPage(n, PagePic::create());
+        }
+        dialogs->saves.clear();
+        SaveXML::writeXML(QStringLiteral("cover"));
+        SaveXML::writeXML(QStringLiteral("page"));
+        SaveXML::writeXML(QStringLiteral("page"));
+        ASSERT_EQ(dialogs->saves.size(), 3u);
+        QByteArray const& bytes = dialogs->saves[2].bytes;
+        EXPECT_EQ(bytes.toStdString(), xml::write(*CurrentXML::currXML));
+        EXPECT_TRUE(bytes.contains("  <pages></pages>\n  <pages></pages>\n</book>\n")) << bytes.toStdString();
     }
 }
 
