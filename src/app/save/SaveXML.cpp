@@ -9,11 +9,14 @@
 #include "PageEditor.h"
 #include "art/MessageBox.h"
 #include "book/BookLimits.h"
+#include "book/Catalog.h"
+#include "book/PagePic.h"
 #include "codec/NumberFormat.h"
 #include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 #include "save/CurrentXML.h"
 
 #include <QHash>
@@ -91,13 +94,113 @@ xml::Element coverDocument()
 
 // The element name of a picture item ("DogIcon") as the file holds it,
 // looked up rather than built for each of a long book's pictures.
-std::string const& itemElementName(PictureIcon const& p)
+std::string const& itemElementName(QString const& picture)
 {
     static QHash<QString, std::string> names;
-    auto it = names.constFind(p.picture());
+    auto it = names.constFind(picture);
     if (it == names.constEnd())
-        it = names.insert(p.picture(), p.iconName().toStdString());
+        it = names.insert(picture, (picture + QStringLiteral("Icon")).toStdString());
     return *it;
+}
+
+QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut = nullptr);
+double numberOf(xml::Element const& e, std::size_t i, double fallback, double low, double high);
+
+// What a new item holds before a book's values are given to it.
+struct ItemDefaults {
+    double x, y, scaleX, scaleY, rotation;
+    std::string text;
+};
+
+ItemDefaults const& textDefaults()
+{
+    static ItemDefaults const d = [] {
+        auto t = Text::create();
+        return ItemDefaults { t->x(), t->y(), 1, 1, 0, bookText(t->text()) };
+    }();
+    return d;
+}
+
+ItemDefaults const& pictureDefaults()
+{
+    static ItemDefaults const d = [] {
+        auto p = PictureIcon::create(Catalog::pictureNames().front());
+        return ItemDefaults { p->x(), p->y(), p->scaleX(), p->scaleY(), p->rotation(), {} };
+    }();
+    return d;
+}
+
+// A place as an item holds it once given (x, y): an item keeps its own
+// when both are equal to it, which matters for the sign of a zero.
+std::pair<double, double> heldPlace(double x, double y, ItemDefaults const& d)
+{
+    return x == d.x && y == d.y ? std::pair { d.x, d.y } : std::pair { x, y };
+}
+
+double held(double v, double d)
+{
+    return v == d ? d : v;
+}
+
+// Writes a page's items from the book file it was read from, as making
+// them for the editor and writing them would, without making them: a long
+// book loaded and saved again has most of its pages never shown. The text
+// item comes first, as the editor puts it at index 1, or a new one when the
+// page has none.
+void writeItemsFrom(xml::Writer& w, PagePic::ItemSource const& source)
+{
+    using L = BookLimits;
+    double const far = L::maxCoordinate;
+    auto const& items = source.element->children;
+    std::size_t const count = std::min(source.count, items.size());
+    auto kindOf = [&](std::size_t i) { return Items::itemKindOf(items[i].name, true); };
+    std::size_t textAt = count;
+    for (std::size_t i = 0; i < count && textAt == count; ++i)
+        if (kindOf(i).what == Items::ItemKind::TextItem)
+            textAt = i;
+    auto writeText = [&](xml::Element const* e) {
+        ItemDefaults const& d = textDefaults();
+        w.start("Text", 3);
+        if (!e) {
+            w.number("x", d.x);
+            w.number("y", d.y);
+            w.leaf("text", d.text);
+        } else {
+            auto const [x, y] = heldPlace(numberOf(*e, 0, 0, -far, far), numberOf(*e, 1, 0, -far, far), d);
+            w.number("x", x);
+            w.number("y", y);
+            w.leaf("text", bookText(rt::TextField::storedForm(textOf(*e, 2, L::maxPageTextChars))));
+        }
+        w.end();
+    };
+    writeText(textAt < count ? &items[textAt] : nullptr);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == textAt)
+            continue;
+        auto const kind = kindOf(i);
+        if (kind.what == Items::ItemKind::TextItem) {
+            writeText(&items[i]);
+        } else if (kind.what == Items::ItemKind::Picture) {
+            xml::Element const& e = items[i];
+            ItemDefaults const& d = pictureDefaults();
+            auto const [x, y] = heldPlace(numberOf(e, 0, 0, -far, far), numberOf(e, 1, 0, -far, far), d);
+            w.start(itemElementName(kind.picture), 5);
+            w.number("x", x);
+            w.number("y", y);
+            w.number("scaleX", held(numberOf(e, 2, 1, L::minScale, L::maxScale), d.scaleX));
+            w.number("scaleY", held(numberOf(e, 3, 1, L::minScale, L::maxScale), d.scaleY));
+            w.number("rotation", held(rt::DisplayObject::normalizedRotation(numberOf(e, 4, 0, -1e9, 1e9)), d.rotation));
+            w.end();
+        }
+    }
+}
+
+// A page whose items are still to be made from its book file, for the
+// editor: written from there.
+PagePic::ItemSource const* unmadeForEditing(PagePic const& page)
+{
+    auto const* source = page.pendingItemSource();
+    return source && source->forEditing ? source : nullptr;
 }
 
 // Room for the pages element's text: a picture takes about 170 bytes, and
@@ -105,9 +208,14 @@ std::string const& itemElementName(PictureIcon const& p)
 std::size_t pagesTextSizeHint(std::size_t depth)
 {
     std::size_t items = 0;
-    for (auto const& page : PageEditor::pages)
-        if (page && !page->childrenPending())
+    for (auto const& page : PageEditor::pages) {
+        if (!page)
+            continue;
+        if (auto const* source = page->pendingItemSource())
+            items += source->count + 1;
+        else if (!page->childrenPending())
             items += page->children().size();
+    }
     return 4096 + items * (180 + 2 * depth);
 }
 
@@ -119,7 +227,9 @@ void writePages(xml::Writer& w)
 {
     int const count = static_cast<int>(PageEditor::pages.size());
     // With no page to write, the element is a leaf, as a tree writes it.
-    bool const any = std::any_of(PageEditor::pages.begin() + std::min(1, count), PageEditor::pages.end(), [](auto const& page) { return page && page->children().size() > 1; });
+    // A page still to be made from a file has items: it was made with one.
+    bool const any = std::any_of(PageEditor::pages.begin() + std::min(1, count), PageEditor::pages.end(),
+        [](auto const& page) { return page && (unmadeForEditing(*page) || page->children().size() > 1); });
     if (!any) {
         w.leaf("pages", {});
         return;
@@ -129,6 +239,12 @@ void writePages(xml::Writer& w)
         auto const& page = PageEditor::pages[static_cast<std::size_t>(i)];
         if (!page)
             continue;
+        if (auto const* source = unmadeForEditing(*page)) {
+            w.start(std::to_string(i), source->count + 1);
+            writeItemsFrom(w, *source);
+            w.end();
+            continue;
+        }
         auto const& children = page->children();
         if (children.size() <= 1)
             continue;
@@ -143,7 +259,7 @@ void writePages(xml::Writer& w)
             // PictureIcon: the exact type is the cheaper question.
             auto const* p = typeid(*child) == typeid(PictureIcon) ? static_cast<PictureIcon const*>(child) : dynamic_cast<PictureIcon const*>(child);
             if (p) {
-                w.start(itemElementName(*p), 5);
+                w.start(itemElementName(p->picture()), 5);
                 w.number("x", p->x());
                 w.number("y", p->y());
                 w.number("scaleX", p->scaleX());
@@ -326,7 +442,7 @@ void offer(std::string const& text)
 // A text from a child by position, of at most `limit` characters; `cut`
 // tells whether it held more. A cut text ends as any text of a book file
 // does, without white space, so that it is saved as it is shown.
-QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut = nullptr)
+QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut)
 {
     auto const* c = e.child(i);
     QString text = c ? qstr(c->text) : QString();
@@ -559,9 +675,8 @@ bool rebuildFrom(std::shared_ptr<xml::Element const> const& doc, bool forEditing
                 page->setPosition(PageEditor::PageX, PageEditor::PageY);
                 PageEditor::setPage(k, page);
             }
-            page->setChildMaker([pageEl = std::shared_ptr<xml::Element const>(doc, &pageEl), count, forEditing](rt::Container& c) {
-                makeItems(c, *pageEl, count, forEditing);
-            });
+            std::shared_ptr<xml::Element const> element(doc, &pageEl);
+            page->setItemSource({ element, count, forEditing }, [element, count, forEditing](rt::Container& c) { makeItems(c, *element, count, forEditing); });
         }
         if (stop) {
             SaveXML::lastStop = stop;
