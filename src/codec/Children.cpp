@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "Children.h"
-
 #include "codec/XmlElement.h"
 
 #include <atomic>
@@ -56,7 +54,7 @@ void release(Block* block) noexcept
 
 }
 
-struct reader::Region {
+struct Region {
     Block* block { nullptr };
     char* next { nullptr };
     char* end { nullptr };
@@ -89,11 +87,9 @@ struct reader::Region {
 
 namespace {
 
-thread_local reader::Region* t_region = nullptr;
+thread_local Region* t_region = nullptr;
 
 }
-
-namespace reader {
 
 ChildrenRegion::ChildrenRegion()
     : m_outer(t_region)
@@ -106,8 +102,6 @@ ChildrenRegion::~ChildrenRegion()
 {
     t_region = m_outer;
     delete m_region;
-}
-
 }
 
 void* detail::allocateChildren(std::size_t bytes)

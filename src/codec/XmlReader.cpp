@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "codec/XmlReader.h"
 
-#include "Children.h"
 #include "Reference.h"
 #include "Scan.h"
 #include "ScanPath.h"
@@ -743,7 +742,7 @@ char const* Parser::readMarkup(char const* p, OpenElement& open)
 
 ParseResult parse(std::string_view bytes, Limits limits)
 {
-    reader::ChildrenRegion region;
+    ChildrenRegion region;
     return Parser(bytes, limits, workspace()).run();
 }
 

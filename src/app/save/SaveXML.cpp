@@ -337,6 +337,8 @@ std::optional<std::string> writeWithNewPages(xml::Element& doc, std::size_t at)
     std::string const head = "<" + doc.name + ">\n";
     std::string const tail = "</" + doc.name + ">\n";
     xml::Element pages;
+    // The pages element the document keeps is many small vectors.
+    xml::ChildrenRegion region;
     xml::Writer w(1, head.size() + others + tail.size() + pagesTextSizeHint(1), &pages);
     w.raw(head);
     for (std::size_t i = 0; i < at; ++i)

@@ -17,6 +17,23 @@ void* allocateChildren(std::size_t bytes);
 void freeChildren(void* p, std::size_t bytes) noexcept;
 }
 
+struct Region;
+
+// While one lives, the children vectors made on this thread come from the
+// blocks of a region of their own: for a scope that makes a large tree, as
+// a parse does. Scopes nest; each ends the way it was entered.
+class ChildrenRegion {
+public:
+    ChildrenRegion();
+    ~ChildrenRegion();
+    ChildrenRegion(ChildrenRegion const&) = delete;
+    ChildrenRegion& operator=(ChildrenRegion const&) = delete;
+
+private:
+    Region* m_outer;
+    Region* m_region;
+};
+
 // The allocator of an element's children; every one is like every other.
 template <class T>
 struct ChildAllocator {
