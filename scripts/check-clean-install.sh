@@ -28,8 +28,9 @@ x_pid=$!
 for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
 display=:$(head -n 1 "$work/display")
 
-# A minimal root with apt, the package installed by apt with what it
-# depends on and nothing it recommends; then, inside it, the app is started
+# A minimal root with apt and the MIME database, the package installed by
+# apt with what it depends on and nothing it recommends; then, inside it,
+# the book file's type is looked up and the app is started
 # on the book (it reaches the X server through its abstract socket, which a
 # chroot shares) and a screen is drawn.
 sources=/etc/apt/sources.list.d/debian.sources
@@ -45,8 +46,10 @@ echo $! >/tmp/app.pid
 INNER
 mmdebstrap --variant=apt --mode=root --format=directory \
   --customize-hook="copy-in $deb $book $work/open-book.sh /tmp" \
+  --customize-hook="chroot \"\$1\" sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends shared-mime-info libglib2.0-bin' >$work/apt-mime.log" \
   --customize-hook="chroot \"\$1\" sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/$(basename "$deb")' >$work/apt.log" \
   --customize-hook="mv \"\$1/tmp/$(basename "$book")\" \"\$1/tmp/book.xml\"" \
+  --customize-hook="chroot \"\$1\" gio info -a standard::content-type /tmp/book.xml >$work/mime.txt" \
   --customize-hook="chroot \"\$1\" sh /tmp/open-book.sh $display" \
   --customize-hook="sleep 6" \
   --customize-hook="xwd -display $display -root -silent | convert xwd:- $work/screen.png" \
@@ -55,11 +58,13 @@ mmdebstrap --variant=apt --mode=root --format=directory \
   bookworm "$work/root" "$sources"
 
 grep -E '^(Setting up|Unpacking) fablewick' "$work/apt.log"
+# shared-mime-info was there first: the package's type came in through its trigger.
+grep -q 'standard::content-type: application/x-fablewick-book' "$work/mime.txt" || { cat "$work/mime.txt"; echo "FAIL: the book is no book to the MIME database"; exit 1; }
 grep -q first-frame-painted "$work/app.log" || { cat "$work/app.log"; echo "FAIL: the app painted no frame"; exit 1; }
 rgb=$(convert "$work/screen.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+80+200" info:)
 echo "$rgb" | awk -F, '{ exit !($3 > $1 + 80 && $3 > 120) }' || { echo "FAIL: no book cover on the screen ($rgb)"; exit 1; }
 [ -s "$work/reader-cover.png" ] || { echo "FAIL: no screenshot drawn"; exit 1; }
 mkdir -p build/clean-install
 cp "$work/screen.png" build/clean-install/opened-book.png
-cp "$work/reader-cover.png" build/clean-install/reader-cover.png
+cp "$work/reader-cover.png" "$work/app.log" build/clean-install/
 echo "clean install: the package installs and opens $book (build/clean-install/opened-book.png)"
