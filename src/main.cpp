@@ -131,6 +131,8 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
         if (positional.size() != 1)
             return usageError(QStringLiteral("--screenshot SCREEN needs one OUT.png (or a folder for \"all\")."));
         o.screenshot = parser.value(screenshot);
+        if (o.screenshot.isEmpty())
+            return usageError(QStringLiteral("--screenshot needs a SCREEN."));
         o.out = positional.front();
         if (parser.isSet(scale)) {
             bool ok = false;
