@@ -38,11 +38,17 @@ case "$command" in
 build)
   src=$1 out=$2
   mkdir -p "$out"
-  cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DFABLEWICK_TESTS=OFF -DFABLEWICK_BENCH=OFF >"$out/configure.log"
-  cmake --build "$out/build" -j "${FABLEWICK_PACKAGE_JOBS:-6}" >"$out/build.log"
+  # Quiet unless it fails.
+  logged() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
+  }
+  logged "$out/configure.log" cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DFABLEWICK_TESTS=OFF -DFABLEWICK_BENCH=OFF
+  logged "$out/build.log" cmake --build "$out/build" -j "${FABLEWICK_PACKAGE_JOBS:-6}"
   rm -f "$out"/build/fablewick_*.deb
-  (cd "$out/build" && cpack -G DEB >"$out/cpack.log")
+  logged "$out/cpack.log" sh -c 'cd "$1" && cpack -G DEB' cpack "$out/build"
   cp "$out"/build/fablewick_*.deb "$out/fablewick.deb"
   rm -rf "$out/root"
   mkdir "$out/root"
