@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
@@ -28,6 +29,14 @@ constexpr int DialogMargin = 24;
 QtFileDialogs::QtFileDialogs(QWindow* window)
     : m_window(window)
 {
+    // Qt's file dialog writes its history, last folder, view and side bar to
+    // the user's "QtProject" settings whenever one is deleted, and reads them
+    // when one is made; Qt has no switch for it. The app keeps nothing
+    // between runs, and uses no settings of its own, so the user's settings
+    // are taken to where nothing can be made: the dialog finds none and its
+    // writes fail, silently. The folder last used stays in m_lastFolder.
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 QtFileDialogs::~QtFileDialogs()

@@ -590,6 +590,12 @@ void SaveXML::readXML(QString const& mode)
     rt::FileDialogs::instance().browse({ QStringLiteral("xml"), QStringLiteral("*.xml") }, [](QString const& path) { loadfile(path); });
 }
 
+void SaveXML::readXML(QString const& mode, QString const& path)
+{
+    loadType = mode;
+    loadfile(path);
+}
+
 bool SaveXML::readUnderway()
 {
     return s_readUnderway;
