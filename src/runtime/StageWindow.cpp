@@ -25,7 +25,11 @@ StageWindow::StageWindow(Stage& stage)
             im->update(Qt::ImQueryAll);
         }
     });
+    m_accessible = std::make_unique<AccessibleStage>(*this, m_stage, [this] { return stageToWindow(); });
 }
+
+// The interfaces go before the window: they point at it.
+StageWindow::~StageWindow() = default;
 
 void StageWindow::start(bool fullScreen)
 {
