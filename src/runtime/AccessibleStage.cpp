@@ -75,30 +75,45 @@ QAccessible::Role qtRole(AccessibleRole role)
     return QAccessible::NoRole;
 }
 
-// Reading order: rows from the top, each row left to right. A box joins the
-// row that another opened when each one's middle lies within the other's
-// height.
-bool sameRow(QRectF const& a, QRectF const& b)
-{
-    auto within = [](double y, QRectF const& r) { return r.top() <= y && y < r.bottom(); };
-    return within(b.center().y(), a) && within(a.center().y(), b);
-}
-
 struct Placed {
     DisplayObjectPtr object;
     QRectF rect;
 };
 
+// Reading order: what lies above comes first, and of two boxes that share
+// a line (they overlap by half the lower one's height or more), the left
+// one. A tall box beside a few lines (a bar along the side) comes after
+// the lines to its left that it stands beside.
+bool readBefore(QRectF const& a, QRectF const& b)
+{
+    double const overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    if (overlap > std::min(a.height(), b.height()) / 2)
+        return a.left() < b.left();
+    return a.center().y() < b.center().y();
+}
+
 void sortForReading(std::vector<Placed>& items)
 {
-    std::stable_sort(items.begin(), items.end(), [](Placed const& a, Placed const& b) { return a.rect.top() < b.rect.top(); });
-    for (std::size_t i = 0; i < items.size();) {
-        std::size_t j = i + 1;
-        while (j < items.size() && sameRow(items[i].rect, items[j].rect))
-            ++j;
-        std::stable_sort(items.begin() + i, items.begin() + j, [](Placed const& a, Placed const& b) { return a.rect.left() < b.rect.left(); });
-        i = j;
+    std::stable_sort(items.begin(), items.end(), [](Placed const& a, Placed const& b) {
+        return a.rect.top() < b.rect.top() || (a.rect.top() == b.rect.top() && a.rect.left() < b.rect.left());
+    });
+    // The first box that nothing left is read before; where boxes read in
+    // a circle, the topmost.
+    std::vector<Placed> out;
+    out.reserve(items.size());
+    while (!items.empty()) {
+        auto pick = items.begin();
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            bool const first = std::none_of(items.begin(), items.end(), [&](Placed const& other) { return &other != &*it && readBefore(other.rect, it->rect); });
+            if (first) {
+                pick = it;
+                break;
+            }
+        }
+        out.push_back(std::move(*pick));
+        items.erase(pick);
     }
+    items = std::move(out);
 }
 
 // An object shown to screen readers: its role, name and description, a
@@ -412,7 +427,8 @@ void AccessibleStage::refresh() const
         for (auto const& child : c->children())
             if (QRectF r = stageRectOf(*child); !r.isEmpty())
                 kids.push_back({ child, r });
-        sortForReading(kids);
+        if (!c->readsInOrder())
+            sortForReading(kids);
         for (auto const& k : kids)
             gather(k.object, k.rect);
     };

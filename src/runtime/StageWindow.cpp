@@ -31,6 +31,11 @@ StageWindow::StageWindow(Stage& stage)
 // The interfaces go before the window: they point at it.
 StageWindow::~StageWindow() = default;
 
+QAccessibleInterface* StageWindow::accessibleRoot() const
+{
+    return QAccessible::queryAccessibleInterface(const_cast<StageWindow*>(this));
+}
+
 void StageWindow::start(bool fullScreen)
 {
     resize(Stage::Width, Stage::Height);

@@ -31,6 +31,8 @@ public:
     Signal<> firstFramePainted;
 
     AccessibleStage& accessibleStage() const { return *m_accessible; }
+    // The application's interface lists a window by this.
+    QAccessibleInterface* accessibleRoot() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
