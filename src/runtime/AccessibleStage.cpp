@@ -413,8 +413,6 @@ void AccessibleStage::refresh() const
         return false;
     };
     std::function<void(DisplayObjectPtr const&, QRectF const&)> gather = [&](DisplayObjectPtr const& o, QRectF const& rect) {
-        if (!o->isVisible() || o->alpha() <= 0)
-            return;
         if (o->accessibleRole() != AccessibleRole::None) {
             if (seen(o, rect))
                 found.push_back(o);
@@ -424,8 +422,10 @@ void AccessibleStage::refresh() const
         if (!c)
             return;
         std::vector<Placed> kids;
+        // What cannot be seen takes no place in the order either.
+        QRectF const onStage(0, 0, Stage::Width, Stage::Height);
         for (auto const& child : c->children())
-            if (QRectF r = stageRectOf(*child); !r.isEmpty())
+            if (QRectF r = stageRectOf(*child); child->isVisible() && child->alpha() > 0 && r.intersects(onStage))
                 kids.push_back({ child, r });
         if (!c->readsInOrder())
             sortForReading(kids);
