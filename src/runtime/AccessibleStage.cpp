@@ -8,6 +8,7 @@
 #include <QAccessibleObject>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -392,10 +393,14 @@ AccessibleStage::AccessibleStage(QWindow& window, Stage& stage, std::function<QT
     (void)installed;
     stages().insert(&m_window, this);
     m_focusWatch = m_stage.focusChanged.connect([this] { focusChanged(); });
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        accessibilityActiveChanged(true);
 }
 
 AccessibleStage::~AccessibleStage()
 {
+    QAccessible::removeActivationObserver(this);
     stages().remove(&m_window);
     for (auto const& [object, known] : m_interfaces)
         QAccessible::deleteAccessibleInterface(known.id);
@@ -528,6 +533,61 @@ void AccessibleStage::focusChanged()
         QAccessibleEvent event(iface, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void AccessibleStage::accessibilityActiveChanged(bool active)
+{
+    // Without assistive technology a frame costs nothing here.
+    if (!active) {
+        m_changeWatch.disconnect();
+        return;
+    }
+    if (!m_changeWatch.isConnected())
+        m_changeWatch = m_stage.needsPaint.connect([this] { scheduleCheck(); });
+}
+
+void AccessibleStage::scheduleCheck()
+{
+    if (m_checkScheduled)
+        return;
+    m_checkScheduled = true;
+    // A moment after the change: an animation is looked at a few times a
+    // second, not every frame.
+    QTimer::singleShot(CheckDelayMs, &m_window, [self = std::weak_ptr<AccessibleStage*>(m_self)] {
+        if (auto s = self.lock())
+            (*s)->check();
+    });
+}
+
+void AccessibleStage::check()
+{
+    m_checkScheduled = false;
+    if (!QAccessible::isActive())
+        return;
+    auto const now = objects();
+    auto told = [&](DisplayObjectPtr const& o) {
+        return std::any_of(m_told.begin(), m_told.end(), [&](std::weak_ptr<DisplayObject> const& w) { return w.lock() == o; });
+    };
+    std::vector<DisplayObjectPtr> came;
+    for (auto const& o : now)
+        if (!told(o))
+            came.push_back(o);
+    // What went and is still on the stage lies under something now; what
+    // left the stage has no interface to speak of any more.
+    std::vector<DisplayObjectPtr> hidden;
+    for (auto const& w : m_told)
+        if (auto o = w.lock(); o && o->stage() == &m_stage && std::find(now.begin(), now.end(), o) == now.end())
+            hidden.push_back(o);
+    m_told.assign(now.begin(), now.end());
+    auto tell = [&](std::vector<DisplayObjectPtr> const& objects, QAccessible::Event what) {
+        for (auto const& o : objects)
+            if (auto* iface = interfaceOf(o)) {
+                QAccessibleEvent event(iface, what);
+                QAccessible::updateAccessibility(&event);
+            }
+    };
+    tell(hidden, QAccessible::ObjectHide);
+    tell(came, QAccessible::ObjectCreated);
 }
 
 void AccessibleStage::schedulePurge() const

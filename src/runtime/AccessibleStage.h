@@ -27,14 +27,20 @@ class Stage;
 // with its caret and selection. Focus follows the stage's focus.
 //
 // Nothing is looked at until assistive technology asks: the objects are
-// gathered on the first question after the stage has changed, and nothing
-// runs for a frame.
-class AccessibleStage {
+// gathered on the first question after the stage has changed. Only while
+// assistive technology is active, a change of the stage has the objects
+// looked at again a moment later, and assistive technology is told of
+// those that came.
+class AccessibleStage : private QAccessible::ActivationObserver {
 public:
     AccessibleStage(QWindow& window, Stage& stage, std::function<QTransform()> stageToWindow);
     ~AccessibleStage();
     AccessibleStage(AccessibleStage const&) = delete;
     AccessibleStage& operator=(AccessibleStage const&) = delete;
+
+    // How long after a change of the stage, while assistive technology is
+    // active, the objects are looked at again.
+    static constexpr int CheckDelayMs = 250;
 
     QWindow& window() const { return m_window; }
     Stage& stage() const { return m_stage; }
@@ -57,6 +63,10 @@ public:
 private:
     void refresh() const;
     void focusChanged();
+    void accessibilityActiveChanged(bool active) override;
+    void scheduleCheck();
+    // Tells assistive technology of the objects shown since it was last told.
+    void check();
     // Lets go of the interfaces of objects that have left the stage. Later,
     // never inside a question: the one asking may still hold one.
     void schedulePurge() const;
@@ -66,6 +76,9 @@ private:
     Stage& m_stage;
     std::function<QTransform()> m_stageToWindow;
     ScopedConnection m_focusWatch;
+    ScopedConnection m_changeWatch;
+    bool m_checkScheduled { false };
+    std::vector<std::weak_ptr<DisplayObject>> m_told;
 
     mutable std::vector<std::weak_ptr<DisplayObject>> m_objects;
     mutable std::uint64_t m_gatheredAt { 0 };

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader finds of the app, through AT-SPI as Orca asks for it:
 # the menu's five buttons by name, Create pressed through its action, the
-# form's title field with its text, and focus following a tap on the field.
+# form's title field with its text and the news that it came, and focus
+# following a tap on the field.
 # Run by atspi.sh inside a private session bus, with the app running.
 import sys
 import time
@@ -73,8 +74,18 @@ def text_of(acc):
 
 
 heard = []
-pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name if e.source else None, e.detail1)),
-                                       "object:state-changed:focused")
+
+
+def listen(event):
+    # (type, the source's name, detail1, the name of what came)
+    try:
+        came = event.any_data.name if hasattr(event.any_data, "name") else None
+        heard.append((event.type, event.source.name if event.source else None, event.detail1, came))
+    except Exception:  # an object that has gone meanwhile
+        pass
+
+
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused", "object:children-changed")
 
 app = wait_for("application named Fablewick on the desktop", find_app)
 ok("the application is on the desktop")
@@ -122,8 +133,11 @@ ok("its first focus cleared it, as a tap does")
 # The events queued meanwhile are dispatched by the loop.
 GLib.timeout_add(1500, lambda: pyatspi.Registry.stop())
 pyatspi.Registry.start()
-if ("object:state-changed:focused", "Book Title", 1) not in heard:
+if not any(h[:3] == ("object:state-changed:focused", "Book Title", 1) for h in heard):
     fail("no focus event for the title field; heard %s" % heard)
 ok("a focus event told of it")
+if not any(h[0] == "object:children-changed:add" and h[3] == "Book Title" for h in heard):
+    fail("the title field's coming was not told; heard %s" % heard)
+ok("the window told that the title field came")
 
 print("%d passed, 0 failed" % checks, flush=True)
