@@ -274,4 +274,24 @@ TEST_F(AccessibilityTest, InterfacesOfObjectsThatLeftAreLetGo)
     EXPECT_TRUE(again->isValid());
 }
 
+TEST_F(AccessibilityTest, TheReaderReadsTheBookToTheEnd)
+{
+    auto reader = readBook("<book><title>Tide</title><author>Ana</author><color>blue</color><pages>"
+                           "<1><Text><x>519</x><y>25</y><text>Hello</text></Text><DogIcon><x>200</x><y>200</y></DogIcon></1>"
+                           "<2><Text><x>519</x><y>25</y><text>Bye</text></Text></2></pages></book>");
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(seen(), (std::vector<Seen> { { Button, "OPEN" }, { Static, "Tide" }, { Static, "By:  Ana" }, { Button, "Back" } }));
+    pressByAction("OPEN");
+    ticks(60);
+    EXPECT_EQ(seen(), (std::vector<Seen> { { Graphic, "Dog" }, { Static, "Hello" }, { Button, "Main Menu" }, { Button, "Page" } }));
+    pressByAction("Page");
+    ticks(30);
+    EXPECT_EQ(seen(), (std::vector<Seen> { { Static, "Bye" }, { Button, "Main Menu" }, { Button, "Page" }, { Button, "Finish" } }));
+    pressByAction("Finish");
+    ticks(80);
+    EXPECT_EQ(seen(), (std::vector<Seen> { { Static, "the Fablewick team" }, { Static, "The End" }, { Button, "Main Menu" } }));
+    pressByAction("Main Menu");
+    EXPECT_EQ(seen(), menu);
+}
+
 }
