@@ -130,8 +130,24 @@ if text_of(field) != "":
     fail("the title's first focus did not clear it: %r" % text_of(field))
 ok("its first focus cleared it, as a tap does")
 
-# The events queued meanwhile are dispatched by the loop.
-GLib.timeout_add(1500, lambda: pyatspi.Registry.stop())
+# The events queued meanwhile are dispatched by the loop, which runs until
+# both have come or 15 s have passed: a loaded machine tells them late.
+def both_heard():
+    return any(h[:3] == ("object:state-changed:focused", "Book Title", 1) for h in heard) and any(
+        h[0] == "object:children-changed:add" and h[3] == "Book Title" for h in heard)
+
+
+loop_end = time.monotonic() + 15
+
+
+def check_heard():
+    if both_heard() or time.monotonic() > loop_end:
+        pyatspi.Registry.stop()
+        return False
+    return True
+
+
+GLib.timeout_add(100, check_heard)
 pyatspi.Registry.start()
 if not any(h[:3] == ("object:state-changed:focused", "Book Title", 1) for h in heard):
     fail("no focus event for the title field; heard %s" % heard)
