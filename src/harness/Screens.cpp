@@ -271,14 +271,14 @@ QStringList names()
     return out;
 }
 
-QImage render(QString const& name, double deviceScale)
+QImage render(QString const& name, double deviceScale, Paint how)
 {
     auto it = drivers().find(name);
     if (it == drivers().end())
         return {};
     Run r;
     it->second(r);
-    QImage img = r.stage.renderToImage(deviceScale);
+    QImage img = how == Paint::Scaled ? r.stage.renderToImage(deviceScale) : r.stage.renderAtRatio(deviceScale);
     r.stage.root()->removeChild(r.app);
     rt::FileDialogs::setInstance(nullptr);
     return img;

@@ -11,7 +11,12 @@ namespace Screens {
 
 // The names that render() knows.
 QStringList names();
+// How a screen is painted at a device scale: by the stage's transform into
+// an image of device pixels, as `fablewick --screenshot --scale` does, or as
+// a window on a screen of that device pixel ratio paints it.
+enum class Paint { Scaled, AtDeviceRatio };
+
 // A null image for an unknown name.
-QImage render(QString const& name, double deviceScale = 1.0);
+QImage render(QString const& name, double deviceScale = 1.0, Paint how = Paint::Scaled);
 
 }

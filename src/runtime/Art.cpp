@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -596,7 +597,12 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
         p.restore();
         return;
     }
-    QTransform const linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
+    // Rasters are made in the device's own pixels: on a dense screen the
+    // painter scales by the window's device pixel ratio after our transform,
+    // and a raster made at the logical size would be blown up by it.
+    double const ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    QTransform const pixels = ratio == 1 ? toDevice : toDevice * QTransform::fromScale(ratio, ratio);
+    QTransform const linear(pixels.m11(), pixels.m12(), pixels.m21(), pixels.m22(), 0, 0);
     // A first view: a quick raster now, the art's own in a tick to come.
     if (deferRendering && !hasOwnRaster(linear) && !(isUnrotated(linear) && m_art->hasShared(linear.m11(), linear.m22())))
         quickRaster(linear);
@@ -611,11 +617,13 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
     // many times more than copying what was rendered once.
     // Smoothing would only send an untransformed image down the general
     // path of the raster engine, spans handed to a thread pool, for nothing.
-    QPoint at(qRound(toDevice.dx()) + m_raster->offset.x(), qRound(toDevice.dy()) + m_raster->offset.y());
+    QPoint at(qRound(pixels.dx()) + m_raster->offset.x(), qRound(pixels.dy()) + m_raster->offset.y());
     bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
     if (smooth)
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.setTransform(QTransform());
+    // Undoing the ratio leaves the painter's device transform the identity,
+    // which the raster engine takes as a plain blit.
+    p.setTransform(ratio == 1 ? QTransform() : QTransform::fromScale(1 / ratio, 1 / ratio));
     p.drawImage(at, m_raster->image);
     p.setTransform(toDevice);
     if (smooth)

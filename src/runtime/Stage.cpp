@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
@@ -433,7 +434,10 @@ void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDe
 
 void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& clip) const
 {
-    m_deviceTransform = stageToDevice;
+    // In the device's pixels, past the painter's device pixel ratio, as
+    // the art is rendered.
+    double const ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    m_deviceTransform = ratio == 1 ? stageToDevice : stageToDevice * QTransform::fromScale(ratio, ratio);
     // A clip on whole device pixels stays a rectangle to the raster engine,
     // which keeps its fast blits; a fractional one would not. It narrows the
     // painter's own clip (a window paints only the region it was given).
@@ -449,7 +453,19 @@ void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& c
 
 QImage Stage::renderToImage(double deviceScale) const
 {
-    QImage img(QSize(qRound(Width * deviceScale), qRound(Height * deviceScale)), QImage::Format_ARGB32_Premultiplied);
+    return still(deviceScale, 1);
+}
+
+QImage Stage::renderAtRatio(double ratio) const
+{
+    return still(1, ratio);
+}
+
+QImage Stage::still(double deviceScale, double ratio) const
+{
+    double const pixels = deviceScale * ratio;
+    QImage img(QSize(qRound(Width * pixels), qRound(Height * pixels)), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -89,9 +89,15 @@ public:
 
     // Painting. `clip` is in stage coordinates.
     void render(QPainter&, QTransform const& stageToDevice, QRectF const& clip) const;
+    // A still of the whole stage, scaled by `deviceScale` into an image of
+    // device pixels.
     QImage renderToImage(double deviceScale = 1.0) const;
-    // The stage-to-device transform of the last paint (the window's scale),
-    // for preparing what is about to be shown.
+    // A still as a window of device pixel ratio `ratio` paints it: the
+    // stage untransformed, the painter scaling by the image's ratio.
+    QImage renderAtRatio(double ratio) const;
+    // The stage-to-device transform of the last paint, in device pixels (the
+    // window's scale times its device pixel ratio), for preparing what is
+    // about to be shown.
     QTransform deviceTransform() const { return m_deviceTransform; }
 
     // What has changed since the last paint, in stage coordinates.
@@ -118,6 +124,7 @@ private:
     static std::vector<DisplayObjectPtr> chainOf(DisplayObjectPtr const& target);
     void updateHover(QPointF pos);
     void followDrag();
+    QImage still(double deviceScale, double ratio) const;
 
     ContainerPtr m_root;
     QPointF m_pointer;

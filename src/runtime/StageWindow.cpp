@@ -116,13 +116,17 @@ void StageWindow::paintEvent(QPaintEvent* e)
     m_stage.clearDirty();
     if (!dirty.isEmpty() && !(QRegion(windowRectOf(dirty)) - region).isEmpty())
         m_stage.invalidate(dirty);
-    // After a change of size the whole window must be painted once at the
-    // new scale; an expose of part of it does not do.
-    if (m_paintedSize != size()) {
-        if ((QRegion(window) - region).isEmpty())
+    // After a change of size or of device pixel ratio (the window moved to
+    // a screen of another density) the whole window must be painted once at
+    // the new scale, its art rendered again for it; an expose of part of it
+    // does not do.
+    if (m_paintedSize != size() || m_paintedRatio != devicePixelRatio()) {
+        if ((QRegion(window) - region).isEmpty()) {
             m_paintedSize = size();
-        else
-            update();
+            m_paintedRatio = devicePixelRatio();
+        } else {
+            repaintAll();
+        }
     }
     if (!m_painted) {
         m_painted = true;
@@ -130,10 +134,15 @@ void StageWindow::paintEvent(QPaintEvent* e)
     }
 }
 
-void StageWindow::resizeEvent(QResizeEvent*)
+void StageWindow::repaintAll()
 {
     m_stage.invalidateAll();
     update();
+}
+
+void StageWindow::resizeEvent(QResizeEvent*)
+{
+    repaintAll();
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* e)
@@ -268,6 +277,13 @@ bool StageWindow::event(QEvent* e)
 
 bool StageWindow::handleEvent(QEvent* e)
 {
+    // A screen of another density, or a new ratio for this one.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (e->type() == QEvent::DevicePixelRatioChange)
+        repaintAll();
+#endif
+    if (e->type() == QEvent::ScreenChangeInternal)
+        repaintAll();
     if (e->type() == QEvent::InputMethod) {
         m_stage.inputMethodEvent(static_cast<QInputMethodEvent*>(e));
         return true;

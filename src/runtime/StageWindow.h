@@ -51,6 +51,8 @@ private:
     // The window's pixels that a stage rectangle covers.
     QRect windowRectOf(QRectF const& stageRect) const;
     void scheduleRepaint();
+    // Everything again, at the window's size and device pixel ratio now.
+    void repaintAll();
     void toggleFullScreen();
 
     void beginGesture(int first, int second);
@@ -65,7 +67,9 @@ private:
     } m_gesture;
     QBasicTimer m_tick;
     bool m_painted { false };
+    // The size and device pixel ratio that the whole window was last painted at.
     QSize m_paintedSize;
+    double m_paintedRatio { 0 };
     int m_touchId { -1 };
     std::unique_ptr<AccessibleStage> m_accessible;
 };

@@ -5,8 +5,10 @@
 // painted beside the region can be read by the server half-painted (it may
 // still be reading the shared image for the last frame) and is never sent
 // again: the menu's first frame has been seen stay without its buttons so.
+#include "runtime/Art.h"
 #include "runtime/Stage.h"
 #include "runtime/StageWindow.h"
+#include "support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +16,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace rt;
 
@@ -202,5 +207,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LetterboxBands,
     ::testing::Values(SizeCase { "wide", { 1200, 600 } }, SizeCase { "tall", { 1024, 760 } },
         SizeCase { "largeWide", { 1600, 800 } }, SizeCase { "fractional", { 1111, 777 } }),
     [](auto const& info) { return std::string(info.param.what); });
+
+// A window on a screen of device pixel ratio 2 (Qt's scale factor, which
+// Qt reads only as it starts: so in a process of its own) shows its art at
+// the device's pixels, as sharp as a still of the stage at scale 2, not
+// blown up from rasters of the logical size. Says the largest difference of
+// a colour channel, or what went wrong.
+bool const denseWindow = ChildProcess::add("dense-window", [](QStringList const&) -> std::string {
+    Stage stage;
+    Art::define(QStringLiteral("Dragon"), { QStringLiteral(":/pictures/Dragon.svg"), {}, {} });
+    auto upright = Art::make(QStringLiteral("Dragon"));
+    upright->setPosition(40, 40);
+    upright->setScale(3);
+    auto turned = Art::make(QStringLiteral("Dragon"));
+    turned->setPosition(250, 120);
+    turned->setScale(2.5);
+    turned->setRotation(-15);
+    stage.root()->addChild(Block::create({ 0, 0, 1024, 600 }, QColor(0xee, 0xdd, 0xcc)));
+    stage.root()->addChild(upright);
+    stage.root()->addChild(turned);
+    StageWindow window(stage);
+    window.start(false);
+    QElapsedTimer t;
+    t.start();
+    // Until the window is shown, and every first view refined and painted.
+    while ((!window.isExposed() || stage.isDirty() || Art::pendingRefines() > 0) && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (window.devicePixelRatio() != 2)
+        return "the window's ratio is " + std::to_string(window.devicePixelRatio());
+    // The offscreen screen grabs only the part of the window that lies on
+    // it, from the window's corner: the pictures lie in that part.
+    QImage const shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (shown.width() < 2 * 400 || shown.height() < 2 * 250)
+        return "shown only " + std::to_string(shown.width()) + "x" + std::to_string(shown.height());
+    QImage const still = stage.renderToImage(2).convertToFormat(QImage::Format_ARGB32);
+    int most = 0;
+    for (int y = 0; y < std::min(shown.height(), still.height()); ++y)
+        for (int x = 0; x < std::min(shown.width(), still.width()); ++x) {
+            QRgb const a = shown.pixel(x, y), b = still.pixel(x, y);
+            most = std::max({ most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+        }
+    return std::to_string(most);
+});
+
+TEST(StageWindowDense, ShowsTheArtAtTheDevicePixels)
+{
+    std::string const said = ChildProcess::run("dense-window", {}, { QStringLiteral("QT_SCALE_FACTOR=2") });
+    char* end = nullptr;
+    long const most = std::strtol(said.c_str(), &end, 10);
+    ASSERT_TRUE(!said.empty() && *end == 0) << said;
+    std::printf("window: max channel difference %ld\n", most);
+    EXPECT_LE(most, 1);
+}
 
 }

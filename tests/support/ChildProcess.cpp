@@ -30,10 +30,12 @@ bool add(char const* name, Entry entry)
     return true;
 }
 
-std::string run(char const* name, QStringList const& args)
+std::string run(char const* name, QStringList const& args, QStringList const& environment)
 {
     QProcess child;
     auto env = QProcessEnvironment::systemEnvironment();
+    for (QString const& variable : environment)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     env.insert(QString::fromLatin1(EntryVariable), QString::fromLatin1(name));
     env.insert(QString::fromLatin1(ArgsVariable), args.join(u'\n'));
     child.setProcessEnvironment(env);

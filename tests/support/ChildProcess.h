@@ -20,8 +20,10 @@ using Entry = std::function<std::string(QStringList const& args)>;
 bool add(char const* name, Entry entry);
 
 // Runs entry `name` with `args` in a new process and gives back what it said,
-// or why it could not be run.
-std::string run(char const* name, QStringList const& args);
+// or why it could not be run. `environment` ("NAME=value" each) is set for
+// the child on top of this process's own, for what Qt reads only as it
+// starts (a screen's scale factor).
+std::string run(char const* name, QStringList const& args, QStringList const& environment = {});
 
 // Called by the test main once the application is made: runs the entry the
 // environment asks for, if any, and then gives the exit code to end with.
