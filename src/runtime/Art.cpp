@@ -253,28 +253,41 @@ private:
     // pixels that are not wholly transparent.
     static bool isOpaque(QImage const& img, QRect& drawn)
     {
+        int const width = img.width();
+        int const height = img.height();
         bool opaque = true;
-        int left = img.width(), right = -1, top = -1, bottom = -1;
-        for (int y = 0; y < img.height(); ++y) {
+        int left = width, right = -1, top = -1, bottom = -1;
+        for (int y = 0; y < height; ++y) {
             auto const* line = reinterpret_cast<QRgb const*>(img.constScanLine(y));
-            int first = -1, last = -1;
-            for (int x = 0; x < img.width(); ++x) {
-                uint a = qAlpha(line[x]);
-                if (a != 255)
-                    opaque = false;
-                if (a != 0) {
-                    if (first < 0)
-                        first = x;
-                    last = x;
+            // While every line so far is opaque, a line is first looked at
+            // whole for a pixel that is not.
+            if (opaque) {
+                int x = 0;
+                while (x < width && qAlpha(line[x]) == 255)
+                    ++x;
+                if (x == width) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    left = 0;
+                    right = width - 1;
+                    continue;
                 }
+                opaque = false;
             }
-            if (first >= 0) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-                left = std::min(left, first);
-                right = std::max(right, last);
-            }
+            int first = 0;
+            while (first < width && qAlpha(line[first]) == 0)
+                ++first;
+            if (first == width)
+                continue;
+            int last = width - 1;
+            while (qAlpha(line[last]) == 0)
+                --last;
+            if (top < 0)
+                top = y;
+            bottom = y;
+            left = std::min(left, first);
+            right = std::max(right, last);
         }
         drawn = top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
         return opaque;
@@ -472,7 +485,7 @@ bool ArtSymbol::hasOwnRaster(QTransform const& linear) const
 
 bool ArtSymbol::ensureRaster(QTransform const& linear) const
 {
-    if (hasOwnRaster(linear) && !(m_quick && !deferRendering))
+    if (hasOwnRaster(linear))
         return false;
     m_quick = false;
     // Let go first, so that a raster nobody else draws is freed before its
@@ -527,42 +540,43 @@ int Art::refine(double budgetMs)
         symbol->m_refineQueued = false;
         if (!symbol->m_quick)
             continue;
-        // Rendered for the transform the quick raster was made for; a
-        // symbol moved on since renders its own at its next paint anyway.
-        QTransform const key = symbol->m_rasterKey;
-        symbol->m_raster.reset();
+        // Rendered for the transform it was shown under; a symbol moved on
+        // since renders its own at its next paint anyway.
         symbol->m_quick = false;
-        symbol->ensureRaster(key);
+        symbol->ensureRaster(symbol->m_pendingKey);
         const_cast<ArtSymbol*>(symbol)->invalidate();
     }
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(done));
     return static_cast<int>(queue.size());
 }
 
-bool ArtSymbol::quickRaster(QTransform const& linear) const
+bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear) const
 {
     auto proxy = m_art->proxy();
     if (!proxy || proxy->image.isNull() || proxy->tooLarge)
         return false;
-    // From the proxy's pixels to the device: its offset, its scale undone,
-    // then the symbol's transform.
-    QTransform const toDevice = QTransform::fromTranslate(proxy->offset.x(), proxy->offset.y())
-        * QTransform::fromScale(1 / ProxyScale, 1 / ProxyScale) * linear;
-    QRect const box = toDevice.mapRect(QRectF(proxy->image.rect())).toAlignedRect();
-    if (box.isEmpty() || qint64(box.width()) * box.height() > MaxRasterPixels)
-        return false;
-    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
-        p.drawImage(QPointF(0, 0), proxy->image);
-    }
-    auto r = std::make_shared<ArtRaster>(std::move(img));
-    r->offset = box.topLeft();
-    m_raster = std::move(r);
-    m_rasterKey = linear;
+    // From the proxy's pixels to the device's: its offset, its scale
+    // undone, then the symbol's transform; the painter applies the ratio
+    // after ours, so it is taken out again.
+    QTransform toPixels = QTransform::fromTranslate(proxy->offset.x(), proxy->offset.y())
+        * QTransform::fromScale(1 / ProxyScale, 1 / ProxyScale) * pixels;
+    if (ratio != 1)
+        toPixels *= QTransform::fromScale(1 / ratio, 1 / ratio);
+    QTransform const before = p.transform();
+    bool const smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    bool const antialiased = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Nearest pixels, from twice the size: the ticks to come bring the
+    // smooth raster before the eye has settled on it.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setTransform(toPixels);
+    p.drawImage(QPointF(0, 0), proxy->image);
+    p.setTransform(before);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    p.setRenderHint(QPainter::Antialiasing, antialiased);
+    // An own raster of an earlier transform is no use any more.
+    m_raster.reset();
+    m_pendingKey = linear;
     m_quick = true;
     if (!m_refineQueued) {
         m_refineQueued = true;
@@ -603,9 +617,11 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
     double const ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
     QTransform const pixels = ratio == 1 ? toDevice : toDevice * QTransform::fromScale(ratio, ratio);
     QTransform const linear(pixels.m11(), pixels.m12(), pixels.m21(), pixels.m22(), 0, 0);
-    // A first view: a quick raster now, the art's own in a tick to come.
-    if (deferRendering && !hasOwnRaster(linear) && !(isUnrotated(linear) && m_art->hasShared(linear.m11(), linear.m22())))
-        quickRaster(linear);
+    // A first view: drawn from the proxy now, the art's own raster in a tick
+    // to come.
+    if (deferRendering && !hasOwnRaster(linear) && !(isUnrotated(linear) && m_art->hasShared(linear.m11(), linear.m22()))
+        && drawFromProxy(p, pixels, ratio, linear))
+        return;
     ensureRaster(linear);
     if (m_raster->tooLarge) {
         m_art->render(p);

@@ -96,12 +96,16 @@ private:
     bool ensureRaster(QTransform const& linear) const;
     // Whether the raster held is the one for `linear`.
     bool hasOwnRaster(QTransform const& linear) const;
-    // A raster for `linear` made from the art's proxy, queued to be
-    // refined; false when the art has no proxy.
-    bool quickRaster(QTransform const& linear) const;
+    // Draws the symbol at once from its art's upright proxy through `p`
+    // under `pixels` (its transform to the device's pixels), and queues its
+    // own raster for `linear` to be rendered in a tick to come; false when
+    // the art has no proxy.
+    bool drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear) const;
     friend class Art;
+    // Shown from the proxy and waiting for its own raster, for m_pendingKey.
     mutable bool m_quick { false };
     mutable bool m_refineQueued { false };
+    mutable QTransform m_pendingKey;
     explicit ArtSymbol(std::shared_ptr<SvgArt> art);
     std::shared_ptr<SvgArt> m_art;
     // The raster last painted, and the linear part of the device transform
