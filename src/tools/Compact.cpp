@@ -50,8 +50,9 @@ int runCompact(QString const& book, QString const& out)
         std::fprintf(stderr, "cannot write %s: %s\n", target.toUtf8().constData(), reason.toUtf8().constData());
         return 1;
     }
-    std::printf("%s: %lld bytes, %zu saved page set%s\n%s: %lld bytes, %d page set\n", book.toUtf8().constData(),
-        static_cast<long long>(before.size()), saves, saves == 1 ? "" : "s", target.toUtf8().constData(),
-        static_cast<long long>(after.size()), saves > 0 ? 1 : 0);
+    std::printf("before: %s, %lld bytes, the pages of %zu save%s\n", book.toUtf8().constData(), static_cast<long long>(before.size()), saves,
+        saves == 1 ? "" : "s");
+    std::printf("after:  %s, %lld bytes, %s\n", target.toUtf8().constData(), static_cast<long long>(after.size()),
+        saves > 0 ? "the newest pages alone" : "no pages");
     return 0;
 }
