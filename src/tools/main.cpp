@@ -283,8 +283,6 @@ int main(int argc, char** argv)
     if (command == QStringLiteral("info")) {
         if (positional.size() != 1 || exportOptions)
             return misuse("info takes one book file and --mode");
-        if (parser.values(mode).size() > 1)
-            return misuse("--mode is given once");
     } else if (command == QStringLiteral("export")) {
         if (positional.size() != 2)
             return misuse("export takes a book file and where to write it");
@@ -298,7 +296,8 @@ int main(int argc, char** argv)
     } else {
         return misuse("unknown command");
     }
-    QString const infoMode = parser.isSet(mode) ? parser.value(mode) : QStringLiteral("cover");
+    // The last --mode counts, as it always has.
+    QString const infoMode = parser.isSet(mode) ? parser.values(mode).constLast() : QStringLiteral("cover");
     if (infoMode != QStringLiteral("cover") && infoMode != QStringLiteral("read")) {
         std::fputs(usage, stderr);
         return 1;
