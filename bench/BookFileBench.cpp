@@ -31,6 +31,7 @@
 #endif
 
 #include <chrono>
+#include <malloc.h>
 #include <map>
 #include <random>
 #include <sstream>
@@ -326,6 +327,62 @@ void BM_SaveAsTheApp(benchmark::State& state)
     clearBook();
 }
 
+// A Save of a book just loaded, as a child who opens a long book, adds to
+// its first page and saves: the other pages were never shown. The whole
+// path down to the file's bytes, beside pugixml's save of the same tree to
+// a file; `heapGrowthMiB` is what the save leaves in use on the heap.
+void BM_SaveLoaded(benchmark::State& state)
+{
+    app();
+    int const pages = static_cast<int>(state.range(0));
+    Book const& b = book(pages);
+    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
+    auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
+    QTemporaryDir dir;
+    dialogs->saveTo = dir.filePath(QStringLiteral("book.xml"));
+    rt::FileDialogs::setInstance(dialogs);
+#ifdef FABLEWICK_HAVE_PUGIXML
+    pugi::xml_document pugiDoc;
+    pugiDoc.load_buffer(b.pugiText.data(), b.pugiText.size());
+    std::string const pugiPath = dir.filePath(QStringLiteral("pugi.xml")).toStdString();
+#endif
+    double ours = 0, theirs = 0, growth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearBook();
+        auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
+        SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
+        SaveXML::rebuildPages(SaveXML::my_xmlL, true);
+        benchmark::DoNotOptimize(PageEditor::page(1)->numChildren());
+        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+        dialogs->saves.clear();
+        std::size_t const heapBefore = mallinfo2().uordblks;
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        SaveXML::writeXML(QStringLiteral("page"));
+        auto t1 = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        growth += (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore)) / (1 << 20);
+#ifdef FABLEWICK_HAVE_PUGIXML
+        auto t2 = std::chrono::steady_clock::now();
+        pugiDoc.save_file(pugiPath.c_str(), "  ", pugi::format_indent | pugi::format_no_declaration);
+        auto t3 = std::chrono::steady_clock::now();
+        theirs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+#endif
+    }
+    if (QFileInfo(dialogs->saveTo).size() < static_cast<qint64>(b.text.size() / 2))
+        state.SkipWithError("the book was not written");
+    double const n = static_cast<double>(state.iterations());
+    state.counters["oursMs"] = ours / n;
+    state.counters["pugixmlMs"] = theirs / n;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+    state.counters["heapGrowthMiB"] = growth / n;
+    rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
+    SaveXML::my_xmlL.reset();
+    CurrentXML::currXML.reset();
+    clearBook();
+}
+
 // A read with every item made, as a book whose every page is turned to:
 // the parse, the rebuild and each page's text item and pictures. Beside
 // it, pugixml's parse of the same bytes and a walk over every node, in the
@@ -418,6 +475,7 @@ void bookSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_ReadIntoBook)->Apply(bookSizes);
 BENCHMARK(BM_ReadEveryItem)->Apply(bookSizes);
 BENCHMARK(BM_SaveAsTheApp)->Apply(bookSizes);
+BENCHMARK(BM_SaveLoaded)->Apply(bookSizes);
 BENCHMARK(BM_ReadAndShowBook)->Apply(bookSizes);
 BENCHMARK(BM_ShowLoadedPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseOnly)->Apply(sizes);

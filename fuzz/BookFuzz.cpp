@@ -207,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     SaveXML::writeXML(QStringLiteral("page"));
     if (saves.size() != 1)
         failure("a book that opened was not offered for saving", describe(*editing));
-    QByteArray const saved = saves.front().text.toUtf8();
+    QByteArray const saved = saves.front().bytes;
 
     auto const again = read(saved, true);
     if (!again)

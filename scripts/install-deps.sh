@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick bc poppler-utils
+  lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
   epubcheck default-jre-headless chromium
 )
 # A machine may carry its own Node.js (with npm inside); take Debian's only

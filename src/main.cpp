@@ -10,12 +10,16 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <csignal>
 #include <cstdio>
+#include <variant>
 
 namespace {
 
@@ -56,6 +60,94 @@ long peakResidentKb()
     return -1;
 }
 
+// What the command line asks for.
+struct Options {
+    QString screenshot;
+    QString out;
+    double scale { 1 };
+    bool windowed { false };
+    bool tour { false };
+    QString book;
+};
+
+// Reads the command line. Help, the version and mistakes are printed here
+// and end the program with the exit code returned instead of the options.
+std::variant<Options, int> parseCommandLine(int argc, char** argv)
+{
+    // The parser's help needs an application; no window yet, so that
+    // --help and --version work without a display.
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fablewick"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Make picture storybooks, save them and read them back.\n"
+                                                    "With BOOK.xml, opens that book in the reader."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption const windowed(QStringLiteral("windowed"), QStringLiteral("Start in a window rather than full screen."));
+    QCommandLineOption const screenshot(QStringLiteral("screenshot"),
+        QStringLiteral("Draw SCREEN into OUT.png without a window and exit; \"all\" draws every screen into the folder OUT."),
+        QStringLiteral("SCREEN"));
+    QCommandLineOption const scale(QStringLiteral("scale"), QStringLiteral("With --screenshot: draw at N times 1024x600."), QStringLiteral("N"));
+    QCommandLineOption const tour(QStringLiteral("tour"), QStringLiteral("Walk through every screen, print the peak memory used and exit."));
+    parser.addOptions({ windowed, screenshot, scale, tour });
+    // Qt's own options, which the application takes out before the app
+    // sees its arguments ("-platform offscreen", "-reverse").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (char const* name : { "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
+             "qwindowicon", "qwindowtitle", "style", "stylesheet", "session" }) {
+        QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    for (char const* name : { "reverse", "nograb", "dograb", "sync", "widgetcount" }) {
+        QCommandLineOption qt(QString::fromLatin1(name));
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    parser.addPositionalArgument(QStringLiteral("BOOK.xml"), QStringLiteral("A book to read."), QStringLiteral("[BOOK.xml]"));
+
+    auto usageError = [&](QString const& problem) {
+        std::fprintf(stderr, "fablewick: %s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
+        return 2;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("fablewick %s\n", FABLEWICK_VERSION);
+        return 0;
+    }
+
+    Options o;
+    o.windowed = parser.isSet(windowed);
+    o.tour = parser.isSet(tour);
+    QStringList const positional = parser.positionalArguments();
+    if (parser.isSet(screenshot)) {
+        if (positional.size() != 1)
+            return usageError(QStringLiteral("--screenshot SCREEN needs one OUT.png (or a folder for \"all\")."));
+        o.screenshot = parser.value(screenshot);
+        if (o.screenshot.isEmpty())
+            return usageError(QStringLiteral("--screenshot needs a SCREEN."));
+        o.out = positional.front();
+        if (parser.isSet(scale)) {
+            bool ok = false;
+            o.scale = parser.value(scale).toDouble(&ok);
+            if (!ok || !(o.scale > 0))
+                return usageError(QStringLiteral("--scale needs a number above 0."));
+        }
+    } else {
+        if (positional.size() > 1)
+            return usageError(QStringLiteral("One book at a time."));
+        o.book = positional.value(0);
+    }
+    return o;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -63,29 +155,24 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail, which a save reports, rather
     // than end the app with the child's book in it.
     std::signal(SIGXFSZ, SIG_IGN);
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    bool offscreen = args.contains(QStringLiteral("--screenshot"));
+    auto parsed = parseCommandLine(argc, argv);
+    if (int const* rc = std::get_if<int>(&parsed))
+        return *rc;
+    Options const& options = std::get<Options>(parsed);
+    bool const offscreen = !options.screenshot.isEmpty();
     if (offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fablewick"));
+    QApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Fablewick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fablewick.fablewick"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/AppIcon.svg")));
     AppSetup::init();
 
-    if (int i = args.indexOf(QStringLiteral("--screenshot")); i >= 0) {
-        if (i + 2 >= args.size()) {
-            std::fprintf(stderr, "usage: fablewick --screenshot SCREEN OUT.png [--scale N]\n       fablewick --screenshot all FOLDER [--scale N]\n");
-            return 2;
-        }
-        double scale = 1;
-        if (int s = args.indexOf(QStringLiteral("--scale")); s >= 0 && s + 1 < args.size())
-            scale = args[s + 1].toDouble();
-        return screenshot(args[i + 1], args[i + 2], scale > 0 ? scale : 1);
-    }
+    if (offscreen)
+        return screenshot(options.screenshot, options.out, options.scale);
 
     rt::Stage stage;
     auto app = Fablewick::create();
@@ -98,12 +185,14 @@ int main(int argc, char** argv)
         window.firstFramePainted.connect([] {
             std::fprintf(stderr, "first-frame-painted %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         });
-    window.start(!args.contains(QStringLiteral("--windowed")));
-    if (args.contains(QStringLiteral("--tour")))
+    window.start(!options.windowed);
+    if (options.tour)
         Tour::start(stage, *app, [] {
             std::printf("peak-rss-kb %ld\n", peakResidentKb());
             std::fflush(stdout);
             QApplication::quit();
         });
+    else if (!options.book.isEmpty())
+        app->readBookAt(options.book);
     return QApplication::exec();
 }

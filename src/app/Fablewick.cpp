@@ -138,6 +138,15 @@ void Fablewick::readBook()
     SaveXML::readXML(QStringLiteral("read"));
 }
 
+void Fablewick::readBookAt(QString const& path)
+{
+    if (menuBusy())
+        return;
+    m_editmode = false;
+    cleanPages();
+    SaveXML::readXML(QStringLiteral("read"), path);
+}
+
 bool Fablewick::showBook()
 {
     if (m_editmode) {

@@ -25,6 +25,10 @@ public:
     static std::shared_ptr<PageEditor> pgedt;
 
     void pubShowMenu() { init(); }
+    // Reads the book file at `path` into the reader, as Read does once the
+    // file has been chosen in its dialog: a file that is not a book leaves
+    // the menu up. For a book given on the command line.
+    void readBookAt(QString const& path);
     // Called by the book file once a book has been read.
     // False when the screen cannot be built (a colour key without art).
     bool showBook();

@@ -47,15 +47,15 @@ struct StringSource {
 // Stands for the children vector in appendElement(), for the same reason. A
 // leaf's is empty; anything else's was made at its end tag.
 struct ChildrenSource {
-    std::vector<Element>* children;
+    Element::Children* children;
 
-    operator std::vector<Element>() const { return children ? std::move(*children) : std::vector<Element>(); }
+    operator Element::Children() const { return children ? std::move(*children) : Element::Children(); }
 };
 
 // Makes an element at the end of `elements` from its members, in place. All
 // three are given, since GCC zeroes the whole element before constructing it
 // from fewer.
-inline void appendElement(std::vector<Element>& elements, StringSource name, StringSource text, ChildrenSource children)
+inline void appendElement(Element::Children& elements, StringSource name, StringSource text, ChildrenSource children)
 {
 #if defined(__cpp_aggregate_paren_init)
     elements.emplace_back(name, text, children);
@@ -96,7 +96,7 @@ struct Finished {
 struct Level {
     std::vector<Finished> finished;
     std::vector<std::string> decoded;
-    std::vector<std::vector<Element>> built;
+    std::vector<Element::Children> built;
 };
 
 // What is known of an open element until its end tag: its note among its

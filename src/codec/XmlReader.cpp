@@ -572,7 +572,7 @@ void Parser::finishElement()
         return;
 
     note.built = static_cast<std::uint32_t>(siblings.built.size());
-    std::vector<Element>& elements = siblings.built.emplace_back();
+    Element::Children& elements = siblings.built.emplace_back();
     elements.reserve(children.finished.size());
     for (Finished const& child : children.finished)
         appendElement(elements, name(children, child), text(children, child), this->children(children, child));
@@ -742,6 +742,7 @@ char const* Parser::readMarkup(char const* p, OpenElement& open)
 
 ParseResult parse(std::string_view bytes, Limits limits)
 {
+    ChildrenRegion region;
     return Parser(bytes, limits, workspace()).run();
 }
 

@@ -58,6 +58,8 @@ public:
         assert(m_size <= m_reserved);
     }
 
+    std::size_t size() const { return m_size; }
+
     std::string take()
     {
         m_buffer.resize(m_size);
@@ -162,6 +164,11 @@ void writeEnd(Output& output, std::string_view name, std::size_t depth)
 
 std::string write(Element const& root)
 {
+    return write(root, 0);
+}
+
+std::string write(Element const& root, std::size_t base)
+{
     Output output(4096);
     // A stack of our own rather than recursion, so that a tree of any depth
     // that a program builds can be written.
@@ -170,11 +177,11 @@ std::string write(Element const& root)
         std::size_t next;
     };
     std::vector<Frame> stack;
-    if (writeStart(output, root, 0))
+    if (writeStart(output, root, base))
         stack.push_back({ &root, 0 });
     while (!stack.empty()) {
         Frame& top = stack.back();
-        std::size_t const depth = stack.size();
+        std::size_t const depth = base + stack.size();
         if (top.next == top.element->children.size()) {
             writeEnd(output, top.element->name, depth - 1);
             stack.pop_back();
@@ -191,6 +198,31 @@ struct Writer::State {
     Output output;
     std::size_t depth;
     std::vector<std::string> open;
+    std::size_t elements { 0 };
+    // Where the tree is built, if it is: the root, then the elements open
+    // in it, innermost last.
+    Element* tree { nullptr };
+    std::vector<Element*> building;
+
+    // The element that the next start or leaf adds, named; nullptr when no
+    // tree is built.
+    Element* add(std::string_view name)
+    {
+        if (!tree)
+            return nullptr;
+        Element* e = tree;
+        if (!building.empty()) {
+            if (!building.back())
+                return nullptr;
+            // Only the innermost open element grows: the open ones above it
+            // stay where they are.
+            e = &building.back()->children.emplace_back();
+        }
+        else if (elements > 1)
+            return nullptr; // a second root has no place in the tree
+        e->name.assign(name);
+        return e;
+    }
 
     // A book's numbers repeat: a picture's two scales are the same, and
     // the editor makes few of them. Their texts are kept by value, since
@@ -220,19 +252,48 @@ struct Writer::State {
 };
 
 Writer::Writer(std::size_t depth, std::size_t sizeHint)
+    : Writer(depth, sizeHint, nullptr)
+{
+}
+
+Writer::Writer(std::size_t depth, std::size_t sizeHint, Element* tree)
     : m(std::make_unique<State>(State { Output(std::max<std::size_t>(sizeHint, 64)), depth, {} }))
 {
+    m->tree = tree;
+    if (tree)
+        *tree = Element {};
+}
+
+std::size_t Writer::elements() const
+{
+    return m->elements;
+}
+
+std::size_t Writer::size() const
+{
+    return m->output.size();
+}
+
+void Writer::raw(std::string_view text)
+{
+    m->output.commit(put(m->output.reserve(text.size()), text));
 }
 
 Writer::~Writer() = default;
 
-void Writer::start(std::string_view name)
+void Writer::start(std::string_view name, std::size_t children)
 {
     std::size_t const depth = m->depth + m->open.size();
     char* out = startTag(m->output.reserve(2 * depth + name.size() + 3), depth, name);
     *out++ = '\n';
     m->output.commit(out);
     m->open.emplace_back(name);
+    ++m->elements;
+    if (Element* e = m->add(name)) {
+        e->children.reserve(children);
+        m->building.push_back(e);
+    } else if (m->tree)
+        m->building.push_back(nullptr);
 }
 
 void Writer::leaf(std::string_view name, std::string_view text)
@@ -241,13 +302,20 @@ void Writer::leaf(std::string_view name, std::string_view text)
     std::size_t const depth = m->depth + m->open.size();
     char* out = startTag(m->output.reserve(2 * depth + 2 * name.size() + 6 + maxEscapedBytes * text.size()), depth, name);
     m->output.commit(endTag(putText(out, text), name));
+    ++m->elements;
+    if (Element* e = m->add(name))
+        e->text.assign(text);
 }
 
 void Writer::number(std::string_view name, double v)
 {
     std::size_t const depth = m->depth + m->open.size();
     char* out = startTag(m->output.reserve(2 * depth + 2 * name.size() + 6 + maxNumberBytes), depth, name);
-    m->output.commit(endTag(m->putNumber(out, v), name));
+    char* const text = m->putNumber(out, v);
+    m->output.commit(endTag(text, name));
+    ++m->elements;
+    if (Element* e = m->add(name))
+        e->text.assign(out, static_cast<std::size_t>(text - out));
 }
 
 void Writer::end()
@@ -256,6 +324,8 @@ void Writer::end()
         return;
     writeEnd(m->output, m->open.back(), m->depth + m->open.size() - 1);
     m->open.pop_back();
+    if (m->tree)
+        m->building.pop_back();
 }
 
 std::string Writer::take()
@@ -264,6 +334,9 @@ std::string Writer::take()
         end();
     std::string text = m->output.take();
     m->output = Output(4096);
+    // The tree is done: what follows is written only.
+    m->elements = 0;
+    m->tree = nullptr;
     return text;
 }
 

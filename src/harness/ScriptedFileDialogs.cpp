@@ -26,15 +26,15 @@ int ScriptedFileDialogs::runPending()
     return static_cast<int>(now.size());
 }
 
-void ScriptedFileDialogs::save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed)
+void ScriptedFileDialogs::save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
 {
-    saves.push_back({ text, proposedName });
+    saves.push_back({ bytes, proposedName });
     if (!saveFailure.isEmpty()) {
         answer([failed, reason = saveFailure] { if (failed) failed(reason); });
         return;
     }
     if (!saveTo.isEmpty()) {
-        QString reason = writeFile(saveTo, text.toUtf8());
+        QString reason = writeFile(saveTo, bytes);
         if (!reason.isEmpty())
             answer([failed, reason] { if (failed) failed(reason); });
     }

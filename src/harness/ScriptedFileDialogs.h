@@ -17,8 +17,11 @@ namespace rt {
 class ScriptedFileDialogs final : public FileDialogs {
 public:
     struct Save {
-        QString text;
+        QByteArray bytes;
         QString proposedName;
+
+        // The content as text.
+        QString text() const { return QString::fromUtf8(bytes); }
     };
 
     std::deque<std::optional<QString>> browseAnswers;
@@ -31,7 +34,7 @@ public:
     QString saveFailure;
     bool deferred { false };
 
-    void save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed) override;
+    void save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed) override;
     void browse(FileFilter const& filter, std::function<void(QString const&)> chosen) override;
     void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
 

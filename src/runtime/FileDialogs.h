@@ -19,10 +19,10 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
 
-    // Offers `text` for saving under the proposed file name. Nothing is
-    // reported for a save or a cancel; `failed` is called with a one-line
-    // reason when writing the chosen file fails.
-    virtual void save(QString const& text, QString const& proposedName, std::function<void(QString const& reason)> failed) = 0;
+    // Offers `bytes`, a file's whole content, for saving under the proposed
+    // file name. Nothing is reported for a save or a cancel; `failed` is
+    // called with a one-line reason when writing the chosen file fails.
+    virtual void save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const& reason)> failed) = 0;
 
     // Opens the file-open dialog with one filter. `chosen` gets the chosen
     // file; nothing is reported for a cancel.

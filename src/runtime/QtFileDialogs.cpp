@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
@@ -28,6 +29,14 @@ constexpr int DialogMargin = 24;
 QtFileDialogs::QtFileDialogs(QWindow* window)
     : m_window(window)
 {
+    // Qt's file dialog writes its history, last folder, view and side bar to
+    // the user's "QtProject" settings whenever one is deleted, and reads them
+    // when one is made; Qt has no switch for it. The app keeps nothing
+    // between runs, and uses no settings of its own, so the user's settings
+    // are taken to where nothing can be made: the dialog finds none and its
+    // writes fail, silently. The folder last used stays in m_lastFolder.
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 QtFileDialogs::~QtFileDialogs()
@@ -81,7 +90,7 @@ QFileDialog* QtFileDialogs::makeDialog(QString const& title)
     return dialog;
 }
 
-void QtFileDialogs::save(QString const& text, QString const& proposedName, std::function<void(QString const&)> failed)
+void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
 {
     auto* dialog = makeDialog(QStringLiteral("Save your book"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -89,7 +98,6 @@ void QtFileDialogs::save(QString const& text, QString const& proposedName, std::
     dialog->setNameFilter(QStringLiteral("xml (*.xml)"));
     // Whatever the caller proposes stays a name in the chosen folder.
     dialog->selectFile(safeFileName(proposedName, QStringLiteral("book")));
-    QByteArray bytes = text.toUtf8();
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, bytes, failed](QString const& path) {
         m_lastFolder = QFileInfo(path).absolutePath();
         QString reason = writeFile(path, bytes);

@@ -80,6 +80,17 @@ QString TextField::text() const
     return withNewlines(m_doc->toRawText());
 }
 
+QString TextField::storedForm(QString const& text)
+{
+    // Made once and kept to the end: a document of its own goes through
+    // what a field's does.
+    static auto* const doc = new QTextDocument;
+    doc->setPlainText(withUnixBreaks(text));
+    QString stored = withNewlines(doc->toRawText());
+    doc->clear();
+    return stored;
+}
+
 void TextField::setText(QString const& text)
 {
     clearPreedit();

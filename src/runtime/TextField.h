@@ -33,6 +33,8 @@ public:
 
     // Plain text; line breaks are "\n" (a "\r" or "\r\n" set here becomes "\n").
     QString text() const;
+    // What text() gives after setText(`text`), found without a field.
+    static QString storedForm(QString const& text);
     void setText(QString const& text);
 
     Type type() const { return m_type; }

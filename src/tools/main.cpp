@@ -22,6 +22,7 @@
 #include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -324,5 +325,14 @@ int main(int argc, char** argv)
     }
     if (command == QStringLiteral("compact"))
         return runCompact(positional[0], positional.value(1));
-    return runInfo(positional[0], infoMode);
+    int const rc = runInfo(positional[0], infoMode);
+    // The book's pages, items and tree are the process's to drop: a
+    // tool that has said what it has to say leaves without taking a
+    // long book apart piece by piece. Builds that look for leaks take
+    // it apart.
+#if !defined(__SANITIZE_ADDRESS__)
+    std::fflush(stdout);
+    std::_Exit(rc);
+#endif
+    return rc;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 // A tree element in one expression.
-inline xml::Element el(std::string name, std::string text = {}, std::vector<xml::Element> children = {})
+inline xml::Element el(std::string name, std::string text = {}, xml::Element::Children children = {})
 {
     return xml::Element { std::move(name), std::move(text), std::move(children) };
 }

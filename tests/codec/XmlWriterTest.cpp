@@ -149,8 +149,11 @@ TEST(XmlWriter, WritingAsItGoesGivesWhatATreeGives)
 {
     xml::Element const tree { "pages", {}, { { "1", {}, { { "DogIcon", {}, { { "x", "200", {} }, { "scaleX", "1.1500000000000001", {} } } }, { "Text", {}, { { "text", "  a & b <c>\r\n  ", {} } } } } }, { "2", {}, { { "Sun", "", {} } } } } };
     for (std::size_t depth : { 0u, 1u, 3u }) {
-        xml::Writer w(depth, depth == 3 ? 1 : 4096);
-        w.start("pages");
+        // It builds the tree that its text reads back as while it writes.
+        xml::Element built { "left over", "from before", { { "x", {}, {} } } };
+        xml::Writer w(depth, depth == 3 ? 1 : 4096, &built);
+        w.raw("<!-- written elsewhere -->\n");
+        w.start("pages", 2);
         w.start("1");
         w.start("DogIcon");
         w.number("x", 200);
@@ -163,8 +166,12 @@ TEST(XmlWriter, WritingAsItGoesGivesWhatATreeGives)
         w.start("2");
         w.leaf("Sun", "");
         // take() ends what is still open.
+        EXPECT_EQ(w.elements(), 9u);
         std::string const text = w.take();
-        std::string expected;
+        auto const read = xml::parse(text);
+        ASSERT_TRUE(read) << read.error;
+        EXPECT_EQ(built, *read.root) << xml::write(built);
+        std::string expected = "<!-- written elsewhere -->\n";
         std::string const flat = xml::write(tree);
         for (std::size_t start = 0; start < flat.size();) {
             std::size_t const end = flat.find('\n', start);
@@ -172,6 +179,8 @@ TEST(XmlWriter, WritingAsItGoesGivesWhatATreeGives)
             start = end + 1;
         }
         EXPECT_EQ(text, expected) << "depth " << depth;
+        // The same element written as a descendant of others.
+        EXPECT_EQ(xml::write(tree, depth), expected.substr(expected.find('\n') + 1));
         EXPECT_EQ(w.take(), "");
     }
 }

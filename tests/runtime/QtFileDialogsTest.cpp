@@ -4,12 +4,14 @@
 #include "runtime/QtFileDialogs.h"
 
 #include "runtime/Stage.h"
+#include "support/ChildProcess.h"
 #include "runtime/StageWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -162,7 +164,7 @@ TEST_F(QtFileDialogsTest, ASaveChosenInTheRealDialogWritesTheBookOrSaysWhyNot)
         SCOPED_TRACE(c.what);
         QString failure;
         bool failed = false;
-        dialogs->save(QStringLiteral("<book>\u00e9t\u00e9</book>"), "My Book.xml", [&](QString const& reason) {
+        dialogs->save(QStringLiteral("<book>\u00e9t\u00e9</book>").toUtf8(), "My Book.xml", [&](QString const& reason) {
             failed = true;
             failure = reason;
         });
@@ -192,6 +194,67 @@ TEST_F(QtFileDialogsTest, ASaveChosenInTheRealDialogWritesTheBookOrSaysWhyNot)
     // The book replaced keeps the rights it had; no part file is left.
     EXPECT_EQ(QFile::permissions(existing), rights);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
+// The dialogs in a process of their own: a book chosen in the open dialog
+// and one saved through the save dialog, each dialog closed and deleted, and
+// the dialogs let go of, as when the app ends. Qt keeps a file dialog's
+// history in the user's settings; the app keeps nothing between runs.
+bool const dialogsInAProcess = ChildProcess::add("file-dialogs-used", [](QStringList const& args) -> std::string {
+    QString const books = args.value(0);
+    auto dialogs = std::make_unique<QtFileDialogs>();
+    QString chosen;
+    dialogs->browse({ QStringLiteral("xml"), QStringLiteral("*.xml") }, [&](QString const& path) { chosen = path; });
+    QFileDialog* open = dialogs->dialog();
+    if (!open)
+        return "no open dialog";
+    open->setDirectory(books);
+    open->selectFile(QDir(books).filePath(QStringLiteral("old.xml")));
+    QMetaObject::invokeMethod(open, "accept");
+    QCoreApplication::processEvents();
+    if (chosen.isEmpty())
+        return "nothing chosen in the open dialog";
+    QString failure;
+    dialogs->save(QStringLiteral("<book/>"), QStringLiteral("new.xml"), [&](QString const& reason) { failure = reason; });
+    QFileDialog* save = dialogs->dialog();
+    if (!save)
+        return "no save dialog";
+    save->selectFile(QDir(books).filePath(QStringLiteral("new.xml")));
+    QMetaObject::invokeMethod(save, "accept");
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.reset();
+    if (!failure.isEmpty() || !QFile::exists(QDir(books).filePath(QStringLiteral("new.xml"))))
+        return "the book was not saved: " + failure.toStdString();
+    return {};
+});
+
+TEST(QtFileDialogsHistoryTest, NothingIsStoredBesidesTheBooks)
+{
+    QTemporaryDir home;
+    QTemporaryDir books;
+    ASSERT_TRUE(home.isValid() && books.isValid());
+    QFile old(QDir(books.path()).filePath(QStringLiteral("old.xml")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("<book/>");
+    old.close();
+    // The child's home and every place the desktop's specifications name.
+    QHash<QByteArray, QByteArray> saved;
+    for (QByteArray const name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
+        saved[name] = qgetenv(name);
+        qputenv(name, name == "HOME" ? home.path().toLocal8Bit() : (home.path() + '/' + QString::fromLatin1(name).toLower()).toLocal8Bit());
+    }
+    std::string const said = ChildProcess::run("file-dialogs-used", { books.path() });
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        it.value().isNull() ? qunsetenv(it.key()) : qputenv(it.key(), it.value());
+    ASSERT_EQ(said, "");
+
+    QStringList stored;
+    QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        stored << it.next();
+    EXPECT_TRUE(stored.isEmpty()) << stored.join(' ').toStdString();
+    EXPECT_EQ(QDir(books.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "new.xml", "old.xml" }));
 }
 
 }

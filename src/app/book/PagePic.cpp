@@ -10,3 +10,9 @@ std::shared_ptr<PagePic> PagePic::create()
     page->addChild(rt::Art::make(QStringLiteral("PageBgImg")));
     return page;
 }
+
+void PagePic::setItemSource(ItemSource source, std::function<void(rt::Container&)> maker)
+{
+    m_source = std::move(source);
+    setChildMaker(std::move(maker));
+}

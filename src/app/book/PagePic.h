@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "codec/XmlElement.h"
 #include "runtime/Container.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
 
 // A page of the book: child 0 its background, child 1 its text item, and
 // from 2 up its pictures, bottom to top (the topmost is the last selected).
@@ -10,8 +15,25 @@ class PagePic : public rt::Container {
 public:
     static std::shared_ptr<PagePic> create();
 
+    // Where a page read from a book file makes its items from, the first
+    // time they are wanted: the first `count` children of its element, for
+    // the editor or for the reader.
+    struct ItemSource {
+        std::shared_ptr<xml::Element const> element;
+        std::size_t count { 0 };
+        bool forEditing { false };
+    };
+    // `maker` makes the items from `source`, which the page keeps until
+    // they are made, so that what would be made can be known without
+    // making it.
+    void setItemSource(ItemSource source, std::function<void(rt::Container&)> maker);
+    // The source while the items are still to be made; nullptr otherwise.
+    ItemSource const* pendingItemSource() const { return childrenPending() && m_source.element ? &m_source : nullptr; }
+
 private:
     PagePic() = default;
+
+    ItemSource m_source;
 };
 
 using PagePicPtr = std::shared_ptr<PagePic>;

@@ -9,20 +9,22 @@
 #include "PageEditor.h"
 #include "art/MessageBox.h"
 #include "book/BookLimits.h"
+#include "book/Catalog.h"
+#include "book/PagePic.h"
 #include "codec/NumberFormat.h"
 #include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 #include "save/CurrentXML.h"
 
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <limits>
 #include <typeinfo>
+#include <vector>
 
 Fablewick* SaveXML::mainRef = nullptr;
 QString SaveXML::loadType;
@@ -92,38 +94,161 @@ xml::Element coverDocument()
 
 // The element name of a picture item ("DogIcon") as the file holds it,
 // looked up rather than built for each of a long book's pictures.
-std::string const& itemElementName(PictureIcon const& p)
+std::string const& itemElementName(QString const& picture)
 {
     static QHash<QString, std::string> names;
-    auto it = names.constFind(p.picture());
+    auto it = names.constFind(picture);
     if (it == names.constEnd())
-        it = names.insert(p.picture(), p.iconName().toStdString());
+        it = names.insert(picture, (picture + QStringLiteral("Icon")).toStdString());
     return *it;
+}
+
+QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut = nullptr);
+double numberOf(xml::Element const& e, std::size_t i, double fallback, double low, double high);
+
+// What a new item holds before a book's values are given to it.
+struct ItemDefaults {
+    double x, y, scaleX, scaleY, rotation;
+    std::string text;
+};
+
+ItemDefaults const& textDefaults()
+{
+    static ItemDefaults const d = [] {
+        auto t = Text::create();
+        return ItemDefaults { t->x(), t->y(), 1, 1, 0, bookText(t->text()) };
+    }();
+    return d;
+}
+
+ItemDefaults const& pictureDefaults()
+{
+    static ItemDefaults const d = [] {
+        auto p = PictureIcon::create(Catalog::pictureNames().front());
+        return ItemDefaults { p->x(), p->y(), p->scaleX(), p->scaleY(), p->rotation(), {} };
+    }();
+    return d;
+}
+
+// A place as an item holds it once given (x, y): an item keeps its own
+// when both are equal to it, which matters for the sign of a zero.
+std::pair<double, double> heldPlace(double x, double y, ItemDefaults const& d)
+{
+    return x == d.x && y == d.y ? std::pair { d.x, d.y } : std::pair { x, y };
+}
+
+double held(double v, double d)
+{
+    return v == d ? d : v;
+}
+
+// Writes a page's items from the book file it was read from, as making
+// them for the editor and writing them would, without making them: a long
+// book loaded and saved again has most of its pages never shown. The text
+// item comes first, as the editor puts it at index 1, or a new one when the
+// page has none.
+void writeItemsFrom(xml::Writer& w, PagePic::ItemSource const& source)
+{
+    using L = BookLimits;
+    double const far = L::maxCoordinate;
+    auto const& items = source.element->children;
+    std::size_t const count = std::min(source.count, items.size());
+    auto kindOf = [&](std::size_t i) { return Items::itemKindOf(items[i].name, true); };
+    std::size_t textAt = count;
+    for (std::size_t i = 0; i < count && textAt == count; ++i)
+        if (kindOf(i).what == Items::ItemKind::TextItem)
+            textAt = i;
+    auto writeText = [&](xml::Element const* e) {
+        ItemDefaults const& d = textDefaults();
+        w.start("Text", 3);
+        if (!e) {
+            w.number("x", d.x);
+            w.number("y", d.y);
+            w.leaf("text", d.text);
+        } else {
+            auto const [x, y] = heldPlace(numberOf(*e, 0, 0, -far, far), numberOf(*e, 1, 0, -far, far), d);
+            w.number("x", x);
+            w.number("y", y);
+            w.leaf("text", bookText(rt::TextField::storedForm(textOf(*e, 2, L::maxPageTextChars))));
+        }
+        w.end();
+    };
+    writeText(textAt < count ? &items[textAt] : nullptr);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == textAt)
+            continue;
+        auto const kind = kindOf(i);
+        if (kind.what == Items::ItemKind::TextItem) {
+            writeText(&items[i]);
+        } else if (kind.what == Items::ItemKind::Picture) {
+            xml::Element const& e = items[i];
+            ItemDefaults const& d = pictureDefaults();
+            auto const [x, y] = heldPlace(numberOf(e, 0, 0, -far, far), numberOf(e, 1, 0, -far, far), d);
+            w.start(itemElementName(kind.picture), 5);
+            w.number("x", x);
+            w.number("y", y);
+            w.number("scaleX", held(numberOf(e, 2, 1, L::minScale, L::maxScale), d.scaleX));
+            w.number("scaleY", held(numberOf(e, 3, 1, L::minScale, L::maxScale), d.scaleY));
+            w.number("rotation", held(rt::DisplayObject::normalizedRotation(numberOf(e, 4, 0, -1e9, 1e9)), d.rotation));
+            w.end();
+        }
+    }
+}
+
+// A page whose items are still to be made from its book file, for the
+// editor: written from there.
+PagePic::ItemSource const* unmadeForEditing(PagePic const& page)
+{
+    auto const* source = page.pendingItemSource();
+    return source && source->forEditing ? source : nullptr;
+}
+
+// Room for the pages element's text: a picture takes about 170 bytes, and
+// room for all at once spares the copies of a growing buffer.
+std::size_t pagesTextSizeHint(std::size_t depth)
+{
+    std::size_t items = 0;
+    for (auto const& page : PageEditor::pages) {
+        if (!page)
+            continue;
+        if (auto const* source = page->pendingItemSource())
+            items += source->count + 1;
+        else if (!page->childrenPending())
+            items += page->children().size();
+    }
+    return 4096 + items * (180 + 2 * depth);
 }
 
 // The "pages" element of the page list, written: every page with more than
 // its background, named by its number, and in it every child from index 1
 // up in stacking order under its iconName. Written as it is walked, with no
 // tree between: a long book is many thousands of items.
-std::string pagesText()
+void writePages(xml::Writer& w)
 {
     int const count = static_cast<int>(PageEditor::pages.size());
-    // A picture takes about 170 bytes; room for all at once spares the
-    // copies of a growing buffer.
-    std::size_t items = 0;
-    for (auto const& page : PageEditor::pages)
-        if (page && !page->childrenPending())
-            items += page->children().size();
-    xml::Writer w(0, 4096 + items * 180);
-    w.start("pages");
+    // With no page to write, the element is a leaf, as a tree writes it.
+    // A page still to be made from a file has items: it was made with one.
+    bool const any = std::any_of(PageEditor::pages.begin() + std::min(1, count), PageEditor::pages.end(),
+        [](auto const& page) { return page && (unmadeForEditing(*page) || page->children().size() > 1); });
+    if (!any) {
+        w.leaf("pages", {});
+        return;
+    }
+    w.start("pages", static_cast<std::size_t>(count));
     for (int i = 1; i < count; ++i) {
         auto const& page = PageEditor::pages[static_cast<std::size_t>(i)];
         if (!page)
             continue;
+        if (auto const* source = unmadeForEditing(*page)) {
+            w.start(std::to_string(i), source->count + 1);
+            writeItemsFrom(w, *source);
+            w.end();
+            continue;
+        }
         auto const& children = page->children();
         if (children.size() <= 1)
             continue;
-        w.start(std::to_string(i));
+        w.start(std::to_string(i), children.size() - 1);
         for (std::size_t c = 1; c < children.size(); ++c) {
             rt::DisplayObject const* child = children[c].get();
             // The items lie apart in memory; asking for a few ahead lets
@@ -134,7 +259,7 @@ std::string pagesText()
             // PictureIcon: the exact type is the cheaper question.
             auto const* p = typeid(*child) == typeid(PictureIcon) ? static_cast<PictureIcon const*>(child) : dynamic_cast<PictureIcon const*>(child);
             if (p) {
-                w.start(itemElementName(*p));
+                w.start(itemElementName(p->picture()), 5);
                 w.number("x", p->x());
                 w.number("y", p->y());
                 w.number("scaleX", p->scaleX());
@@ -142,7 +267,7 @@ std::string pagesText()
                 w.number("rotation", p->rotation());
                 w.end();
             } else if (auto const* t = dynamic_cast<Text const*>(child)) {
-                w.start("Text");
+                w.start("Text", 3);
                 w.number("x", t->x());
                 w.number("y", t->y());
                 w.leaf("text", bookText(t->text()));
@@ -153,21 +278,14 @@ std::string pagesText()
         }
         w.end();
     }
-    return w.take();
+    w.end();
 }
 
-// The pages element as the book document holds it: the text read back
-// without the file's limits, which the whole document meets or not when
-// it is offered (fitForReading). What we write always reads back; were it
-// ever not to, nothing is better than a book with its pages missing.
-std::optional<xml::Element> pagesElement()
+std::string pagesText()
 {
-    xml::Limits unbounded;
-    unbounded.maxBytes = std::numeric_limits<std::size_t>::max();
-    unbounded.maxElements = std::numeric_limits<std::size_t>::max();
-    auto parsed = xml::parse(pagesText(), unbounded);
-    assert(parsed);
-    return std::move(parsed.root);
+    xml::Writer w(0, pagesTextSizeHint(0));
+    writePages(w);
+    return w.take();
 }
 
 std::size_t elementCount(xml::Element const& e)
@@ -178,40 +296,85 @@ std::size_t elementCount(xml::Element const& e)
     return n;
 }
 
-// The bytes `e` takes when written as a child of the root: its text as
-// written alone, and two more spaces of indent on each of its lines.
-std::size_t writtenSizeAsChild(xml::Element const& e)
-{
-    std::string const s = xml::write(e);
-    return s.size() + 2 * static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
-}
-
 // Every page save adds the whole book again, so a document grows with each
 // save and would one day be more than the reader takes: a book that can be
 // saved but never opened. The reader uses only the newest "pages" element,
-// so the oldest ones go first, and only as many as it takes to fit. Returns
-// the text to write, or nothing when even the newest alone is too big.
-std::optional<std::string> fitForReading(xml::Element& doc)
+// so the oldest ones go first, and only as many as it takes to fit.
+//
+// Writes the document with a new pages element at `at` among the root's
+// children, built in `pages` in the same walk that writes it, rather than
+// read back from the text; each part is written once, straight into the
+// file's bytes. Returns the text to write, with the document's children
+// cut to those it holds, or nothing when even the newest alone is too big.
+std::optional<std::string> writeWithNewPages(xml::Element& doc, std::size_t at)
 {
     xml::Limits const limits;
-    std::string text = xml::write(doc);
-    std::size_t bytes = text.size();
-    std::size_t elements = elementCount(doc);
+    auto& kids = doc.children;
+    at = std::min(at, kids.size());
+    // A root with a text of its own never comes from the app; it is
+    // written whole.
+    if (!doc.text.empty()) {
+        xml::Element pages;
+        xml::Writer w(0, pagesTextSizeHint(0), &pages);
+        writePages(w);
+        w.take();
+        kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), std::move(pages));
+        std::string text = xml::write(doc);
+        if (text.size() <= limits.maxBytes && elementCount(doc) <= limits.maxElements)
+            return text;
+        kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(at));
+        return std::nullopt;
+    }
+    // The other children as the file holds them, each a child of the root.
+    std::vector<std::string> written(kids.size());
+    std::vector<std::size_t> counts(kids.size());
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        written[i] = xml::write(kids[i], 1);
+        counts[i] = elementCount(kids[i]);
+        others += written[i].size();
+    }
+    std::string const head = "<" + doc.name + ">\n";
+    std::string const tail = "</" + doc.name + ">\n";
+    xml::Element pages;
+    // The pages element the document keeps is many small vectors.
+    xml::ChildrenRegion region;
+    xml::Writer w(1, head.size() + others + tail.size() + pagesTextSizeHint(1), &pages);
+    w.raw(head);
+    for (std::size_t i = 0; i < at; ++i)
+        w.raw(written[i]);
+    std::size_t const before = w.size();
+    writePages(w);
+    std::size_t const pagesBytes = w.size() - before;
+    std::size_t const pagesElements = w.elements();
+    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), std::move(pages));
+    written.insert(written.begin() + static_cast<std::ptrdiff_t>(at), std::string());
+    counts.insert(counts.begin() + static_cast<std::ptrdiff_t>(at), pagesElements);
+
+    std::size_t bytes = head.size() + tail.size() + pagesBytes;
+    std::size_t elements = 1;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        bytes += written[i].size();
+        elements += counts[i];
+    }
     auto fits = [&] { return bytes <= limits.maxBytes && elements <= limits.maxElements; };
-    if (fits())
-        return text;
     // Measure from the oldest up, and drop nothing unless the newest
     // alone fits: a refused save leaves the document as it was.
-    std::size_t keep = doc.children.size();
-    while (keep > 4 && !fits()) {
+    std::size_t keep = kids.size();
+    while (keep > 4 && keep > at + 1 && !fits()) {
         --keep;
-        bytes -= writtenSizeAsChild(doc.children[keep]);
-        elements -= elementCount(doc.children[keep]);
+        bytes -= written[keep].size();
+        elements -= counts[keep];
     }
-    if (!fits())
+    if (!fits()) {
+        kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(at));
         return std::nullopt;
-    doc.children.resize(keep);
-    return xml::write(doc);
+    }
+    kids.resize(keep);
+    for (std::size_t i = at + 1; i < keep; ++i)
+        w.raw(written[i]);
+    w.raw(tail);
+    return w.take();
 }
 
 void showMessage(QString const& headline, QString const& reason)
@@ -275,13 +438,13 @@ QString proposedName()
 
 void offer(std::string const& text)
 {
-    rt::FileDialogs::instance().save(qstr(text), proposedName(), saveFailed);
+    rt::FileDialogs::instance().save(QByteArray(text.data(), static_cast<qsizetype>(text.size())), proposedName(), saveFailed);
 }
 
 // A text from a child by position, of at most `limit` characters; `cut`
 // tells whether it held more. A cut text ends as any text of a book file
 // does, without white space, so that it is saved as it is shown.
-QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut = nullptr)
+QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut)
 {
     auto const* c = e.child(i);
     QString text = c ? qstr(c->text) : QString();
@@ -409,21 +572,12 @@ void SaveXML::writeXML(QString const& kind)
         return;
     if (!CurrentXML::currXML)
         CurrentXML::currXML = coverDocument();
-    auto pages = pagesElement();
-    if (!pages) {
-        saveFailed(QStringLiteral("The book could not be written out."));
-        return;
-    }
-    auto& kids = CurrentXML::currXML->children;
     // Directly after "color", the root's child at position 2; older pages
     // elements move one place down.
-    auto const at = std::min<std::ptrdiff_t>(3, std::ssize(kids));
-    kids.insert(kids.begin() + at, std::move(*pages));
-    auto text = fitForReading(*CurrentXML::currXML);
+    auto text = writeWithNewPages(*CurrentXML::currXML, 3);
     if (!text) {
         // A file that could never be opened again is not offered, and the
         // document stays as it was before this save.
-        CurrentXML::currXML->children.erase(CurrentXML::currXML->children.begin() + at);
         saveFailed(QStringLiteral("The book is too big to be opened again."));
         return;
     }
@@ -434,6 +588,12 @@ void SaveXML::readXML(QString const& mode)
 {
     loadType = mode;
     rt::FileDialogs::instance().browse({ QStringLiteral("xml"), QStringLiteral("*.xml") }, [](QString const& path) { loadfile(path); });
+}
+
+void SaveXML::readXML(QString const& mode, QString const& path)
+{
+    loadType = mode;
+    loadfile(path);
 }
 
 bool SaveXML::readUnderway()
@@ -523,9 +683,8 @@ bool rebuildFrom(std::shared_ptr<xml::Element const> const& doc, bool forEditing
                 page->setPosition(PageEditor::PageX, PageEditor::PageY);
                 PageEditor::setPage(k, page);
             }
-            page->setChildMaker([pageEl = std::shared_ptr<xml::Element const>(doc, &pageEl), count, forEditing](rt::Container& c) {
-                makeItems(c, *pageEl, count, forEditing);
-            });
+            std::shared_ptr<xml::Element const> element(doc, &pageEl);
+            page->setItemSource({ element, count, forEditing }, [element, count, forEditing](rt::Container& c) { makeItems(c, *element, count, forEditing); });
         }
         if (stop) {
             SaveXML::lastStop = stop;

@@ -34,6 +34,8 @@ public:
     static QString pageSetup();
 
     static void readXML(QString const& mode);
+    // As readXML once `path` has been chosen in the dialog.
+    static void readXML(QString const& mode, QString const& path);
     // Whether a chosen file is being loaded and read: from the choice in
     // the dialog until the read has ended, whichever way it ends.
     static bool readUnderway();

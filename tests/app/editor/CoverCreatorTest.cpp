@@ -169,7 +169,7 @@ TEST_F(CoverCreatorTest, OpenOnANewBookGivesPageOneItsTextAndSavesTheCover)
     EXPECT_EQ(dialogs->saves[0].proposedName, "My Book.xml");
     ASSERT_TRUE(CurrentXML::currXML);
     EXPECT_EQ(coverOf(*CurrentXML::currXML), QStringList({ "title=My Book", "author=My Name", "color=rainbow" }));
-    auto written = SaveXML::parseBook(dialogs->saves[0].text.toUtf8());
+    auto written = SaveXML::parseBook(dialogs->saves[0].bytes);
     ASSERT_TRUE(written);
     EXPECT_EQ(coverOf(*written), coverOf(*CurrentXML::currXML));
 

@@ -178,7 +178,7 @@ TEST_F(PageEditorTest, APageEmptiedOfPicturesHoldsBackPageNextUntilOneIsAdded)
     // Both pages go into the book file.
     save();
     ASSERT_FALSE(dialogs->saves.empty());
-    QString const written = dialogs->saves.back().text;
+    QString const written = dialogs->saves.back().text();
     EXPECT_TRUE(written.contains("<SquareIcon>")) << written.toStdString();
     EXPECT_TRUE(written.contains("<BeachIcon>")) << written.toStdString();
 }
@@ -192,7 +192,7 @@ TEST_F(PageEditorTest, SaveOffersTheBookWithItsPagesAndLeavesTheEditorAlone)
     save();
     ASSERT_EQ(dialogs->saves.size(), 2u);
     EXPECT_EQ(dialogs->saves[1].proposedName, "My Book.xml");
-    auto doc = SaveXML::parseBook(dialogs->saves[1].text.toUtf8());
+    auto doc = SaveXML::parseBook(dialogs->saves[1].bytes);
     ASSERT_TRUE(doc);
     ASSERT_EQ(doc->children.size(), 4u);
     EXPECT_EQ(doc->children[3].name, "pages");

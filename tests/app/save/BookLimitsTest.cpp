@@ -29,7 +29,7 @@ protected:
         click(save);
         if (dialogs->saves.size() != before + 1)
             return std::nullopt;
-        return dialogs->saves.back().text;
+        return dialogs->saves.back().text();
     }
 };
 

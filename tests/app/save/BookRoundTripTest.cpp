@@ -131,7 +131,26 @@ TEST_F(BookRoundTripTest, RandomBooksComeBackAsTheyWereWritten)
         SaveXML::writeXML(QStringLiteral("page"));
         ASSERT_EQ(dialogs->saves.size(), 2u);
 
-        readThroughMenu(dialogs->saves[1].text.toUtf8(), QStringLiteral("cover"));
+        // Saved again after an edit, the file holds the older pages too.
+        // Each save is what the whole document written as one tree gives,
+        // byte for byte, and reads back as the document the app keeps.
+        auto last = PageEditor::page(pageCount);
+        if (last->numChildren() > 2)
+            last->childAt(last->numChildren() - 1)->setX(-12.5);
+        SaveXML::writeXML(QStringLiteral("page"));
+        ASSERT_EQ(dialogs->saves.size(), 3u);
+        for (std::size_t i = 0; i < dialogs->saves.size(); ++i) {
+            QByteArray const& bytes = dialogs->saves[i].bytes;
+            auto read = xml::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            ASSERT_TRUE(read) << read.error;
+            if (i == 2) {
+                EXPECT_EQ(*read.root, *CurrentXML::currXML);
+                EXPECT_EQ(bytes.toStdString(), xml::write(*CurrentXML::currXML));
+            }
+            EXPECT_EQ(bytes.toStdString(), xml::write(*read.root)) << "save " << i;
+        }
+
+        readThroughMenu(dialogs->saves[1].bytes, QStringLiteral("cover"));
         ASSERT_TRUE(bookShown());
         EXPECT_FALSE(SaveXML::lastStop);
         Snapshot const after = snapshot(false);
@@ -139,4 +158,97 @@ TEST_F(BookRoundTripTest, RandomBooksComeBackAsTheyWereWritten)
     }
 }
 
+// A book whose pages hold nothing but their backgrounds has an empty pages
+// element, written as a tree writes one.
+TEST_F(BookRoundTripTest, ABookWithoutPicturesIsWrittenAsItsTreeIs)
+{
+    for (int pageCount : { 0, 1, 3 }) {
+        SCOPED_TRACE(pageCount);
+        PageEditor::pages.assign(1, nullptr);
+        for (int n = 1; n <= pageCount; ++n) {
+            PageEditor::setPage(n, PagePic::create());
+        }
+        dialogs->saves.clear();
+        SaveXML::writeXML(QStringLiteral("cover"));
+        SaveXML::writeXML(QStringLiteral("page"));
+        SaveXML::writeXML(QStringLiteral("page"));
+        ASSERT_EQ(dialogs->saves.size(), 3u);
+        QByteArray const& bytes = dialogs->saves[2].bytes;
+        EXPECT_EQ(bytes.toStdString(), xml::write(*CurrentXML::currXML));
+        EXPECT_TRUE(bytes.contains("  <pages></pages>\n  <pages></pages>\n</book>\n")) << bytes.toStdString();
+    }
+}
+
+}
+
+namespace {
+
+// A page element of a book from anywhere: items in any order, values that
+// the editor brings into its ranges or cannot read, texts with every kind
+// of break and blank, too long ones, and names it does not know.
+std::string hostilePage(std::mt19937& rng)
+{
+    static char const* const numbers[] = { "200", "-0", "0", "  12.50 ", "", "nan", "1e400", "-1e9", "5e-324", "-181", "540", "1e12",
+        "0.1", "100", "-1", "1.1500000000000001", "abc", "7e-8" };
+    static char const* const texts[] = { "Once upon a time", "  spaced  ", "a&#13;&#10;b", "a&#13;b", "line\u2028sep", "para\u2029sep",
+        "tab\there", "&amp;&lt;&gt;", "\xef\xbb\xbf" "bom", "", "YOUR TEXT HERE", "\xf0\x9f\x90\x89 dragon" };
+    static char const* const names[] = { "Text", "DogIcon", "SunIcon", "CatIcon", "Dog", "Nothing", "Text" };
+    auto pick = [&](auto const& list) { return std::string(list[rng() % std::size(list)]); };
+    std::string s;
+    for (int i = static_cast<int>(rng() % 7); i >= 0; --i) {
+        std::string const name = pick(names);
+        s += "<" + name + ">";
+        int const values = static_cast<int>(rng() % 7);
+        for (int v = 0; v < values; ++v) {
+            if (name == "Text" && v == 2) {
+                std::string text = pick(texts);
+                if (rng() % 5 == 0)
+                    text = std::string(200, 'x') + "\xf0\x9f\x98\x80" + std::string(20, 'y');
+                s += "<text>" + text + "</text>";
+            } else {
+                s += "<v>" + pick(numbers) + "</v>";
+            }
+        }
+        s += "</" + name + ">";
+    }
+    return s;
+}
+
+}
+
+// A loaded book saved again writes its never-shown pages straight from the
+// file; that is what making every item and writing it gives, byte for byte.
+TEST_F(BookRoundTripTest, PagesNeverShownAreWrittenAsMakingThemWould)
+{
+    std::mt19937 rng(42);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Page 1 holds the zeros of both signs, which an item keeps as its
+        // own when both coordinates equal it.
+        std::string book = "<book><title>T</title><author>A</author><color>blue</color><pages>"
+                           "<1><SunIcon><x>-0</x><y>0</y><scaleX>1</scaleX><scaleY>1</scaleY><rotation>-0</rotation></SunIcon>"
+                           "<DogIcon><x>-0</x><y>3</y></DogIcon><Text><x>-0</x><y>-0</y></Text></1>";
+        int const pages = 2 + static_cast<int>(rng() % 6);
+        for (int n = 2; n <= pages; ++n)
+            book += "<" + std::to_string(n) + ">" + hostilePage(rng) + "</" + std::to_string(n) + ">";
+        book += "</pages></book>";
+        QByteArray const content = QByteArray::fromStdString(book);
+
+        QByteArray saved[2];
+        for (bool made : { false, true }) {
+            readThroughMenu(content, QStringLiteral("cover"));
+            ASSERT_TRUE(bookShown()) << book;
+            if (made)
+                for (int n = 1; n < static_cast<int>(PageEditor::pages.size()); ++n)
+                    if (auto page = PageEditor::page(n)) {
+                        EXPECT_GT(page->numChildren(), 1);
+                    }
+            CurrentXML::currXML.reset();
+            dialogs->saves.clear();
+            SaveXML::writeXML(QStringLiteral("page"));
+            ASSERT_EQ(dialogs->saves.size(), 1u);
+            saved[made] = dialogs->saves[0].bytes;
+        }
+        EXPECT_EQ(saved[0].toStdString(), saved[1].toStdString()) << book;
+    }
 }

@@ -101,7 +101,7 @@ TEST_F(SaveFailureTest, AFailedWriteSaysSoAndChangesNothingElse)
     dialogs->saveTo = dir.filePath("book.xml");
     click(saveBtn);
     EXPECT_FALSE(message());
-    EXPECT_EQ(contentOf(dialogs->saveTo), dialogs->saves.back().text.toUtf8());
+    EXPECT_EQ(contentOf(dialogs->saveTo), dialogs->saves.back().bytes);
 }
 
 bool writeText(char const* path, std::string const& text)
@@ -279,7 +279,7 @@ TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)
         SaveXML::writeXML(QStringLiteral("page"));
     }
     ASSERT_EQ(dialogs->saves.size(), 1u);
-    auto const& last = dialogs->saves.back().text;
+    auto const& last = dialogs->saves.back().text();
     EXPECT_LE(static_cast<std::size_t>(last.toUtf8().size()), limits.maxBytes);
     auto doc = xml::parse(last.toStdString());
     ASSERT_TRUE(doc) << doc.error;

@@ -33,7 +33,7 @@ TEST_F(SaveXMLTest, CoverSaveThroughTheFormWritesTheCoverDocument)
     click(find(*app->coverMngr(), "OpenCloud"));
     ASSERT_EQ(dialogs->saves.size(), 1u);
     EXPECT_EQ(dialogs->saves[0].proposedName, "My Book.xml");
-    EXPECT_EQ(dialogs->saves[0].text,
+    EXPECT_EQ(dialogs->saves[0].text(),
         "<book>\n  <title>My Book</title>\n  <author>My Name</author>\n  <color>blue</color>\n</book>\n");
     ASSERT_TRUE(CurrentXML::currXML);
     EXPECT_EQ(CurrentXML::currXML->numChildren(), 3u);
@@ -61,13 +61,13 @@ TEST_F(SaveXMLTest, CoverFieldsAreEscapedAndTrimmed)
         CoverCreator::colorStr = QStringLiteral("pink");
         SaveXML::writeXML(QStringLiteral("cover"));
         ASSERT_EQ(dialogs->saves.size(), 1u);
-        EXPECT_TRUE(dialogs->saves[0].text.contains(QString::fromUtf8(c.titleElement))) << dialogs->saves[0].text.toStdString();
-        EXPECT_TRUE(dialogs->saves[0].text.contains(QString::fromUtf8(c.authorElement)));
+        EXPECT_TRUE(dialogs->saves[0].text().contains(QString::fromUtf8(c.titleElement))) << dialogs->saves[0].text().toStdString();
+        EXPECT_TRUE(dialogs->saves[0].text().contains(QString::fromUtf8(c.authorElement)));
         EXPECT_EQ(dialogs->saves[0].proposedName, c.proposed);
-        EXPECT_EQ(dialogs->saves[0].text, SaveXML::coverSetup());
+        EXPECT_EQ(dialogs->saves[0].text(), SaveXML::coverSetup());
 
         // Read back for editing: the fields as the file holds them.
-        readThroughMenu(dialogs->saves[0].text.toUtf8(), QStringLiteral("cover"));
+        readThroughMenu(dialogs->saves[0].bytes, QStringLiteral("cover"));
         EXPECT_EQ(CoverCreator::titleStr, QString::fromStdString(xml::trimmed(c.title.toStdString())));
         EXPECT_EQ(CoverCreator::authorStr, QString::fromStdString(xml::trimmed(c.author.toStdString())));
         EXPECT_TRUE(bookShown());
@@ -87,7 +87,7 @@ TEST_F(SaveXMLTest, TwoPageSavesNewestFirstAndTheReadTakesTheNewest)
     ASSERT_EQ(dialogs->saves.size(), 3u);
     for (auto const& s : dialogs->saves)
         EXPECT_EQ(s.proposedName, "Two.xml");
-    auto doc = parsed(dialogs->saves[2].text);
+    auto doc = parsed(dialogs->saves[2].text());
     ASSERT_EQ(doc.numChildren(), 5u);
     EXPECT_EQ(doc.child(3)->name, "pages");
     EXPECT_EQ(doc.child(4)->name, "pages");
@@ -95,7 +95,7 @@ TEST_F(SaveXMLTest, TwoPageSavesNewestFirstAndTheReadTakesTheNewest)
     EXPECT_EQ(doc.child(4)->child(0)->child(0)->child(2)->text, "first");
     EXPECT_EQ(doc, *CurrentXML::currXML);
 
-    readThroughMenu(dialogs->saves[2].text.toUtf8(), QStringLiteral("cover"));
+    readThroughMenu(dialogs->saves[2].bytes, QStringLiteral("cover"));
     EXPECT_EQ(pageNames(1), QStringList({ "PageBgImg", "Text", "DogIcon", "CatIcon" }));
     auto text = std::dynamic_pointer_cast<Text>(PageEditor::page(1)->childAt(1));
     ASSERT_TRUE(text);
@@ -134,7 +134,7 @@ TEST_F(SaveXMLTest, PageTextsAreWrittenTrimmedAndEscapedAndReadBack)
         SaveXML::writeXML(QStringLiteral("cover"));
         SaveXML::writeXML(QStringLiteral("page"));
         ASSERT_EQ(dialogs->saves.size(), 2u);
-        QString const saved = dialogs->saves[1].text;
+        QString const saved = dialogs->saves[1].text();
         EXPECT_TRUE(saved.contains(QString::fromUtf8(c.element))) << saved.toStdString();
         for (auto mode : { QStringLiteral("cover"), QStringLiteral("read") }) {
             readThroughMenu(saved.toUtf8(), mode);
@@ -470,7 +470,7 @@ TEST_F(SaveXMLTest, EditCoverOfALoadedBookThenSave)
     click(save2);
     ASSERT_EQ(dialogs->saves.size(), 3u);
     EXPECT_EQ(dialogs->saves[2].proposedName, "Moon _Trip_.xml");
-    auto doc = parsed(dialogs->saves[2].text);
+    auto doc = parsed(dialogs->saves[2].text());
     ASSERT_EQ(doc.numChildren(), 4u);
     EXPECT_EQ(doc.child(0)->text, "Moon <Trip>");
     EXPECT_EQ(doc.child(1)->text, "Sam");

@@ -6,6 +6,8 @@
 #include "functions/Functions.h"
 #include "save/SaveXML.h"
 
+#include <optional>
+
 namespace {
 
 QStringList const menu { "MainBG", "CreateBtn", "LoadBtn", "ReadBtn", "InstructionsBtn", "AboutBtn" };
@@ -174,6 +176,60 @@ TEST_F(FablewickTest, ANewBookStartsOnPageOneAfterAnEarlierBookReachedPageThree)
     click(find(*creator, "OpenCloud"));
     ASSERT_EQ(PageEditor::page(1)->numChildren(), 2);
     EXPECT_EQ(PageEditor::page(1)->childAt(1)->name(), "Text");
+}
+
+// A book given on the command line goes the way of Read after its dialog:
+// the book state is cleared, the file is read for reading, and the reader
+// comes up; what is not a book leaves the menu, and no dialog is opened.
+TEST_F(FablewickTest, ABookGivenByPathOpensInTheReaderAsRead)
+{
+    struct Case {
+        char const* what;
+        std::optional<QByteArray> content; // nullopt: no such file
+        bool opens;
+    };
+    Case const cases[] = {
+        { "a book", blueBook, true },
+        { "not XML", QByteArray("hello, world"), false },
+        { "no colour", QByteArray("<book><title>A</title><author>B</author></book>"), false },
+        { "no such file", std::nullopt, false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.stop();
+        run.start();
+        PageEditor::pageNum = 3;
+        QString const path = QStringLiteral("/books/given.xml");
+        if (c.content)
+            dialogs->files[path] = *c.content;
+        app->readBookAt(path);
+        EXPECT_EQ(SaveXML::loadType, "read");
+        EXPECT_EQ(PageEditor::pageNum, 1);
+        EXPECT_FALSE(SaveXML::readUnderway());
+        EXPECT_TRUE(dialogs->filters.empty());
+        EXPECT_FALSE(app->editmode());
+        if (c.opens) {
+            EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
+            EXPECT_EQ(CoverCreator::titleStr, "Tide");
+        } else {
+            EXPECT_EQ(names(*app), menu);
+        }
+    }
+}
+
+// While a book is on its way in, another given path is ignored, as the menu's
+// buttons are.
+TEST_F(FablewickTest, ABookGivenByPathWaitsForTheReadUnderway)
+{
+    dialogs->deferred = true;
+    dialogs->files["/books/tide.xml"] = blueBook;
+    dialogs->files["/books/other.xml"] = "<book><title>Other</title><author>B</author><color>red</color></book>";
+    app->readBookAt(QStringLiteral("/books/tide.xml"));
+    EXPECT_TRUE(SaveXML::readUnderway());
+    app->readBookAt(QStringLiteral("/books/other.xml"));
+    EXPECT_EQ(dialogs->runPending(), 1);
+    EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
+    EXPECT_EQ(CoverCreator::titleStr, "Tide");
 }
 
 TEST(FunctionsTest, RemoveEverythingEmptiesAContainerWhoseRemovalHandlerAddsAChild)

@@ -16,6 +16,9 @@ namespace xml {
 // into LFs. Element names are written as they are and must already be names
 // the reader accepts.
 std::string write(Element const& root);
+// The same for an element written as a descendant of others: every line
+// indented by `depth` levels more.
+std::string write(Element const& root, std::size_t depth);
 
 // Writes a document as it goes, in the layout write() gives a tree, for
 // text as large as a book built straight from what it describes. Texts are
@@ -26,20 +29,31 @@ public:
     // element written elsewhere would be; room for `sizeHint` bytes is
     // taken at once.
     explicit Writer(std::size_t depth = 0, std::size_t sizeHint = 4096);
+    // The same, and it also builds in `tree` the element that its text
+    // reads back as (its first element, with what that holds), so that a
+    // caller who needs both writes once and parses nothing.
+    Writer(std::size_t depth, std::size_t sizeHint, Element* tree);
     ~Writer();
     Writer(Writer const&) = delete;
     Writer& operator=(Writer const&) = delete;
 
     // A start tag on a line of its own; its children follow, up to end().
-    void start(std::string_view name);
+    // `children`, when known, is how many: the tree makes room for them.
+    void start(std::string_view name, std::size_t children = 0);
     // "<name>text</name>" on one line.
     void leaf(std::string_view name, std::string_view text);
     void number(std::string_view name, double v);
     // The end tag of the element started last and not yet ended.
     void end();
+    // Text written elsewhere, as it is: lines already indented and ended.
+    // It adds nothing to the tree and is not counted in elements().
+    void raw(std::string_view text);
 
     // The text so far, every element ended; the writer is then empty.
     std::string take();
+    // How many elements the text so far holds, and its bytes.
+    std::size_t elements() const;
+    std::size_t size() const;
 
 private:
     struct State;

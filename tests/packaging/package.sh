@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Debian package and the checks that the desktop's tools make of it.
+#
+#   package.sh build SOURCE OUT     a Release build of its own in OUT/build
+#                                   (the hardened, stripped programs that ship),
+#                                   its .deb as OUT/fablewick.deb and unpacked
+#                                   in OUT/root
+#   package.sh lintian OUT          lintian, pedantic, info tags included
+#   package.sh appstream OUT        appstreamcli validate-tree --pedantic
+#   package.sh desktop OUT          desktop-file-validate on the desktop entry
+#   package.sh mime OUT             a book file is a book to the MIME database
+#                                   that the package's type joins, other XML
+#                                   stays XML
+#
+# Each check fails on any finding, however small.
+set -euo pipefail
+
+command=$1
+shift
+
+# Lines that say nothing about the package.
+drop() {
+  grep -Ev "$1" || true
+}
+
+clean_or_fail() {
+  # $1: what printed it; stdin: its findings.
+  local findings
+  findings=$(cat)
+  if [ -n "$findings" ]; then
+    printf '%s found:\n%s\n' "$1" "$findings" >&2
+    exit 1
+  fi
+}
+
+case "$command" in
+build)
+  src=$1 out=$2
+  mkdir -p "$out"
+  # Quiet unless it fails.
+  logged() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
+  }
+  logged "$out/configure.log" cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DFABLEWICK_TESTS=OFF -DFABLEWICK_BENCH=OFF
+  logged "$out/build.log" cmake --build "$out/build" -j "${FABLEWICK_PACKAGE_JOBS:-6}"
+  rm -f "$out"/build/fablewick_*.deb
+  logged "$out/cpack.log" sh -c 'cd "$1" && cpack -G DEB' cpack "$out/build"
+  cp "$out"/build/fablewick_*.deb "$out/fablewick.deb"
+  rm -rf "$out/root"
+  mkdir "$out/root"
+  dpkg-deb -x "$out/fablewick.deb" "$out/root"
+  ;;
+lintian)
+  out=$1
+  # As root, lintian only warns that it is root; the checks are the same.
+  lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+    "$out/fablewick.deb" 2>&1 | drop '^running with root privileges is not recommended!$' | clean_or_fail lintian
+  ;;
+appstream)
+  out=$1
+  # --no-net: the screenshots' addresses are not fetched.
+  report=$(appstreamcli validate-tree --pedantic --no-net "$out/root" 2>&1) || { echo "$report" >&2; exit 1; }
+  drop '^(✔ Validation was successful\.)?$' <<<"$report" | clean_or_fail appstreamcli
+  ;;
+desktop)
+  out=$1
+  entries=("$out"/root/usr/share/applications/*.desktop)
+  [ -f "${entries[0]}" ] || { echo "no desktop entry in the package" >&2; exit 1; }
+  desktop-file-validate "${entries[@]}" 2>&1 | clean_or_fail desktop-file-validate
+  ;;
+mime)
+  out=$1
+  db=$(mktemp -d)
+  trap 'rm -rf "$db"' EXIT
+  # The system's types with the package's, as update-mime-database makes
+  # them once the package is installed.
+  mkdir -p "$db/mime/packages"
+  cp /usr/share/mime/packages/freedesktop.org.xml "$out"/root/usr/share/mime/packages/*.xml "$db/mime/packages/"
+  update-mime-database "$db/mime" 2>/dev/null
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<book>\n  <title>A</title>\n</book>\n' >"$db/saved.xml"
+  printf '<!-- a comment first -->\n<book><title>B</title></book>\n' >"$db/comment.xml"
+  printf '<?xml version="1.0"?>\n<catalog><item>C</item></catalog>\n' >"$db/other.xml"
+  fail=0
+  for c in "saved.xml application/x-fablewick-book" "comment.xml application/x-fablewick-book" "other.xml application/xml"; do
+    read -r file want <<<"$c"
+    got=$(XDG_DATA_DIRS="$db" XDG_DATA_HOME="$db/none" gio info -a standard::content-type "$db/$file" 2>/dev/null |
+      sed -n 's/^ *standard::content-type: //p')
+    if [ "$got" != "$want" ]; then
+      echo "$file: $got, expected $want" >&2
+      fail=1
+    fi
+  done
+  exit $fail
+  ;;
+*)
+  echo "unknown command $command" >&2
+  exit 2
+  ;;
+esac
