@@ -24,8 +24,11 @@ std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
     c->setName(QStringLiteral("CoverCreator"));
     c->m_titleIn = makeField(100);
     c->m_titleIn->setName(QStringLiteral("titleIn"));
+    // Named as the prompts above them ask.
+    c->m_titleIn->setAccessibleName(QStringLiteral("Book Title"));
     c->m_authorIn = makeField(303);
     c->m_authorIn->setName(QStringLiteral("authorIn"));
+    c->m_authorIn->setAccessibleName(QStringLiteral("Your Name"));
     if (c->m_pageType == QStringLiteral("new")) {
         titleStr = defaultTitle();
         authorStr = defaultAuthor();
@@ -84,6 +87,9 @@ void CoverCreator::init()
         // press what the cover brings, and the form may itself be the
         // first tap's doing.
         box->setGuardedOnArrival(true);
+        QString const key = colours[i].key;
+        box->setAccessibleRole(rt::AccessibleRole::Button);
+        box->setAccessibleName(key.left(1).toUpper() + key.mid(1));
         Handler h = handlers[i];
         box->clicked.connect(rt::weakly(this, h));
         addChild(box);

@@ -69,6 +69,11 @@ public:
     bool mouseChildren() const { return m_mouseChildren; }
     void setMouseChildren(bool e) { m_mouseChildren = e; }
 
+    // Whether a screen reader reads the children in the order that the
+    // container holds them (numbered hints), rather than by where they lie.
+    bool readsInOrder() const { return m_readsInOrder; }
+    void setReadsInOrder(bool inOrder) { m_readsInOrder = inOrder; }
+
 protected:
     Container() = default;
 
@@ -95,6 +100,7 @@ private:
     // accessors may do it.
     mutable std::function<void(Container&)> m_childMaker;
     bool m_mouseChildren { true };
+    bool m_readsInOrder { false };
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

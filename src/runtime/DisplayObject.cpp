@@ -204,4 +204,48 @@ QVariant DisplayObject::inputMethodQuery(Qt::InputMethodQuery) const
     return {};
 }
 
+AccessibleRole DisplayObject::accessibleRole() const
+{
+    if (m_accessible && m_accessible->role)
+        return *m_accessible->role;
+    return defaultAccessibleRole();
+}
+
+void DisplayObject::setAccessibleRole(AccessibleRole role)
+{
+    if (!m_accessible)
+        m_accessible = std::make_unique<AccessibleText>();
+    m_accessible->role = role;
+    // What a screen reader is shown is looked at again after a change.
+    invalidate();
+}
+
+QString DisplayObject::accessibleName() const
+{
+    if (m_accessible && m_accessible->name)
+        return *m_accessible->name;
+    return defaultAccessibleName();
+}
+
+void DisplayObject::setAccessibleName(QString name)
+{
+    if (!m_accessible)
+        m_accessible = std::make_unique<AccessibleText>();
+    m_accessible->name = std::move(name);
+    invalidate();
+}
+
+QString DisplayObject::accessibleDescription() const
+{
+    return m_accessible ? m_accessible->description : QString();
+}
+
+void DisplayObject::setAccessibleDescription(QString description)
+{
+    if (!m_accessible)
+        m_accessible = std::make_unique<AccessibleText>();
+    m_accessible->description = std::move(description);
+    invalidate();
+}
+
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QKeyEvent;
@@ -21,6 +22,11 @@ namespace rt {
 
 class Container;
 class Stage;
+
+// What a screen reader is told that an object is. An object with a role is
+// shown to it whole, its descendants inside it; one without (the default for
+// most art) is passed over, and its children are looked at.
+enum class AccessibleRole : std::uint8_t { None, Button, StaticText, EditableText, Graphic };
 
 // A node of the scene tree: a position, scale, rotation, opacity and
 // visibility, and whatever it draws. Notifies pointer events that reach it
@@ -131,6 +137,16 @@ public:
     // ancestors refuses presses just now.
     bool takesPressesHere() const;
 
+    // What a screen reader is told of this object. Unset, the role and the
+    // name are the object's own: a button is a button named by the words on
+    // it, a box of text is its text, art is passed over.
+    AccessibleRole accessibleRole() const;
+    void setAccessibleRole(AccessibleRole role);
+    QString accessibleName() const;
+    void setAccessibleName(QString name);
+    QString accessibleDescription() const;
+    void setAccessibleDescription(QString description);
+
     // Raw pointer phases on the object under the press, in its own
     // coordinates (moves and the release keep going to the pressed object).
     enum class PointerPhase { Press, Move, Release };
@@ -138,6 +154,8 @@ public:
 
 protected:
     DisplayObject() = default;
+    virtual AccessibleRole defaultAccessibleRole() const { return AccessibleRole::None; }
+    virtual QString defaultAccessibleName() const { return {}; }
     // The area that the object covered when last painted, in stage coordinates.
     void invalidateBounds();
 
@@ -166,6 +184,13 @@ private:
     void setParent(Container* p) { m_parent = p; }
 
     QString m_name;
+    // Set for the few objects that the app describes to screen readers.
+    struct AccessibleText {
+        std::optional<AccessibleRole> role;
+        std::optional<QString> name;
+        QString description;
+    };
+    std::unique_ptr<AccessibleText> m_accessible;
     mutable QTransform m_transform;
     mutable bool m_transformStale { false };
     double m_alpha { 1 };

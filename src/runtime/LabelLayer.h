@@ -33,6 +33,10 @@ public:
     bool hitTestContent(QPointF local) const override;
     void paintContent(QPainter&, QTransform const& toDevice) const override;
 
+protected:
+    AccessibleRole defaultAccessibleRole() const override { return AccessibleRole::StaticText; }
+    QString defaultAccessibleName() const override { return m_text; }
+
 private:
     LabelLayer(QString text, TextFormat format, double wrapWidth);
     QString m_text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/PushButton.h"
 
+#include <QStringList>
+
 namespace rt {
 
 namespace {
@@ -20,6 +22,20 @@ bool hitsShape(DisplayObject const& part, QPointF inParent)
             if (child->isVisible() && hitsShape(*child, p))
                 return true;
     return false;
+}
+
+void collectWords(DisplayObject const& part, QStringList& out)
+{
+    if (!part.isVisible())
+        return;
+    if (part.accessibleRole() == AccessibleRole::StaticText) {
+        if (QString words = part.accessibleName().simplified(); !words.isEmpty() && !out.contains(words))
+            out << words;
+        return;
+    }
+    if (auto const* c = dynamic_cast<Container const*>(&part))
+        for (auto const& child : c->children())
+            collectWords(*child, out);
 }
 
 }
@@ -97,6 +113,14 @@ bool PushButton::hitTestContent(QPointF local) const
 {
     // A composite hit area counts wherever any of its parts is hit.
     return m_hit && hitsShape(*m_hit, local);
+}
+
+QString PushButton::defaultAccessibleName() const
+{
+    QStringList words;
+    if (m_up)
+        collectWords(*m_up, words);
+    return words.join(u' ');
 }
 
 void PushButton::pointerInput(PointerPhase phase, QPointF, Qt::KeyboardModifiers)

@@ -25,6 +25,10 @@ public:
 
 protected:
     PushButton() = default;
+    AccessibleRole defaultAccessibleRole() const override { return AccessibleRole::Button; }
+    // The words on its up look, each once (a shadowed label draws its
+    // words twice).
+    QString defaultAccessibleName() const override;
     void setLooks(DisplayObjectPtr up, DisplayObjectPtr overLook, DisplayObjectPtr downLook, DisplayObjectPtr hitArea);
 
 private:

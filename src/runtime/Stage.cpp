@@ -60,9 +60,11 @@ Stage::~Stage()
     m_root->m_rootOf = nullptr;
 }
 
-DisplayObjectPtr Stage::hitTestIn(DisplayObjectPtr const& object, QPointF stagePos) const
+DisplayObjectPtr Stage::hitTestIn(DisplayObjectPtr const& object, QPointF stagePos, Reach reach) const
 {
-    if (!object->isVisible() || !object->isMouseEnabled())
+    if (!object->isVisible())
+        return nullptr;
+    if (reach == Reach::Pointer ? !object->isMouseEnabled() : object->alpha() <= 0)
         return nullptr;
     // An object scaled to nothing covers no point, and neither do its
     // children; its inverse would send every point to its origin.
@@ -71,10 +73,13 @@ DisplayObjectPtr Stage::hitTestIn(DisplayObjectPtr const& object, QPointF stageP
     if (!invertible)
         return nullptr;
     if (auto* c = dynamic_cast<Container*>(object.get())) {
-        if (c->mouseChildren()) {
+        // The eye sees children only inside a container's clip; the pointer
+        // reaches them wherever they lie.
+        bool const reached = reach == Reach::Pointer ? c->mouseChildren() : !c->clipRect() || c->clipRect()->contains(toLocal.map(stagePos));
+        if (reached) {
             auto const& kids = c->children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-                if (auto hit = hitTestIn(*it, stagePos))
+                if (auto hit = hitTestIn(*it, stagePos, reach))
                     return hit;
         }
     }
@@ -87,7 +92,13 @@ DisplayObjectPtr Stage::hitTestIn(DisplayObjectPtr const& object, QPointF stageP
 
 DisplayObjectPtr Stage::hitTest(QPointF pos) const
 {
-    auto hit = hitTestIn(m_root, pos);
+    auto hit = hitTestIn(m_root, pos, Reach::Pointer);
+    return hit == m_root ? nullptr : hit;
+}
+
+DisplayObjectPtr Stage::drawnAt(QPointF pos) const
+{
+    auto hit = hitTestIn(m_root, pos, Reach::Sight);
     return hit == m_root ? nullptr : hit;
 }
 
@@ -367,6 +378,7 @@ void Stage::objectLeaving(DisplayObject const& object, Container& formerParent)
 
 void Stage::invalidate(QRectF const& stageRect)
 {
+    ++m_changes;
     QRectF r = stageRect.intersected(QRectF(0, 0, Width, Height));
     if (r.isEmpty())
         return;

@@ -56,6 +56,9 @@ public:
 
     // The deepest visible object under `pos` that draws something there.
     DisplayObjectPtr hitTest(QPointF pos) const;
+    // The same for the eye: the object drawn on top at `pos`, whether or not
+    // it takes the pointer.
+    DisplayObjectPtr drawnAt(QPointF pos) const;
 
     // Keyboard and input method.
     bool keyPress(QKeyEvent*);
@@ -95,6 +98,9 @@ public:
     void invalidate(QRectF const& stageRect);
     void invalidateAll();
     bool isDirty() const { return !m_dirty.isEmpty(); }
+    // Counts the calls to invalidate(): what is seen has not changed while
+    // it stays the same.
+    std::uint64_t changeCount() const { return m_changes; }
     QRectF dirtyRect() const { return m_dirty; }
     void clearDirty() { m_dirty = {}; }
     // Fired whenever the area to repaint grows, so that a window asks for
@@ -107,7 +113,8 @@ public:
     void objectLeaving(DisplayObject const& object, Container& formerParent);
 
 private:
-    DisplayObjectPtr hitTestIn(DisplayObjectPtr const& object, QPointF stagePos) const;
+    enum class Reach { Pointer, Sight };
+    DisplayObjectPtr hitTestIn(DisplayObjectPtr const& object, QPointF stagePos, Reach reach) const;
     static std::vector<DisplayObjectPtr> chainOf(DisplayObjectPtr const& target);
     void updateHover(QPointF pos);
     void followDrag();
@@ -125,6 +132,7 @@ private:
     std::uint64_t m_ticks { 0 };
     Clock m_clock;
     QRectF m_dirty;
+    std::uint64_t m_changes { 0 };
     mutable QTransform m_deviceTransform;
 };
 

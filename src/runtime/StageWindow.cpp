@@ -25,6 +25,15 @@ StageWindow::StageWindow(Stage& stage)
             im->update(Qt::ImQueryAll);
         }
     });
+    m_accessible = std::make_unique<AccessibleStage>(*this, m_stage, [this] { return stageToWindow(); });
+}
+
+// The interfaces go before the window: they point at it.
+StageWindow::~StageWindow() = default;
+
+QAccessibleInterface* StageWindow::accessibleRoot() const
+{
+    return QAccessible::queryAccessibleInterface(const_cast<StageWindow*>(this));
 }
 
 void StageWindow::start(bool fullScreen)

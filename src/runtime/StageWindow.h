@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/AccessibleStage.h"
 #include "runtime/Stage.h"
 
 #include <QBasicTimer>
@@ -13,10 +14,12 @@ namespace rt {
 // the window and letterboxes it, feeds it mouse, touch, keys and the input
 // method, runs the 24-per-second tick and repaints what changed. Starts full
 // screen without decorations; Escape or F11 leaves full screen for a
-// resizable window and F11 returns.
+// resizable window and F11 returns. Screen readers see the stage's objects
+// through AccessibleStage.
 class StageWindow : public QRasterWindow {
 public:
     explicit StageWindow(Stage& stage);
+    ~StageWindow() override;
 
     // Shows the window full screen, or in a window of the stage's size.
     void start(bool fullScreen);
@@ -26,6 +29,10 @@ public:
 
     // Fires after the first frame has been painted.
     Signal<> firstFramePainted;
+
+    AccessibleStage& accessibleStage() const { return *m_accessible; }
+    // The application's interface lists a window by this.
+    QAccessibleInterface* accessibleRoot() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,6 +67,7 @@ private:
     bool m_painted { false };
     QSize m_paintedSize;
     int m_touchId { -1 };
+    std::unique_ptr<AccessibleStage> m_accessible;
 };
 
 }

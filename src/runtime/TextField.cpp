@@ -107,6 +107,18 @@ void TextField::setText(QString const& text)
     invalidate();
 }
 
+AccessibleRole TextField::defaultAccessibleRole() const
+{
+    if (m_type == Type::Input)
+        return AccessibleRole::EditableText;
+    return m_doc->isEmpty() ? AccessibleRole::None : AccessibleRole::StaticText;
+}
+
+QString TextField::defaultAccessibleName() const
+{
+    return m_type == Type::Input ? QString() : text();
+}
+
 void TextField::setType(Type t)
 {
     if (t == m_type)

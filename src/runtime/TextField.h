@@ -93,6 +93,12 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery) const override;
     void pointerInput(PointerPhase, QPointF local, Qt::KeyboardModifiers) override;
 
+protected:
+    // An input field is editable text, named by the app; a display field is
+    // the text it shows, and nothing while it shows none.
+    AccessibleRole defaultAccessibleRole() const override;
+    QString defaultAccessibleName() const override;
+
 private:
     TextField();
     // Inserts typed or pasted text, cut to what the limit still allows.

@@ -215,7 +215,7 @@ bool const dialogsInAProcess = ChildProcess::add("file-dialogs-used", [](QString
     if (chosen.isEmpty())
         return "nothing chosen in the open dialog";
     QString failure;
-    dialogs->save(QStringLiteral("<book/>"), QStringLiteral("new.xml"), [&](QString const& reason) { failure = reason; });
+    dialogs->save(QByteArrayLiteral("<book/>"), QStringLiteral("new.xml"), [&](QString const& reason) { failure = reason; });
     QFileDialog* save = dialogs->dialog();
     if (!save)
         return "no save dialog";

@@ -27,6 +27,8 @@ rt::DisplayObjectPtr makeReadOnlyPicture(QString const& picture)
     auto p = rt::Art::make(picture);
     // Read-only pictures show, and take no input.
     p->setMouseEnabled(false);
+    p->setAccessibleRole(rt::AccessibleRole::Graphic);
+    p->setAccessibleName(picture);
     return p;
 }
 

@@ -31,6 +31,8 @@ PictureIcon::PictureIcon(QString picture)
     : m_picture(std::move(picture))
 {
     setName(iconName());
+    setAccessibleRole(rt::AccessibleRole::Graphic);
+    setAccessibleName(m_picture);
 }
 
 QRectF PictureIcon::contentBounds() const

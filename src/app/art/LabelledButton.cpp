@@ -70,6 +70,11 @@ std::shared_ptr<LabelledButton> LabelledButton::create(Design const& design)
     auto b = std::shared_ptr<LabelledButton>(new LabelledButton);
     b->m_design = design;
     b->setName(design.className);
+    // Page back and Page next both say "Page"; their arrows tell them apart.
+    if (design.className == QStringLiteral("PrevPage"))
+        b->setAccessibleDescription(QStringLiteral("Back a page"));
+    else if (design.className == QStringLiteral("NextPage"))
+        b->setAccessibleDescription(QStringLiteral("On to the next page"));
     b->setLooks(makeLook(design, design.family), makeLook(design, design.family + QStringLiteral("Over")),
         makeLook(design, design.family + QStringLiteral("Down")), rt::Art::make(design.family));
     return b;

@@ -39,6 +39,8 @@ rt::DisplayObjectPtr mainBG()
     // and one lower.
     auto shadow = layer(*p, QStringLiteral("Fablewick"), format(story, 48, false, Qt::AlignLeft, QColor(0x55, 0x55, 0x55)), { 377, 171 });
     shadow->setRotation(-23);
+    // A screen reader reads the words once.
+    shadow->setAccessibleRole(rt::AccessibleRole::None);
     auto title = layer(*p, QStringLiteral("Fablewick"), format(story, 48, false, Qt::AlignLeft), { 381, 170 });
     title->setRotation(-23);
     auto tagline = layer(*p, QStringLiteral("create-read-share"), format(story, 24, false, Qt::AlignLeft), { 430, 208 });
@@ -64,6 +66,8 @@ rt::DisplayObjectPtr createInstruct()
         { QRectF(40, 8, 840, 0), Qt::AlignHCenter },
     };
     auto const& texts = Panels::instructionHints();
+    // The hints are numbered, and read by their numbers.
+    p->setReadsInOrder(true);
     for (int i = 0; i < 4; ++i) {
         auto const& h = hints[i];
         auto number = layer(*p, QString::number(i + 1), format(comic, 18, true, Qt::AlignHCenter, white), h.box.topLeft() - QPointF(22, 0));
@@ -101,7 +105,8 @@ rt::DisplayObjectPtr theEnd()
     auto words = rt::LabelLayer::create(QStringLiteral("The End"), format(comic, 96, false, Qt::AlignHCenter));
     QSizeF box = words->boxSize();
     QPointF at(550 - box.width() / 2, 400 - box.height() / 2);
-    layer(*inner, QStringLiteral("The End"), format(comic, 96, false, Qt::AlignHCenter, QColor(0xcc, 0xcc, 0xcc)), at + QPointF(5, 5));
+    auto shadow = layer(*inner, QStringLiteral("The End"), format(comic, 96, false, Qt::AlignHCenter, QColor(0xcc, 0xcc, 0xcc)), at + QPointF(5, 5));
+    shadow->setAccessibleRole(rt::AccessibleRole::None);
     words->setPosition(at.x(), at.y());
     inner->addChild(words);
     auto credit = layer(*inner, QStringLiteral("the Fablewick team"), format(comic, 24, false, Qt::AlignHCenter), { 420, 230 });

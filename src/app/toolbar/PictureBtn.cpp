@@ -22,6 +22,8 @@ PictureBtn::PictureBtn(QString picture)
     : m_picture(std::move(picture))
 {
     setName(m_picture + QStringLiteral("Btn"));
+    setAccessibleRole(rt::AccessibleRole::Button);
+    setAccessibleName(m_picture);
 }
 
 QRectF PictureBtn::contentBounds() const

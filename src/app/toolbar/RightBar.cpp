@@ -33,6 +33,7 @@ void RightBar::initializeUI()
         label->setFontSource(rt::FontSource::Device);
         label->setText(c.name);
         label->setPosition(0, y);
+        label->setAccessibleRole(rt::AccessibleRole::Button);
         QString name = c.name;
         label->clicked.connect(rt::weakly(this, [name](RightBar& bar) { bar.changeIcons(name); }));
         addChild(label);
@@ -57,6 +58,8 @@ void RightBar::initializeUI()
     for (auto const& c : controls) {
         auto b = rt::Art::make(QString::fromLatin1(c.name));
         b->setPosition(c.at.x(), c.at.y());
+        b->setAccessibleRole(rt::AccessibleRole::Button);
+        b->setAccessibleName(QString::fromLatin1(c.name));
         auto action = c.action;
         b->clicked.connect([action](rt::PointerEvent const&) { action(); });
         addChild(b);

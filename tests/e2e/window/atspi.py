@@ -1,0 +1,143 @@
+# SPDX-License-Identifier: MIT
+# What a screen reader finds of the app, through AT-SPI as Orca asks for it:
+# the menu's five buttons by name, Create pressed through its action, the
+# form's title field with its text and the news that it came, and focus
+# following a tap on the field.
+# Run by atspi.sh inside a private session bus, with the app running.
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+checks = 0
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def ok(message):
+    global checks
+    checks += 1
+    print("ok: " + message, flush=True)
+
+
+def descendants(acc, depth=0):
+    if acc is None or depth > 6:
+        return
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child, depth + 1)
+
+
+def wait_for(what, probe, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            found = probe()
+        except Exception:  # the tree may change under the walk
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    fail("no " + what)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name.lower() == "fablewick":
+            return app
+    return None
+
+
+def buttons(app):
+    return [a for a in descendants(app) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+
+
+def action(acc, wanted):
+    act = acc.queryAction()
+    for i in range(act.nActions):
+        if act.getName(i).lower() == wanted.lower():
+            return act, i
+    fail("%s has no %s action (has %s)" % (acc.name, wanted, [act.getName(i) for i in range(act.nActions)]))
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+heard = []
+
+
+def listen(event):
+    # (type, the source's name, detail1, the name of what came)
+    try:
+        came = event.any_data.name if hasattr(event.any_data, "name") else None
+        heard.append((event.type, event.source.name if event.source else None, event.detail1, came))
+    except Exception:  # an object that has gone meanwhile
+        pass
+
+
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused", "object:children-changed")
+
+app = wait_for("application named Fablewick on the desktop", find_app)
+ok("the application is on the desktop")
+
+menu = ["Create", "Load", "Read", "Instructions", "About"]
+names = wait_for("menu buttons", lambda: [b.name for b in buttons(app) if b.name in menu] == menu and menu)
+ok("the menu's buttons, in order: " + ", ".join(menu))
+create = next(b for b in buttons(app) if b.name == "Create")
+frame = create.parent
+ok("they lie in the window \"%s\" (%s)" % (frame.name, frame.getRoleName()))
+
+# Longer than a button just come up refuses presses.
+time.sleep(0.5)
+act, index = action(create, "Press")
+act.doAction(index)
+ok("Create pressed through its action")
+
+
+def title_field():
+    for a in descendants(app):
+        if a.name == "Book Title" and a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            return a
+    return None
+
+
+field = wait_for("title field after Create", title_field)
+if text_of(field) != "My Book":
+    fail("the title field holds %r" % text_of(field))
+if not field.getState().contains(pyatspi.STATE_EDITABLE):
+    fail("the title field is not editable")
+ok("the form's title field: %s \"%s\", holding \"%s\"" % (field.getRoleName(), field.name, text_of(field)))
+if [b.name for b in buttons(app) if b.name in menu]:
+    fail("the menu's buttons are still shown")
+ok("the menu's buttons are gone")
+
+time.sleep(0.5)
+act, index = action(field, "SetFocus")
+act.doAction(index)
+wait_for("focus on the title field", lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 5)
+ok("the title field has focus after its action")
+if text_of(field) != "":
+    fail("the title's first focus did not clear it: %r" % text_of(field))
+ok("its first focus cleared it, as a tap does")
+
+# The events queued meanwhile are dispatched by the loop.
+GLib.timeout_add(1500, lambda: pyatspi.Registry.stop())
+pyatspi.Registry.start()
+if not any(h[:3] == ("object:state-changed:focused", "Book Title", 1) for h in heard):
+    fail("no focus event for the title field; heard %s" % heard)
+ok("a focus event told of it")
+if not any(h[0] == "object:children-changed:add" and h[3] == "Book Title" for h in heard):
+    fail("the title field's coming was not told; heard %s" % heard)
+ok("the window told that the title field came")
+
+print("%d passed, 0 failed" % checks, flush=True)
