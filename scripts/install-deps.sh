@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick bc poppler-utils
   lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
   libqt6dbus6 dbus at-spi2-core python3-pyatspi
+  epubcheck default-jre-headless chromium
 )
 # A machine may carry its own Node.js (with npm inside); take Debian's only
 # where there is none, since the two do not mix.

@@ -658,4 +658,16 @@ QRectF artPlacement(QString const& name)
     return a ? a->placement() : QRectF();
 }
 
+QByteArray artSource(QString const& name)
+{
+    ArtDefinition def = definitionOf(name);
+    QFile f(def.resource);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray svg = f.readAll();
+    if (!def.colours.isEmpty())
+        svg = recoloured(QString::fromUtf8(svg), def.colours).toUtf8();
+    return svg;
+}
+
 }

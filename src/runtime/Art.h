@@ -3,6 +3,7 @@
 
 #include "runtime/DisplayObject.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QRectF>
@@ -121,5 +122,8 @@ std::shared_ptr<SvgArt> svgArt(QString const& name);
 // filling its placement rectangle. For projective drawing (clips).
 void paintArt(QString const& name, QPainter& p);
 QRectF artPlacement(QString const& name);
+// The SVG text that the art of `name` is drawn from, its colours put in;
+// empty if unknown. For writing the art out as vectors (the book exports).
+QByteArray artSource(QString const& name);
 
 }

@@ -1,114 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "Export.h"
-#include "HeadlessBook.h"
 
-#include "BookReader.h"
+#include "BookScreens.h"
 #include "CoverCreator.h"
-#include "Fablewick.h"
-#include "book/Catalog.h"
+#include "Epub.h"
+#include "Html.h"
+#include "Progress.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
-#include "save/SaveXML.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
 namespace {
-
-char const usage[] = "usage: fablewick-book export FILE OUT.pdf\n"
-                     "       fablewick-book export FILE DIR --png [--scale N]\n"
-                     "\n"
-                     "Writes the cover and every page of the book in FILE as the reader\n"
-                     "shows them: one PDF page each, drawn as vectors, or one PNG each in\n"
-                     "DIR (cover.png, page-001.png, ...), N times the screen's 1024x600.\n";
 
 // A page of the PDF is the screen at 96 pixels to the inch, so that it
 // prints at its own size on A4 or Letter in landscape.
 constexpr double PdfPixelsPerInch = 96;
 constexpr double MaxScale = 8;
-// The opening clip ends long before this; a clip that never did must not
-// keep the tool running.
-constexpr int MaxOpeningTicks = 1000;
-
-struct Options {
-    QString file;
-    QString out;
-    bool png { false };
-    double scale { 1 };
-};
 
 int usageError(char const* problem)
 {
-    std::fprintf(stderr, "%s\n%s", problem, usage);
+    std::fprintf(stderr, "%s\nusage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]\n"
+                         "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n",
+        problem);
     return 1;
-}
-
-int notABook(QString const& reason)
-{
-    std::fprintf(stderr, "not a book: %s\n", reason.toUtf8().constData());
-    return 2;
 }
 
 int cannotWrite(QString const& path, QString const& reason)
 {
     std::fprintf(stderr, "cannot write %s: %s\n", path.toUtf8().constData(), reason.toUtf8().constData());
     return 1;
-}
-
-std::optional<Options> parseOptions(QStringList const& args, char const** problem)
-{
-    Options o;
-    QStringList positional;
-    bool scaleGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
-        QString const& a = args[i];
-        if (a == QStringLiteral("--png")) {
-            o.png = true;
-        } else if (a == QStringLiteral("--scale") || a.startsWith(QStringLiteral("--scale="))) {
-            QString value;
-            if (a == QStringLiteral("--scale")) {
-                if (i + 1 >= args.size()) {
-                    *problem = "--scale needs a number";
-                    return std::nullopt;
-                }
-                value = args[++i];
-            } else {
-                value = a.mid(8);
-            }
-            bool ok = false;
-            o.scale = value.toDouble(&ok);
-            if (!ok || !(o.scale > 0) || o.scale > MaxScale) {
-                *problem = "--scale takes a number above 0 and at most 8";
-                return std::nullopt;
-            }
-            scaleGiven = true;
-        } else if (a.startsWith(QStringLiteral("--"))) {
-            *problem = "unknown option";
-            return std::nullopt;
-        } else {
-            positional << a;
-        }
-    }
-    if (positional.size() != 2) {
-        *problem = "export takes a book file and where to write it";
-        return std::nullopt;
-    }
-    if (scaleGiven && !o.png) {
-        *problem = "--scale is for --png; a PDF is drawn as vectors";
-        return std::nullopt;
-    }
-    o.file = positional[0];
-    o.out = positional[1];
-    return o;
 }
 
 // Where the screens go: a PDF, one page a screen, or a folder of PNGs.
@@ -219,85 +149,57 @@ private:
     double m_scale;
 };
 
-QString pageName(int n)
-{
-    return QStringLiteral("page-%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
-// Why the app would not open a book that parses: its colour, or an item
-// outside the catalogue.
-QString refusal()
+int runExport(ExportRequest const& request)
 {
-    if (!Catalog::colour(CoverCreator::colorStr)) {
-        QStringList keys;
-        for (auto const& c : Catalog::colours())
-            keys << c.key;
-        return QStringLiteral("the colour \"%1\" is not one of %2").arg(CoverCreator::colorStr, keys.join(QStringLiteral(", ")));
+    double scale = 1;
+    if (!request.scale.isEmpty()) {
+        if (!request.png)
+            return usageError("--scale is for --png; a PDF is drawn as vectors");
+        bool ok = false;
+        scale = request.scale.toDouble(&ok);
+        if (!ok || !(scale > 0) || scale > MaxScale)
+            return usageError("--scale takes a number above 0 and at most 8");
     }
-    if (auto const& stop = SaveXML::lastStop) {
-        if (stop->limit != SaveXML::Limit::None)
-            return QStringLiteral("it goes past a book's limits: %1").arg(SaveXML::limitText(stop->limit));
-        return QStringLiteral("page %1 holds \"%2\", which is not a picture of the catalogue").arg(stop->page).arg(stop->element);
-    }
-    return QStringLiteral("the reader cannot show it");
-}
-
-// Drives the reader as a child would: the cover, OPEN, the clip to its end,
-// then every page with Page next. Each screen goes to `shot`.
-bool showEveryScreen(rt::Stage& stage, BookReader& reader, std::function<bool(QString const&)> const& shot)
-{
-    if (!shot(QStringLiteral("cover")))
-        return false;
-    reader.openBook();
-    for (int i = 0; i < MaxOpeningTicks && reader.state() == BookReader::State::Opening; ++i)
-        stage.tick();
-    while (reader.state() == BookReader::State::Page) {
-        if (!shot(pageName(reader.pageNum())))
-            return false;
-        if (reader.onLastPage())
-            break;
-        reader.nextPageF();
-    }
-    return true;
-}
-
-}
-
-int runExport(QStringList const& args)
-{
-    char const* problem = nullptr;
-    auto options = parseOptions(args, &problem);
-    if (!options)
-        return usageError(problem);
-
-    QString refusalReason;
-    auto book = HeadlessBook::read(options->file, QStringLiteral("read"), &refusalReason);
-    if (!book)
-        return notABook(refusalReason);
-    rt::Stage& stage = book->stage();
-    Fablewick& app = book->app();
-
-    std::shared_ptr<BookReader> reader;
-    for (auto const& child : app.children())
-        if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-            reader = r;
+    QString const suffix = QFileInfo(request.out).suffix().toLower();
+    bool const epub = !request.png && suffix == QStringLiteral("epub");
+    bool const html = !request.png && (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm"));
+    if (request.screen && (epub || html))
+        return usageError("--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone");
 
     int status = 0;
-    if (!reader) {
-        status = notABook(refusal());
-    } else {
-        std::unique_ptr<Sink> sink;
-        if (options->png)
-            sink = std::make_unique<PngSink>(options->out, options->scale);
-        else
-            sink = std::make_unique<PdfSink>(options->out, CoverCreator::titleStr);
-        bool const ok = sink->error().isEmpty()
-            && showEveryScreen(stage, *reader, [&](QString const& screen) { return sink->add(screen, stage); })
-            && sink->finish();
-        if (!ok)
-            status = cannotWrite(sink->errorPath(), sink->error());
-        reader->bcktoMain();
+    auto opened = BookScreens::open(request.file, &status);
+    if (!opened)
+        return status;
+
+    if (epub || html) {
+        QString reason;
+        QByteArray const bytes = epub ? Epub::write(*opened, request.file, &reason) : Html::write(*opened, &reason);
+        if (bytes.isEmpty())
+            return cannotWrite(request.out, reason);
+        if (QString failed = rt::writeFile(request.out, bytes); !failed.isEmpty())
+            return cannotWrite(request.out, failed);
+        return 0;
     }
 
-    return status;
+    std::unique_ptr<Sink> sink;
+    if (request.png)
+        sink = std::make_unique<PngSink>(request.out, scale);
+    else
+        sink = std::make_unique<PdfSink>(request.out, CoverCreator::titleStr);
+    rt::Stage& stage = opened->book->stage();
+    auto const controls = request.screen ? BookScreens::Controls::Shown : BookScreens::Controls::Hidden;
+    Progress progress(QStringLiteral("writing screen"), BookScreens::count());
+    int done = 0;
+    bool const ok = sink->error().isEmpty()
+        && BookScreens::showEvery(*opened, controls,
+            [&](BookScreens::Screen const& screen) {
+                progress.step(++done);
+                return sink->add(screen.name, stage);
+            })
+        && sink->finish();
+    if (!ok)
+        return cannotWrite(sink->errorPath(), sink->error());
+    return 0;
 }

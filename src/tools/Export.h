@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
-// `fablewick-book export FILE OUT.pdf` and `export FILE DIR --png [--scale N]`,
-// given the arguments after "export": the cover and every page as the
-// reader shows them, built and painted by the reader itself. Returns the
-// process's exit status: 0 done, 1 a usage error or a failed write (nothing
-// half-written is left), 2 a file that is not a book ("not a book: REASON").
-// Needs a QGuiApplication.
-int runExport(QStringList const& args);
+// What `fablewick-book export` was asked for.
+struct ExportRequest {
+    QString file;
+    QString out;
+    bool png { false };
+    // As given; checked by runExport.
+    QString scale;
+    bool screen { false };
+};
+
+// `fablewick-book export FILE OUT`: the book in FILE, cover first and "The
+// End" last. OUT.epub: a fixed-layout EPUB 3; OUT.html: one web page; any
+// other name: a PDF, drawn as vectors; with `png`, OUT is a folder of one
+// PNG a screen. The PDF and the PNGs show the book without the reader's
+// buttons, or, with `screen`, the screens as they are, buttons and all.
+// Returns the process's exit status: 0 done, 1 a usage error or a failed
+// write (nothing half-written is left), 2 a file that is not a book ("not a
+// book: REASON"). Needs a QGuiApplication.
+int runExport(ExportRequest const& request);

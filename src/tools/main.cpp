@@ -2,7 +2,9 @@
 // fablewick-book: a companion on the command line for book files. `info`
 // reads a book with the app's own reader, on a main object that no window
 // shows, and prints what the app would make of it as one JSON object;
-// `export` renders a book to PDF or PNG.
+// `export` writes a book to share it (EPUB, a web page, PDF or PNG), and
+// `compact` writes a book file again without the pages of its older saves.
+#include "Compact.h"
 #include "CoverCreator.h"
 #include "Export.h"
 #include "Fablewick.h"
@@ -16,6 +18,7 @@
 #include "save/SaveXML.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <csignal>
 #include <cstdio>
@@ -25,17 +28,34 @@
 namespace {
 
 char const usage[] = "usage: fablewick-book info FILE [--mode cover|read]\n"
-                     "       fablewick-book export FILE OUT.pdf\n"
-                     "       fablewick-book export FILE DIR --png [--scale N]\n"
-                     "       fablewick-book --help\n"
+                     "       fablewick-book export FILE OUT.epub\n"
+                     "       fablewick-book export FILE OUT.html\n"
+                     "       fablewick-book export FILE OUT.pdf [--screen]\n"
+                     "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n"
+                     "       fablewick-book compact FILE [OUT]\n"
+                     "       fablewick-book --help | --version\n"
                      "\n"
-                     "info   reads FILE as the app reads a book, for editing (cover, the\n"
-                     "       default) or for the reader (read), and prints one JSON object:\n"
-                     "       the cover fields, whether the book would open, every page with\n"
-                     "       its items, and where the reading stopped if it did (at an item\n"
-                     "       it does not know, or past one of a book's limits). A file that\n"
-                     "       is not a book prints \"not a book: REASON\" and exits with 2.\n"
-                     "export renders FILE's cover and pages to a PDF or to PNG files.\n";
+                     "info    reads FILE as the app reads a book, for editing (cover, the\n"
+                     "        default) or for the reader (read), and prints one JSON object:\n"
+                     "        the cover fields, whether the book would open, every page with\n"
+                     "        its items, and where the reading stopped if it did (at an item\n"
+                     "        it does not know, or past one of a book's limits).\n"
+                     "export  writes the book in FILE as the reader shows it, the cover first\n"
+                     "        and \"The End\" last: OUT.epub, an EPUB 3 with a fixed layout for\n"
+                     "        e-readers (text as text, pictures as SVG, fonts embedded, a last\n"
+                     "        page of credits); OUT.html, one web page holding everything, the\n"
+                     "        pages one after another, a page a sheet when printed; OUT.pdf,\n"
+                     "        a page a screen drawn as vectors; or with --png, DIR/cover.png,\n"
+                     "        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF\n"
+                     "        and the PNGs print the book without the reader's buttons;\n"
+                     "        --screen keeps them, as the screen shows them.\n"
+                     "compact writes FILE again with only its newest pages (every save in the\n"
+                     "        app adds the whole book once more), to OUT or over FILE, safely:\n"
+                     "        a failed write leaves the file as it was. Prints both sizes.\n"
+                     "\n"
+                     "A file that is not a book prints \"not a book: REASON\" and exits with 2;\n"
+                     "an unknown option prints this text and exits with 2; other misuse and a\n"
+                     "failed write exit with 1. Everything is written whole or not at all.\n";
 
 class Json {
 public:
@@ -220,53 +240,99 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // No tick ever comes to refine a quick first view: every paint is final.
     rt::Art::setDeferRendering(false);
-    QStringList args;
+    QStringList args { QStringLiteral("fablewick-book") };
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.isEmpty() || args[0] == QStringLiteral("--help") || args[0] == QStringLiteral("-h")) {
-        std::fputs(usage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? 1 : 0;
+    if (args.size() == 1) {
+        std::fputs(usage, stderr);
+        return 1;
     }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QCommandLineOption const help({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Shows the usage."));
+    QCommandLineOption const version(QStringLiteral("version"), QStringLiteral("Shows the version."));
+    QCommandLineOption const mode(QStringLiteral("mode"), QStringLiteral("info: read for editing or for the reader."), QStringLiteral("cover|read"));
+    QCommandLineOption const png(QStringLiteral("png"), QStringLiteral("export: PNG files into a folder."));
+    QCommandLineOption const scale(QStringLiteral("scale"), QStringLiteral("export --png: times the screen's size."), QStringLiteral("N"));
+    QCommandLineOption const screen(QStringLiteral("screen"), QStringLiteral("export to PDF or PNG: the reader's buttons too."));
+    for (auto const& o : { help, version, mode, png, scale, screen })
+        parser.addOption(o);
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "%s\n%s", parser.errorText().toLocal8Bit().constData(), usage);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("fablewick-book %s\n", FABLEWICK_VERSION);
+        return 0;
+    }
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        std::fputs(usage, stderr);
+        return 1;
+    }
+    QString const command = positional.takeFirst();
+    auto misuse = [](char const* problem) {
+        std::fprintf(stderr, "%s\n%s", problem, usage);
+        return 1;
+    };
+    bool const exportOptions = parser.isSet(png) || parser.isSet(scale) || parser.isSet(screen);
+    if (command == QStringLiteral("info")) {
+        if (positional.size() != 1 || exportOptions)
+            return misuse("info takes one book file and --mode");
+    } else if (command == QStringLiteral("export")) {
+        if (positional.size() != 2)
+            return misuse("export takes a book file and where to write it");
+        if (parser.isSet(mode))
+            return misuse("--mode is for info");
+    } else if (command == QStringLiteral("compact")) {
+        if (positional.isEmpty() || positional.size() > 2)
+            return misuse("compact takes a book file and, if it is to go elsewhere, where to write it");
+        if (parser.isSet(mode) || exportOptions)
+            return misuse("compact takes no options");
+    } else {
+        return misuse("unknown command");
+    }
+    // The last --mode counts, as it always has.
+    QString const infoMode = parser.isSet(mode) ? parser.values(mode).constLast() : QStringLiteral("cover");
+    if (infoMode != QStringLiteral("cover") && infoMode != QStringLiteral("read")) {
+        std::fputs(usage, stderr);
+        return 1;
+    }
+
     // Nothing here opens a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fablewick-book"));
+    QApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
 
-    QString const command = args.takeFirst();
-    if (command == QStringLiteral("export"))
-        return runExport(args);
-    if (command == QStringLiteral("info")) {
-        QString file;
-        QString mode = QStringLiteral("cover");
-        for (int i = 0; i < args.size(); ++i) {
-            if (args[i] == QStringLiteral("--mode") && i + 1 < args.size()) {
-                mode = args[++i];
-            } else if (args[i].startsWith(QStringLiteral("--mode="))) {
-                mode = args[i].mid(7);
-            } else if (file.isEmpty() && !args[i].startsWith(QStringLiteral("--"))) {
-                file = args[i];
-            } else {
-                file.clear();
-                break;
-            }
-        }
-        if (file.isEmpty() || (mode != QStringLiteral("cover") && mode != QStringLiteral("read"))) {
-            std::fputs(usage, stderr);
-            return 1;
-        }
-        int const rc = runInfo(file, mode);
-        // The book's pages, items and tree are the process's to drop: a
-        // tool that has said what it has to say leaves without taking a
-        // long book apart piece by piece. Builds that look for leaks take
-        // it apart.
-#if !defined(__SANITIZE_ADDRESS__)
-        std::fflush(stdout);
-        std::_Exit(rc);
-#endif
-        return rc;
+    if (command == QStringLiteral("export")) {
+        ExportRequest request;
+        request.file = positional[0];
+        request.out = positional[1];
+        request.png = parser.isSet(png);
+        request.scale = parser.isSet(scale) ? parser.value(scale) : QString();
+        if (parser.isSet(scale) && request.scale.isEmpty())
+            request.scale = QStringLiteral("none");
+        request.screen = parser.isSet(screen);
+        return runExport(request);
     }
-    std::fputs(usage, stderr);
-    return 1;
+    if (command == QStringLiteral("compact"))
+        return runCompact(positional[0], positional.value(1));
+    int const rc = runInfo(positional[0], infoMode);
+    // The book's pages, items and tree are the process's to drop: a
+    // tool that has said what it has to say leaves without taking a
+    // long book apart piece by piece. Builds that look for leaks take
+    // it apart.
+#if !defined(__SANITIZE_ADDRESS__)
+    std::fflush(stdout);
+    std::_Exit(rc);
+#endif
+    return rc;
 }

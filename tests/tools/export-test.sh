@@ -1,9 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Exports a three-page book to PDF and to PNGs with fablewick-book, and
-# checks what comes out: a PDF of four pages (the cover and three pages), a
-# PNG of each screen at the asked scale, and a clean refusal of files that
-# are not books.
+# checks what comes out: a PDF of five pages (the cover, three pages and The
+# End), a PNG of each screen at the asked scale, and a clean refusal, in
+# every format, of files that are not books.
 # Usage: export-test.sh FABLEWICK_BOOK DATA_DIR
 set -eu
 
@@ -26,10 +26,10 @@ else
     # Each page object says "/Type /Page"; the page tree says "/Type /Pages".
     pages=$(grep -a -o '/Type */Pages*' "$out/book.pdf" | grep -c -v 'Pages$' || true)
 fi
-[ "$pages" -eq 4 ] || fail "book.pdf has $pages pages, not 4"
+[ "$pages" -eq 5 ] || fail "book.pdf has $pages pages, not 5"
 
 "$tool" export "$data/reader-three.xml" "$out/png" --png --scale 2 || fail "export to PNG"
-for name in cover page-001 page-002 page-003; do
+for name in cover page-001 page-002 page-003 the-end; do
     f="$out/png/$name.png"
     [ -f "$f" ] || fail "$name.png is missing"
     # The width and height of a PNG are the big-endian words at bytes 16 and 20.
@@ -40,12 +40,14 @@ done
 
 "$tool" export "$data/reader-empty.xml" "$out/empty.pdf" || fail "export of an empty book"
 
-for bad in reader-not-xml.xml reader-purple.xml reader-unknown-item.xml; do
-    status=0
-    "$tool" export "$data/$bad" "$out/bad.pdf" 2>"$out/err" || status=$?
-    [ "$status" -eq 2 ] || fail "$bad: status $status, not 2"
-    grep -q '^not a book: ' "$out/err" || fail "$bad: no reason given: $(cat "$out/err")"
-    [ ! -e "$out/bad.pdf" ] || fail "$bad: a PDF was written"
+for bad in reader-not-xml.xml reader-purple.xml reader-unknown-item.xml no-such-file.xml; do
+    for ext in pdf epub html; do
+        status=0
+        "$tool" export "$data/$bad" "$out/bad.$ext" 2>"$out/err" || status=$?
+        [ "$status" -eq 2 ] || fail "$bad to .$ext: status $status, not 2"
+        grep -q '^not a book: ' "$out/err" || fail "$bad to .$ext: no reason given: $(cat "$out/err")"
+        [ ! -e "$out/bad.$ext" ] || fail "$bad: a .$ext was written"
+    done
 done
 
 status=0
@@ -53,14 +55,27 @@ status=0
 [ "$status" -eq 1 ] || fail "unwritable PDF: status $status, not 1"
 
 # A write that really fails (a file-size limit on the process) says why and
-# leaves the earlier file as it was.
-printf '%%PDF-earlier\n' >"$out/keep.pdf"
-cp "$out/keep.pdf" "$out/keep.before"
+# leaves the earlier file as it was, in every format; so does a folder that
+# is a file.
+for ext in pdf epub html; do
+    printf 'earlier\n' >"$out/keep.$ext"
+    cp "$out/keep.$ext" "$out/keep.before"
+    status=0
+    (ulimit -f 4 && exec "$tool" export "$data/reader-three.xml" "$out/keep.$ext") 2>"$out/err" || status=$?
+    [ "$status" -eq 1 ] || fail "over the size limit to .$ext: status $status, not 1"
+    grep -q 'too big' "$out/err" || fail "over the size limit to .$ext: no reason given: $(cat "$out/err")"
+    cmp -s "$out/keep.$ext" "$out/keep.before" || fail "over the size limit: the earlier .$ext changed"
+    [ "$(ls -A "$out" | grep -c '^\.')" -eq 0 ] || fail "over the size limit: something was left beside the .$ext"
+    status=0
+    "$tool" export "$data/reader-three.xml" "$out/keep.before/book.$ext" 2>"$out/err" || status=$?
+    [ "$status" -eq 1 ] || fail "through a file to .$ext: status $status, not 1"
+    grep -q 'a file, not a folder' "$out/err" || fail "through a file to .$ext: $(cat "$out/err")"
+done
+
+# The options: --screen only where there is a screen to keep.
+"$tool" export "$data/reader-three.xml" "$out/screen.pdf" --screen || fail "export --screen"
 status=0
-(ulimit -f 4 && exec "$tool" export "$data/reader-three.xml" "$out/keep.pdf") 2>"$out/err" || status=$?
-[ "$status" -eq 1 ] || fail "over the size limit: status $status, not 1"
-grep -q 'too big' "$out/err" || fail "over the size limit: no reason given: $(cat "$out/err")"
-cmp -s "$out/keep.pdf" "$out/keep.before" || fail "over the size limit: the earlier PDF changed"
-[ "$(ls -A "$out" | grep -c '^\.')" -eq 0 ] || fail "over the size limit: something was left beside the PDF"
+"$tool" export "$data/reader-three.xml" "$out/screen.epub" --screen 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "--screen with an EPUB: status $status, not 1"
 
 echo "export: all checks passed"

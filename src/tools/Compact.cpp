@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "Compact.h"
+
+#include "HeadlessBook.h"
+#include "codec/XmlWriter.h"
+#include "runtime/FileWrite.h"
+#include "save/SaveXML.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+// The reader finds everything by position: the title, the author and the
+// colour, then the newest pages. What lies after them is older saves.
+constexpr std::size_t KeptChildren = 4;
+
+int notABook(QString const& reason)
+{
+    std::fprintf(stderr, "not a book: %s\n", reason.toUtf8().constData());
+    return 2;
+}
+
+}
+
+int runCompact(QString const& book, QString const& out)
+{
+    // A file is a book here as it is to `info`: the app's own reader takes it.
+    QString refusal;
+    if (!HeadlessBook::read(book, QStringLiteral("cover"), &refusal))
+        return notABook(refusal);
+    QFile file(book);
+    if (!file.open(QIODevice::ReadOnly))
+        return notABook(QStringLiteral("cannot read %1: %2").arg(book, file.errorString()));
+    QByteArray const before = file.readAll();
+    file.close();
+    QString error;
+    auto doc = SaveXML::parseBook(before, &error);
+    if (!doc)
+        return notABook(error);
+
+    std::size_t const saves = doc->children.size() > 3 ? doc->children.size() - 3 : 0;
+    if (doc->children.size() > KeptChildren)
+        doc->children.resize(KeptChildren);
+    std::string const text = xml::write(*doc);
+    QByteArray const after(text.data(), static_cast<qsizetype>(text.size()));
+
+    QString const target = out.isEmpty() ? book : out;
+    if (QString reason = rt::writeFile(target, after); !reason.isEmpty()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", target.toUtf8().constData(), reason.toUtf8().constData());
+        return 1;
+    }
+    std::printf("before: %s, %lld bytes, the pages of %zu save%s\n", book.toUtf8().constData(), static_cast<long long>(before.size()), saves,
+        saves == 1 ? "" : "s");
+    std::printf("after:  %s, %lld bytes, %s\n", target.toUtf8().constData(), static_cast<long long>(after.size()),
+        saves > 0 ? "the newest pages alone" : "no pages");
+    return 0;
+}

@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: MIT
+#include "SvgPage.h"
+
+#include "runtime/Art.h"
+#include "runtime/Stage.h"
+
+#include <QFile>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <cmath>
+
+namespace SvgPage {
+
+namespace {
+
+QString const svgNs = QStringLiteral("http://www.w3.org/2000/svg");
+QString const xlinkNs = QStringLiteral("http://www.w3.org/1999/xlink");
+QString const xmlNs = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+
+bool xmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString matrix(QTransform const& t)
+{
+    return QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
+        .arg(number(t.m11(), 5), number(t.m12(), 5), number(t.m21(), 5), number(t.m22(), 5), number(t.dx()), number(t.dy()));
+}
+
+bool onlyMoves(QTransform const& t)
+{
+    return t.type() <= QTransform::TxTranslate;
+}
+
+QString colour(QColor const& c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+QString opacityAttr(double a)
+{
+    return a < 0.999 ? QStringLiteral(" opacity=\"%1\"").arg(number(a)) : QString();
+}
+
+// The art's SVG with only what SVG itself defines, every id prefixed, and
+// the references to them with it.
+struct CleanArt {
+    QString viewBox;
+    QString body;
+    bool ok { false };
+};
+
+QString prefixed(QString value, QString const& prefix)
+{
+    static QRegularExpression const url(QStringLiteral("url\\(\\s*#"));
+    value.replace(url, QStringLiteral("url(#") + prefix);
+    return value;
+}
+
+CleanArt clean(QString const& art, QString const& prefix)
+{
+    CleanArt out;
+    QByteArray const source = rt::artSource(art);
+    if (source.isEmpty())
+        return out;
+    QXmlStreamReader r(source);
+    int depth = 0;
+    while (!r.atEnd()) {
+        auto const token = r.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (r.namespaceUri() != svgNs) {
+                r.skipCurrentElement();
+                continue;
+            }
+            auto const attrs = r.attributes();
+            if (depth == 0) {
+                out.viewBox = attrs.value(QStringLiteral("viewBox")).toString().simplified();
+                if (out.viewBox.isEmpty())
+                    out.viewBox = QStringLiteral("0 0 %1 %2").arg(attrs.value(QStringLiteral("width")).toString(),
+                        attrs.value(QStringLiteral("height")).toString());
+                ++depth;
+                continue;
+            }
+            out.body += u'<' + r.name().toString();
+            for (auto const& a : attrs) {
+                QString name = a.name().toString();
+                QString value = a.value().toString();
+                if (a.namespaceUri() == xlinkNs && name == QStringLiteral("href"))
+                    name = QStringLiteral("xlink:href");
+                else if (a.namespaceUri() == xmlNs)
+                    name = QStringLiteral("xml:") + name;
+                else if (!a.namespaceUri().isEmpty())
+                    continue;
+                if (name == QStringLiteral("id"))
+                    value = prefix + value;
+                else if ((name == QStringLiteral("href") || name == QStringLiteral("xlink:href")) && value.startsWith(u'#'))
+                    value = u'#' + prefix + value.mid(1);
+                else
+                    value = prefixed(value, prefix);
+                // SVG 1.1 knows the link only under XLink's name.
+                if (name == QStringLiteral("href"))
+                    name = QStringLiteral("xlink:href");
+                out.body += u' ' + name + QStringLiteral("=\"") + escape(value) + u'"';
+            }
+            out.body += u'>';
+            ++depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (--depth > 0)
+                out.body += QStringLiteral("</") + r.name().toString() + u'>';
+        } else if (token == QXmlStreamReader::Characters && depth > 0) {
+            out.body += escape(r.text().toString());
+        }
+    }
+    out.ok = !r.hasError() && !out.viewBox.isEmpty();
+    return out;
+}
+
+}
+
+QString escape(QString const& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char32_t c : text.toUcs4()) {
+        switch (c) {
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            out += QStringLiteral("&#39;");
+            break;
+        default:
+            if (xmlChar(c))
+                out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out;
+}
+
+QString number(double v, int decimals)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    QString s = QString::number(v, 'f', decimals);
+    if (s.contains(u'.')) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+    }
+    if (s == QStringLiteral("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+QByteArray Font::data() const
+{
+    QFile f(resource);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Fonts::Fonts()
+{
+    // The app's own faces, fallback first: Comic Neue for labels, covers and
+    // whatever stands in for a device font; the page texts' face.
+    for (auto file : { ":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf", ":/fonts/dandelion.ttf", ":/fonts/dandelion.otf" }) {
+        Font f;
+        f.resource = QString::fromLatin1(file);
+        QByteArray const bytes = f.data();
+        if (bytes.isEmpty())
+            continue;
+        QRawFont const raw(bytes, 12);
+        if (!raw.isValid())
+            continue;
+        f.family = raw.familyName();
+        f.weight = raw.weight();
+        f.italic = raw.style() != QFont::StyleNormal;
+        bool const otf = f.resource.endsWith(QStringLiteral(".otf"));
+        QString style = raw.styleName();
+        style.remove(u' ');
+        QString family = f.family;
+        family.remove(u' ');
+        f.fileName = family + u'-' + (style.isEmpty() ? QStringLiteral("Regular") : style) + (otf ? QStringLiteral(".otf") : QStringLiteral(".ttf"));
+        f.mediaType = otf ? QStringLiteral("font/otf") : QStringLiteral("font/ttf");
+        f.cssFormat = otf ? QStringLiteral("opentype") : QStringLiteral("truetype");
+        m_all.push_back(std::move(f));
+    }
+}
+
+Font const& Fonts::match(VectorScreen::TextPiece const& t)
+{
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(m_all.size()); ++i) {
+        Font const& f = m_all[static_cast<std::size_t>(i)];
+        if (f.family.compare(t.family, Qt::CaseInsensitive) != 0)
+            continue;
+        auto distance = [&](Font const& g) { return std::abs(g.weight - t.weight) + (g.italic != t.italic ? 1000 : 0); };
+        if (best < 0 || distance(f) < distance(m_all[static_cast<std::size_t>(best)]))
+            best = i;
+    }
+    if (best < 0)
+        best = 0;
+    if (std::find(m_used.begin(), m_used.end(), best) == m_used.end())
+        m_used.push_back(best);
+    return m_all[static_cast<std::size_t>(best)];
+}
+
+std::vector<Font const*> Fonts::used() const
+{
+    std::vector<Font const*> out;
+    for (int i : m_used)
+        out.push_back(&m_all[static_cast<std::size_t>(i)]);
+    return out;
+}
+
+QString artFileName(QString const& art)
+{
+    QString out;
+    for (QChar c : art)
+        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : u'_';
+    return out + QStringLiteral(".svg");
+}
+
+QString artFile(QString const& art)
+{
+    CleanArt const a = clean(art, QString());
+    if (!a.ok)
+        return {};
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" viewBox=\"%1\">")
+        .arg(escape(a.viewBox))
+        + a.body + QStringLiteral("</svg>\n");
+}
+
+QString artSymbol(QString const& art, QString const& id)
+{
+    CleanArt const a = clean(art, id + u'-');
+    if (!a.ok)
+        return {};
+    return QStringLiteral("<symbol id=\"%1\" viewBox=\"%2\" preserveAspectRatio=\"none\">").arg(escape(id), escape(a.viewBox)) + a.body
+        + QStringLiteral("</symbol>\n");
+}
+
+QString svg(VectorScreen::Screen const& screen, Options const& o, Fonts& fonts, QSet<QString>& arts)
+{
+    QString out;
+    out.reserve(4096 + static_cast<qsizetype>(screen.pieces.size()) * 200);
+    QString const size = o.fixedSize ? QStringLiteral(" width=\"%1\" height=\"%2\"").arg(rt::Stage::Width).arg(rt::Stage::Height) : QString();
+    out += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"%1 viewBox=\"0 0 %2 %3\">")
+               .arg(size)
+               .arg(rt::Stage::Width)
+               .arg(rt::Stage::Height);
+    if (!o.title.isEmpty())
+        out += QStringLiteral("<title>") + escape(o.title) + QStringLiteral("</title>");
+    // The stage is painted on white.
+    out += QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"#ffffff\"/>").arg(rt::Stage::Width).arg(rt::Stage::Height);
+    if (!screen.clips.empty()) {
+        out += QStringLiteral("<defs>");
+        for (std::size_t i = 0; i < screen.clips.size(); ++i) {
+            auto const& c = screen.clips[i];
+            QString const shape = QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+                                      .arg(number(c.rect.x()), number(c.rect.y()), number(c.rect.width()), number(c.rect.height()));
+            out += QStringLiteral("<clipPath id=\"%1c%2\"><rect %3%4/></clipPath>")
+                       .arg(o.idPrefix)
+                       .arg(i)
+                       .arg(shape, onlyMoves(c.toStage) && c.toStage.dx() == 0 && c.toStage.dy() == 0
+                               ? QString()
+                               : QStringLiteral(" transform=\"%1\"").arg(matrix(c.toStage)));
+        }
+        out += QStringLiteral("</defs>");
+    }
+    int openClip = -1;
+    for (auto const& piece : screen.pieces) {
+        if (piece.clip != openClip) {
+            if (openClip >= 0)
+                out += QStringLiteral("</g>");
+            openClip = piece.clip;
+            if (openClip >= 0)
+                out += QStringLiteral("<g clip-path=\"url(#%1c%2)\">").arg(o.idPrefix).arg(openClip);
+        }
+        if (auto const& a = piece.art) {
+            arts.insert(a->art);
+            QRectF r = a->placement;
+            QString transform;
+            if (onlyMoves(a->toStage))
+                r.translate(a->toStage.dx(), a->toStage.dy());
+            else
+                transform = QStringLiteral(" transform=\"%1\"").arg(matrix(a->toStage));
+            QString const box = QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+                                    .arg(number(r.x()), number(r.y()), number(r.width()), number(r.height()));
+            if (o.ref == ArtRef::File)
+                out += QStringLiteral("<image %1 preserveAspectRatio=\"none\" xlink:href=\"%2%3\"%4%5/>")
+                           .arg(box, escape(o.artFolder), escape(artFileName(a->art)), transform, opacityAttr(piece.opacity));
+            else
+                out += QStringLiteral("<use %1 xlink:href=\"#%2%3\"%4%5/>")
+                           .arg(box, escape(o.symbolPrefix), escape(artFileName(a->art).chopped(4)), transform, opacityAttr(piece.opacity));
+        } else if (auto const& t = piece.text) {
+            QString const text = escape(t->text);
+            if (text.trimmed().isEmpty())
+                continue;
+            Font const& f = fonts.match(*t);
+            QPointF at = t->baseline;
+            QString transform;
+            if (onlyMoves(t->toStage))
+                at += QPointF(t->toStage.dx(), t->toStage.dy());
+            else
+                transform = QStringLiteral(" transform=\"%1\"").arg(matrix(t->toStage));
+            QString attrs = QStringLiteral("x=\"%1\" y=\"%2\" font-family=\"&quot;%3&quot;, sans-serif\" font-size=\"%4\" font-weight=\"%5\"")
+                                .arg(number(at.x()), number(at.y()), escape(f.family), number(t->pixelSize))
+                                .arg(f.weight);
+            if (f.italic)
+                attrs += QStringLiteral(" font-style=\"italic\"");
+            if (t->letterSpacing != 0)
+                attrs += QStringLiteral(" letter-spacing=\"%1\"").arg(number(t->letterSpacing));
+            attrs += QStringLiteral(" fill=\"%1\"").arg(colour(t->colour));
+            if (t->colour.alphaF() < 0.999)
+                attrs += QStringLiteral(" fill-opacity=\"%1\"").arg(number(t->colour.alphaF()));
+            // The app's width for the run: a browser's own measure of the
+            // same face differs a little, and the line must end where the
+            // app ends it.
+            if (t->width > 0)
+                attrs += QStringLiteral(" textLength=\"%1\" lengthAdjust=\"spacing\"").arg(number(t->width));
+            out += QStringLiteral("<text %1%2%3 xml:space=\"preserve\">%4</text>").arg(attrs, transform, opacityAttr(piece.opacity), text);
+        }
+    }
+    if (openClip >= 0)
+        out += QStringLiteral("</g>");
+    out += QStringLiteral("</svg>");
+    return out;
+}
+
+}

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "VectorScreen.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+// A captured screen written as SVG, and what it needs beside it: the art it
+// places and the carried fonts it sets its text in. Shared by the EPUB, whose
+// pages point at one file per art, and the web page, which holds each art
+// once as a symbol.
+namespace SvgPage {
+
+// Text made safe for XML and HTML, in content and in quoted attributes:
+// the five special characters as references, and what XML cannot hold at
+// all (control characters, lone surrogates) left out.
+QString escape(QString const& text);
+// A number as SVG and CSS take it: at most `decimals` places, no trailing
+// zeros.
+QString number(double v, int decimals = 3);
+
+// One font file that the app carries.
+struct Font {
+    QString resource;  // ":/fonts/..."
+    QString family;    // its family, as CSS names it
+    QString fileName;  // "KleeOne-SemiBold.ttf"
+    int weight { 400 };
+    bool italic { false };
+    QString mediaType; // "font/otf", "font/ttf"
+    QString cssFormat; // "opentype", "truetype"
+    QByteArray data() const;
+};
+
+// The carried fonts that the text of the screens written so far is set in.
+class Fonts {
+public:
+    Fonts();
+    // The carried face closest to what the app drew a run in: the same
+    // family at the nearest weight; the app's fallback face for a device
+    // font, which is not ours to give away.
+    Font const& match(VectorScreen::TextPiece const& t);
+    // In the order they were first used.
+    std::vector<Font const*> used() const;
+    // @font-face rules; each font's source from `source(font)`.
+    template<typename F>
+    QString faces(F const& source) const
+    {
+        QString css;
+        for (Font const* f : used())
+            css += QStringLiteral("@font-face { font-family: \"%1\"; font-weight: %2; font-style: %3; src: url(\"%4\") format(\"%5\"); }\n")
+                       .arg(f->family)
+                       .arg(f->weight)
+                       .arg(f->italic ? QStringLiteral("italic") : QStringLiteral("normal"), source(*f), f->cssFormat);
+        return css;
+    }
+
+private:
+    std::vector<Font> m_all;
+    std::vector<int> m_used;
+};
+
+enum class ArtRef {
+    // <image xlink:href="art/NAME.svg">: one file per art beside the page.
+    File,
+    // <use xlink:href="#PREFIX-NAME">: a symbol elsewhere in the document.
+    Symbol,
+};
+
+struct Options {
+    ArtRef ref { ArtRef::File };
+    // Before every id that the page makes (its clips): pages that share a
+    // document must not share ids.
+    QString idPrefix;
+    // With ArtRef::File: where the art files lie, relative to the page.
+    QString artFolder;
+    // With ArtRef::Symbol: before each art's name to make its symbol's id.
+    QString symbolPrefix;
+    // The SVG's own size in pixels; without, it fills the width it is
+    // given and keeps the screen's shape.
+    bool fixedSize { true };
+    // A title for the SVG (read aloud, shown as a tooltip); empty: none.
+    QString title;
+};
+
+// The screen as one <svg> element. Adds the art it places to `arts` and the
+// fonts its text uses to `fonts`.
+QString svg(VectorScreen::Screen const& screen, Options const& options, Fonts& fonts, QSet<QString>& arts);
+
+// The file name of an art's file: its name, kept to safe letters.
+QString artFileName(QString const& art);
+// An art as a file of its own (for ArtRef::File), or as a <symbol> with
+// this id (for ArtRef::Symbol). Only SVG elements and attributes are kept,
+// and the art's own ids are prefixed with `idPrefix`, so that art put
+// together in one document never mixes up its gradients. Empty for art
+// that cannot be read.
+QString artFile(QString const& art);
+QString artSymbol(QString const& art, QString const& id);
+
+}

@@ -1,0 +1,67 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Exports a book to one web page and opens it in a real browser (Debian's
+# chromium, headless, at the tablet's 1024x600): the cover and page 1 must
+# look as the app paints them (the PNG export of the same book, which the
+# reader itself draws, without its buttons). The page must need nothing
+# beside it: no link, font or picture from anywhere else.
+# Usage: html-test.sh FABLEWICK_BOOK DATA_DIR
+set -eu
+
+tool=$1
+data=$2
+out=$(mktemp -d)
+browser_pid=
+cleanup() {
+    if [ -n "$browser_pid" ]; then kill "$browser_pid" 2>/dev/null || true; fi
+    rm -rf "$out"
+}
+trap cleanup EXIT INT TERM
+export QT_QPA_PLATFORM=offscreen
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+"$tool" export "$data/reader-three.xml" "$out/book.html" || fail "export to HTML"
+"$tool" export "$data/reader-three.xml" "$out/app" --png || fail "export to PNG"
+
+html="$out/book.html"
+head -c 15 "$html" | grep -q '^<!DOCTYPE html>' || fail "not a web page"
+# Everything inline: the only references are to the page's own symbols,
+# the fonts are data.
+if grep -o 'href="[^"#][^"]*"' "$html" | grep -q .; then fail "a link out of the page: $(grep -o 'href="[^"#][^"]*"' "$html" | head -1)"; fi
+if grep -o 'src="[^"]*"' "$html" | grep -q .; then fail "a source out of the page: $(grep -o 'src="[^"]*"' "$html" | head -1)"; fi
+if grep -o 'url("[^d#][^"]*")' "$html" | grep -q .; then fail "a font or art from elsewhere: $(grep -o 'url("[^d#][^"]*")' "$html" | head -1)"; fi
+grep -q 'src: url("data:font/' "$html" || fail "the fonts are not embedded"
+grep -q '@media print' "$html" || fail "no print layout"
+
+# One screenshot a run, each in a profile of its own; the browser may not
+# fetch anything, and runs as root where the tests do.
+shot() {
+    profile=$(mktemp -d "$out/profile.XXXXXX")
+    timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --no-first-run --no-default-browser-check \
+        --disable-background-networking --disable-component-update --disable-sync --disable-extensions \
+        --user-data-dir="$profile" --window-size=1024,600 --screenshot="$2" "file://$html$1" >"$out/browser.log" 2>&1 &
+    browser_pid=$!
+    wait "$browser_pid" || fail "chromium: $(tail -5 "$out/browser.log")"
+    browser_pid=
+    [ -s "$2" ] || fail "chromium made no screenshot: $(tail -5 "$out/browser.log")"
+}
+shot "" "$out/cover.png"
+shot "#page-1" "$out/page.png"
+
+for s in "cover.png app/cover.png" "page.png app/page-001.png"; do
+    set -- $s
+    [ "$(identify -format '%wx%h' "$out/$1")" = 1024x600 ] || fail "$1 is $(identify -format '%wx%h' "$out/$1")"
+    rmse=$(compare -metric RMSE "$out/$1" "$out/$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/')
+    # Pixels off by more than a tenth: edges of text set by another
+    # rasteriser, antialiasing of the art.
+    off=$(compare -metric AE -fuzz 10% "$out/$1" "$out/$2" null: 2>&1 || true)
+    echo "$1 against the app's $2: RMSE $rmse, $off pixels off by more than 10%"
+    below "$rmse" 0.04 || fail "$1 differs from the app's render: RMSE $rmse"
+    below "$off" 6000 || fail "$1 differs from the app's render: $off pixels"
+done
+echo "html: all checks passed"
