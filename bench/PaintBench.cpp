@@ -6,9 +6,11 @@
 //   Frame        a whole frame once every raster is cached (the steady state)
 //   ColdFrame    a whole frame right after the caches were dropped: every
 //                picture rendered from its SVG again
-//   FirstFrameAgainstSteady
+//   FirstFrameAgainstSteady/200/K
 //                the first frame after the caches were dropped, beside the
-//                steady frame that follows, and their ratio
+//                steady frame that follows, and their ratio; K=1 with the
+//                backdrops rendered again first, so that only the pictures
+//                are new, K=0 with nothing rendered
 //   DragStep     one picture moved a few pixels, and only the dirty area
 //                painted again, as the window does during a drag; on a page
 //                of 200 and of 1,000 pictures
@@ -116,15 +118,28 @@ void FirstFrameAgainstSteady(benchmark::State& state)
     page.paintAll();
     using Clock = std::chrono::steady_clock;
     double first = 0, steady = 0;
+    bool const backdropsKept = state.range(1) != 0;
     for (auto _ : state) {
         rt::Art::clearCaches();
+        // As when the editor shows a page of pictures it has not shown
+        // before: its backdrops, which are rendered once and kept, are
+        // there already.
+        if (backdropsKept) {
+            page.page->setVisible(false);
+            page.paintAll();
+            page.page->setVisible(true);
+        }
         auto t0 = Clock::now();
         page.paintAll();
         auto t1 = Clock::now();
-        page.paintAll();
+        // Steady: every picture's own raster made, as the ticks after a
+        // first view make them.
+        settleFirstViews();
         auto t2 = Clock::now();
+        page.paintAll();
+        auto t3 = Clock::now();
         first += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        steady += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        steady += std::chrono::duration<double, std::milli>(t3 - t2).count();
         benchmark::DoNotOptimize(page.frame.constBits());
     }
     double const n = static_cast<double>(state.iterations());
@@ -132,7 +147,7 @@ void FirstFrameAgainstSteady(benchmark::State& state)
     state.counters["steadyMs"] = steady / n;
     state.counters["ratio"] = steady > 0 ? first / steady : 0;
 }
-BENCHMARK(FirstFrameAgainstSteady)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(FirstFrameAgainstSteady)->Args({ 200, 0 })->Args({ 200, 1 })->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void DragStep(benchmark::State& state)
 {

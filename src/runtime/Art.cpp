@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 namespace rt {
 
@@ -39,6 +40,12 @@ constexpr double MaxProxiedSide = 256;
 constexpr double ProxyScale = 2;
 
 bool deferRendering = true;
+
+// How long the frame being painted has spent rendering proxies. Past the
+// budget, a picture whose art has none yet is left for the ticks to come
+// rather than hold the frame up: it appears a tick later.
+double proxyMsThisFrame = 0;
+double proxyBudgetMs = 12;
 
 // Whether two transforms have the same linear part, to rounding.
 bool sameLinear(QTransform const& a, QTransform const& b)
@@ -144,12 +151,18 @@ public:
     // too large to have one.
     std::shared_ptr<ArtRaster const> proxy()
     {
-        if (std::max(m_placement.width(), m_placement.height()) > MaxProxiedSide)
+        if (!proxied())
             return nullptr;
-        if (!m_proxy || m_proxy->generation != rasterGeneration)
+        if (!hasProxy()) {
+            QElapsedTimer clock;
+            clock.start();
             m_proxy = rasterize(QTransform::fromScale(ProxyScale, ProxyScale));
+            proxyMsThisFrame += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        }
         return m_proxy;
     }
+    bool proxied() const { return std::max(m_placement.width(), m_placement.height()) <= MaxProxiedSide; }
+    bool hasProxy() const { return m_proxy && m_proxy->generation == rasterGeneration; }
 
     // Whether an unrotated raster at this scale is made.
     bool hasShared(double sx, double sy) const
@@ -507,6 +520,16 @@ std::vector<std::weak_ptr<DisplayObject const>>& refines()
 
 }
 
+void Art::beginFrame()
+{
+    proxyMsThisFrame = 0;
+}
+
+double Art::setFirstViewBudget(double ms)
+{
+    return std::exchange(proxyBudgetMs, ms);
+}
+
 void Art::setDeferRendering(bool on)
 {
     deferRendering = on;
@@ -552,6 +575,20 @@ int Art::refine(double budgetMs)
 
 bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear) const
 {
+    auto queue = [this, &linear] {
+        // An own raster of an earlier transform is no use any more.
+        m_raster.reset();
+        m_pendingKey = linear;
+        m_quick = true;
+        if (!m_refineQueued) {
+            m_refineQueued = true;
+            refines().push_back(weak_from_this());
+        }
+    };
+    if (m_art->proxied() && !m_art->hasProxy() && proxyMsThisFrame > 0 && proxyMsThisFrame >= proxyBudgetMs) {
+        queue();
+        return true;
+    }
     auto proxy = m_art->proxy();
     if (!proxy || proxy->image.isNull() || proxy->tooLarge)
         return false;
@@ -574,14 +611,7 @@ bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double rati
     p.setTransform(before);
     p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     p.setRenderHint(QPainter::Antialiasing, antialiased);
-    // An own raster of an earlier transform is no use any more.
-    m_raster.reset();
-    m_pendingKey = linear;
-    m_quick = true;
-    if (!m_refineQueued) {
-        m_refineQueued = true;
-        refines().push_back(weak_from_this());
-    }
+    queue();
     return true;
 }
 

@@ -58,6 +58,13 @@ public:
     // which the stage runs in its ticks. Off, every paint renders what it
     // needs first (still images, screenshots).
     static void setDeferRendering(bool on);
+    // A frame's painting begins: its time for first views starts anew.
+    static void beginFrame();
+    // How long a frame may spend making the proxies that first views are
+    // drawn from (12 ms); a picture whose art would need one past it is
+    // left to the ticks and appears a tick later. A frame always makes
+    // one. Returns the budget before.
+    static double setFirstViewBudget(double ms);
     static bool defersRendering();
     // Renders the put-off rasters for at most `budgetMs`, each symbol asked
     // to repaint as its raster comes; returns how many are still waiting.

@@ -434,6 +434,7 @@ void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDe
 
 void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& clip) const
 {
+    Art::beginFrame();
     // In the device's pixels, past the painter's device pixel ratio, as
     // the art is rendered.
     double const ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;

@@ -248,6 +248,44 @@ TEST_F(PaintTest, AFirstViewIsDrawnAtOnceAndRefinedInTheTicksThatFollow)
     EXPECT_EQ(shown, exact);
 }
 
+TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
+{
+    Art::define(QStringLiteral("PaintTestSquareToo"), { dir->filePath(QStringLiteral("square.svg")), {}, {} });
+    auto second = ArtSymbol::create(QStringLiteral("PaintTestSquareToo"));
+    second->setPosition(300, 50);
+    stage.root()->addChild(second);
+    for (auto const& s : { square, second }) {
+        s->setRotation(30);
+        s->setScale(1.5);
+    }
+    Art::refine(1e9);
+    QImage const exact = stage.renderToImage(1.0);
+    Art::clearCaches();
+    double const budget = Art::setFirstViewBudget(0);
+    auto paint = [&] {
+        QImage shown(Stage::Width, Stage::Height, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::white);
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        stage.render(p, QTransform(), QRectF(0, 0, Stage::Width, Stage::Height));
+        return shown;
+    };
+    // The frame makes one art's proxy and draws that square; the other
+    // waits for a tick.
+    QImage const first = paint();
+    auto drawn = [&](QImage const& img, std::shared_ptr<ArtSymbol> const& s) {
+        QPoint const middle = stage.root()->localToStage(s->position()).toPoint() + QPoint(8, 12);
+        return near(at(img, middle.x(), middle.y()), red);
+    };
+    EXPECT_NE(drawn(first, square), drawn(first, second));
+    EXPECT_EQ(Art::pendingRefines(), 2);
+    stage.tick();
+    EXPECT_EQ(Art::pendingRefines(), 0);
+    EXPECT_EQ(paint(), exact);
+    Art::setFirstViewBudget(budget);
+}
+
 TEST_F(PaintTest, APosedPictureIsSeenInPerspective)
 {
     stage.root()->removeChild(square);
