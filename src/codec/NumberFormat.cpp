@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace xml {
@@ -114,6 +115,21 @@ std::optional<double> parseNumber(std::string_view text)
     }
     if (i != text.size())
         return std::nullopt;
+
+    // Most of a book's numbers are short decimals ("200", "1.25"): with at
+    // most 15 digits the digits are an exact integer, and dividing it by an
+    // exact power of ten rounds once, as the longer way does.
+    std::size_t const fractionDigits = fractionEnd - fractionBegin;
+    if (i == fractionEnd && (integerEnd - digitsBegin) + fractionDigits <= 15) {
+        static constexpr double powers[] = { 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+        std::int64_t digits = 0;
+        for (std::size_t k = digitsBegin; k < integerEnd; ++k)
+            digits = digits * 10 + (text[k] - '0');
+        for (std::size_t k = fractionBegin; k < fractionEnd; ++k)
+            digits = digits * 10 + (text[k] - '0');
+        double const fast = static_cast<double>(digits) / powers[fractionDigits];
+        return negative ? -fast : fast;
+    }
 
     double value = 0;
     char const* const first = text.data() + digitsBegin;

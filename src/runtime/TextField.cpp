@@ -82,6 +82,9 @@ QString TextField::text() const
 
 QString TextField::storedForm(QString const& text)
 {
+    // Printable ASCII goes through a document as it is.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }))
+        return text;
     // Made once and kept to the end: a document of its own goes through
     // what a field's does.
     static auto* const doc = new QTextDocument;

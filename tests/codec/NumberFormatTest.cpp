@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -94,6 +96,31 @@ TEST(NumberFormat, ReadsNumbers)
             EXPECT_EQ(*value, *c.value);
             EXPECT_EQ(std::signbit(*value), std::signbit(*c.value));
         }
+    }
+}
+
+// Short decimals, read the quick way, are the doubles nearest to them, as
+// the general reading gives.
+TEST(NumberFormat, ReadsShortDecimalsAsTheNearestDouble)
+{
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 200000; ++i) {
+        int const length = 1 + static_cast<int>(rng() % 15);
+        std::string digits;
+        for (int d = 0; d < length; ++d)
+            digits += static_cast<char>('0' + rng() % 10);
+        std::size_t const point = rng() % (digits.size() + 1);
+        std::string text = digits.substr(0, point) + (point < digits.size() || rng() % 2 ? "." : "") + digits.substr(point);
+        if (rng() % 3 == 0)
+            text = "-" + text;
+        double expected = 0;
+        auto const body = text[0] == '-' ? text.substr(1) : text;
+        std::from_chars(body.data(), body.data() + body.size(), expected);
+        if (text[0] == '-')
+            expected = -expected;
+        auto const read = xml::parseNumber(text);
+        ASSERT_TRUE(read) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected)) << text;
     }
 }
 

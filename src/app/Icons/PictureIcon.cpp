@@ -27,6 +27,13 @@ std::shared_ptr<PictureIcon> PictureIcon::create(QString const& picture)
     return item;
 }
 
+std::string const& PictureIcon::elementName() const
+{
+    if (m_elementName.empty())
+        m_elementName = iconName().toStdString();
+    return m_elementName;
+}
+
 PictureIcon::PictureIcon(QString picture)
     : m_picture(std::move(picture))
 {

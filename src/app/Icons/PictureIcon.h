@@ -3,6 +3,8 @@
 
 #include "runtime/Container.h"
 
+#include <string>
+
 // A picture on a page in the editor: the picture's art at the item's origin,
 // dragged within the page's band on a press and brought to the top of its
 // page when let go, which makes it the one the right bar acts on. One class
@@ -14,6 +16,8 @@ public:
 
     QString const& picture() const { return m_picture; }
     QString iconName() const { return m_picture + QStringLiteral("Icon"); }
+    // The iconName in UTF-8, as a book file names the item; made once.
+    std::string const& elementName() const;
 
     // The rectangle that bounds the item's position while it is dragged,
     // for its current width and height, in its page's coordinates.
@@ -37,6 +41,7 @@ private:
     void pinch(rt::GestureEvent const& e);
 
     QString m_picture;
+    mutable std::string m_elementName;
     rt::ScopedConnection m_releaseWatch;
     double m_pinchScale { 1 };
     double m_pinchRotation { 0 };

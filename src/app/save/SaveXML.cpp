@@ -259,7 +259,7 @@ void writePages(xml::Writer& w)
             // PictureIcon: the exact type is the cheaper question.
             auto const* p = typeid(*child) == typeid(PictureIcon) ? static_cast<PictureIcon const*>(child) : dynamic_cast<PictureIcon const*>(child);
             if (p) {
-                w.start(itemElementName(p->picture()), 5);
+                w.start(p->elementName(), 5);
                 w.number("x", p->x());
                 w.number("y", p->y());
                 w.number("scaleX", p->scaleX());
