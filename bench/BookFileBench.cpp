@@ -270,117 +270,126 @@ void BM_PugiSave(benchmark::State& state)
 }
 #endif
 
-// A Save as the app does it, down to the bytes of the file: the page
-// editor's Save on a loaded book whose every page was shown (every item
-// made), the document written, handed to the dialog and written to disk
-// through the safe write. Beside it, in the same iterations, pugixml's save
-// of the same document to a file. Times are per save; `ratio` is ours over
+// A save's destination and its anchor: the dialogs write the app's saves to
+// a file in a folder of their own, and pugixml saves the same document to
+// another file there; times are per save, and `ratio` is ours over
 // pugixml's.
-void BM_SaveAsTheApp(benchmark::State& state)
+class SaveBeside {
+public:
+    explicit SaveBeside(Book const& b)
+        : m_book(b)
+    {
+        m_dialogs->saveTo = m_dir.filePath(QStringLiteral("book.xml"));
+        rt::FileDialogs::setInstance(m_dialogs);
+#ifdef FABLEWICK_HAVE_PUGIXML
+        m_pugiDoc.load_buffer(b.pugiText.data(), b.pugiText.size());
+        m_pugiPath = m_dir.filePath(QStringLiteral("pugi.xml")).toStdString();
+#endif
+    }
+    ~SaveBeside()
+    {
+        rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
+        SaveXML::my_xmlL.reset();
+        CurrentXML::currXML.reset();
+        clearBook();
+    }
+
+    // The book as it was read: its cover, without the pages that earlier
+    // saves added.
+    void startFromCover()
+    {
+        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+        m_dialogs->saves.clear();
+    }
+    // The page editor's Save, then the anchor's.
+    void save()
+    {
+        auto t0 = std::chrono::steady_clock::now();
+        SaveXML::writeXML(QStringLiteral("page"));
+        auto t1 = std::chrono::steady_clock::now();
+        m_ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+#ifdef FABLEWICK_HAVE_PUGIXML
+        auto t2 = std::chrono::steady_clock::now();
+        m_pugiDoc.save_file(m_pugiPath.c_str(), "  ", pugi::format_indent | pugi::format_no_declaration);
+        auto t3 = std::chrono::steady_clock::now();
+        m_theirs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+#endif
+    }
+    void report(benchmark::State& state) const
+    {
+        qint64 const bytes = QFileInfo(m_dialogs->saveTo).size();
+        if (bytes < static_cast<qint64>(m_book.text.size() / 2))
+            state.SkipWithError("the book was not written");
+        double const n = static_cast<double>(state.iterations());
+        state.counters["oursMs"] = m_ours / n;
+        state.counters["pugixmlMs"] = m_theirs / n;
+        state.counters["ratio"] = m_theirs > 0 ? m_ours / m_theirs : 0;
+        state.counters["bytes"] = static_cast<double>(bytes);
+    }
+
+private:
+    Book const& m_book;
+    std::shared_ptr<rt::ScriptedFileDialogs> m_dialogs = std::make_shared<rt::ScriptedFileDialogs>();
+    QTemporaryDir m_dir;
+#ifdef FABLEWICK_HAVE_PUGIXML
+    pugi::xml_document m_pugiDoc;
+    std::string m_pugiPath;
+#endif
+    double m_ours { 0 };
+    double m_theirs { 0 };
+};
+
+// The book read into the editor, its pages still to be made.
+void loadBook(Book const& b)
 {
-    app();
-    int const pages = static_cast<int>(state.range(0));
-    Book const& b = book(pages);
-    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
     clearBook();
+    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
     auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
     SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
     SaveXML::rebuildPages(SaveXML::my_xmlL, true);
+}
+
+// A Save as the app does it, down to the bytes of the file: the page
+// editor's Save on a loaded book whose every page was shown (every item
+// made), the document written, handed to the dialog and written to disk
+// through the safe write, beside pugixml's save of the same document.
+void BM_SaveAsTheApp(benchmark::State& state)
+{
+    app();
+    Book const& b = book(static_cast<int>(state.range(0)));
+    loadBook(b);
     for (int n = 1; n < static_cast<int>(PageEditor::pages.size()); ++n)
         benchmark::DoNotOptimize(PageEditor::page(n)->numChildren());
-    auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    QTemporaryDir dir;
-    dialogs->saveTo = dir.filePath(QStringLiteral("book.xml"));
-    rt::FileDialogs::setInstance(dialogs);
-#ifdef FABLEWICK_HAVE_PUGIXML
-    pugi::xml_document pugiDoc;
-    pugiDoc.load_buffer(b.pugiText.data(), b.pugiText.size());
-    std::string const pugiPath = dir.filePath(QStringLiteral("pugi.xml")).toStdString();
-#endif
-    double ours = 0, theirs = 0;
+    SaveBeside saves(b);
     for (auto _ : state) {
-        // The book as it was read: its cover, without the pages the earlier
-        // iterations added.
-        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
-        dialogs->saves.clear();
-        auto t0 = std::chrono::steady_clock::now();
-        SaveXML::writeXML(QStringLiteral("page"));
-        auto t1 = std::chrono::steady_clock::now();
-        ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
-#ifdef FABLEWICK_HAVE_PUGIXML
-        auto t2 = std::chrono::steady_clock::now();
-        pugiDoc.save_file(pugiPath.c_str(), "  ", pugi::format_indent | pugi::format_no_declaration);
-        auto t3 = std::chrono::steady_clock::now();
-        theirs += std::chrono::duration<double, std::milli>(t3 - t2).count();
-#endif
+        saves.startFromCover();
+        saves.save();
     }
-    if (QFileInfo(dialogs->saveTo).size() < static_cast<qint64>(b.text.size() / 2))
-        state.SkipWithError("the book was not written");
-    double const n = static_cast<double>(state.iterations());
-    state.counters["oursMs"] = ours / n;
-    state.counters["pugixmlMs"] = theirs / n;
-    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
-    state.counters["bytes"] = static_cast<double>(QFileInfo(dialogs->saveTo).size());
-    rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
-    SaveXML::my_xmlL.reset();
-    CurrentXML::currXML.reset();
-    clearBook();
+    saves.report(state);
 }
 
 // A Save of a book just loaded, as a child who opens a long book, adds to
-// its first page and saves: the other pages were never shown. The whole
-// path down to the file's bytes, beside pugixml's save of the same tree to
-// a file; `heapGrowthMiB` is what the save leaves in use on the heap.
+// its first page and saves: the other pages were never shown. Beside
+// pugixml's save of the same tree; `heapGrowthMiB` is what the save leaves
+// in use on the heap.
 void BM_SaveLoaded(benchmark::State& state)
 {
     app();
-    int const pages = static_cast<int>(state.range(0));
-    Book const& b = book(pages);
-    QByteArray const content = QByteArray::fromRawData(b.text.data(), static_cast<qsizetype>(b.text.size()));
-    auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    QTemporaryDir dir;
-    dialogs->saveTo = dir.filePath(QStringLiteral("book.xml"));
-    rt::FileDialogs::setInstance(dialogs);
-#ifdef FABLEWICK_HAVE_PUGIXML
-    pugi::xml_document pugiDoc;
-    pugiDoc.load_buffer(b.pugiText.data(), b.pugiText.size());
-    std::string const pugiPath = dir.filePath(QStringLiteral("pugi.xml")).toStdString();
-#endif
-    double ours = 0, theirs = 0, growth = 0;
+    Book const& b = book(static_cast<int>(state.range(0)));
+    SaveBeside saves(b);
+    double growth = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        clearBook();
-        auto doc = SaveXML::parseBook(content, nullptr, benchLimits());
-        SaveXML::my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
-        SaveXML::rebuildPages(SaveXML::my_xmlL, true);
+        loadBook(b);
         benchmark::DoNotOptimize(PageEditor::page(1)->numChildren());
-        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
-        dialogs->saves.clear();
+        saves.startFromCover();
         std::size_t const heapBefore = mallinfo2().uordblks;
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        SaveXML::writeXML(QStringLiteral("page"));
-        auto t1 = std::chrono::steady_clock::now();
-        ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        saves.save();
         growth += (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore)) / (1 << 20);
-#ifdef FABLEWICK_HAVE_PUGIXML
-        auto t2 = std::chrono::steady_clock::now();
-        pugiDoc.save_file(pugiPath.c_str(), "  ", pugi::format_indent | pugi::format_no_declaration);
-        auto t3 = std::chrono::steady_clock::now();
-        theirs += std::chrono::duration<double, std::milli>(t3 - t2).count();
-#endif
     }
-    if (QFileInfo(dialogs->saveTo).size() < static_cast<qint64>(b.text.size() / 2))
-        state.SkipWithError("the book was not written");
-    double const n = static_cast<double>(state.iterations());
-    state.counters["oursMs"] = ours / n;
-    state.counters["pugixmlMs"] = theirs / n;
-    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
-    state.counters["heapGrowthMiB"] = growth / n;
-    rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
-    SaveXML::my_xmlL.reset();
-    CurrentXML::currXML.reset();
-    clearBook();
+    saves.report(state);
+    state.counters["heapGrowthMiB"] = growth / static_cast<double>(state.iterations());
 }
 
 // A read with every item made, as a book whose every page is turned to:

@@ -7,6 +7,8 @@
 // the peak resident memory of each, and their ratios.
 //
 // fablewick-book is found beside the build's benchmarks, or in FABLEWICK_BOOK.
+#include "ProcessRun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,15 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -57,40 +53,6 @@ std::pair<std::string, std::string> bookText(int pages)
     return { s, p };
 }
 
-struct Run {
-    double ms { 0 };
-    double peakMiB { 0 };
-    bool ok { false };
-};
-
-// Runs a command to its end, its output thrown away: the wall time and its
-// peak resident memory.
-Run run(std::vector<std::string> const& argv)
-{
-    std::vector<char*> args;
-    for (auto const& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    auto const start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    Run r;
-    if (posix_spawn(&pid, args[0], &files, nullptr, args.data(), environ) == 0) {
-        int status = 0;
-        rusage usage {};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            r.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
-            r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
-    posix_spawn_file_actions_destroy(&files);
-    return r;
-}
-
 void InfoProcess(benchmark::State& state)
 {
     QString const tool = qEnvironmentVariableIsSet("FABLEWICK_BOOK") ? qEnvironmentVariable("FABLEWICK_BOOK")
@@ -111,9 +73,9 @@ void InfoProcess(benchmark::State& state)
             return;
         }
     }
-    Run sum, anchor;
+    ProcessRun sum, anchor;
     for (auto _ : state) {
-        Run r = run({ tool.toStdString(), "info", book.toStdString() });
+        ProcessRun r = runProcess({ tool.toStdString(), "info", book.toStdString() });
         if (!r.ok) {
             state.SkipWithError("fablewick-book info failed");
             return;
@@ -121,7 +83,7 @@ void InfoProcess(benchmark::State& state)
         sum.ms += r.ms;
         sum.peakMiB = std::max(sum.peakMiB, r.peakMiB);
         if (anchored) {
-            Run a = run({ walk.toStdString(), pugiBook.toStdString() });
+            ProcessRun a = runProcess({ walk.toStdString(), pugiBook.toStdString() });
             anchor.ms += a.ms;
             anchor.peakMiB = std::max(anchor.peakMiB, a.peakMiB);
         }

@@ -6,6 +6,8 @@
 // resident memory, and the bytes written.
 //
 // fablewick-book is found beside the build's benchmarks, or in FABLEWICK_BOOK.
+#include "ProcessRun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,15 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -46,38 +42,6 @@ std::string bookText(int pages, int pictures)
     return s + "  </pages>\n</book>\n";
 }
 
-struct Run {
-    double ms { 0 };
-    double peakMiB { 0 };
-    bool ok { false };
-};
-
-Run run(std::vector<std::string> const& argv)
-{
-    std::vector<char*> args;
-    for (auto const& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    auto const start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    Run r;
-    if (posix_spawn(&pid, args[0], &files, nullptr, args.data(), environ) == 0) {
-        int status = 0;
-        rusage usage {};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            r.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
-            r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
-    posix_spawn_file_actions_destroy(&files);
-    return r;
-}
-
 void exportProcess(benchmark::State& state, char const* suffix)
 {
     QString const tool = qEnvironmentVariableIsSet("FABLEWICK_BOOK") ? qEnvironmentVariable("FABLEWICK_BOOK")
@@ -96,9 +60,9 @@ void exportProcess(benchmark::State& state, char const* suffix)
         return;
     }
     f.close();
-    Run sum;
+    ProcessRun sum;
     for (auto _ : state) {
-        Run r = run({ tool.toStdString(), "export", book.toStdString(), out.toStdString() });
+        ProcessRun r = runProcess({ tool.toStdString(), "export", book.toStdString(), out.toStdString() });
         if (!r.ok) {
             state.SkipWithError("fablewick-book export failed");
             return;

@@ -117,8 +117,9 @@ QString writeFile(QString const& path, QByteArray const& bytes)
         return fail(error);
     // On the disk before it takes the earlier file's place: a power cut after
     // the rename must not leave an empty book. A file system that cannot sync
-    // (EINVAL) has nothing more to write.
-    if (::fsync(fd) != 0 && errno != EINVAL)
+    // (EINVAL) has nothing more to write. The data and the size are what
+    // reading the book back needs; its times can wait for the system.
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
         return fail(errno);
     int const closed = ::close(fd);
     fd = -1;

@@ -68,6 +68,17 @@ protected:
         stage.root()->addChild(square);
     }
     QColor at(QImage const& img, int x, int y) { return QColor(img.pixel(x, y)); }
+    // The whole stage painted as the window paints it, on white.
+    QImage paintFrame()
+    {
+        QImage shown(Stage::Width, Stage::Height, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::white);
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        stage.render(p, QTransform(), QRectF(0, 0, Stage::Width, Stage::Height));
+        return shown;
+    }
 
     static inline QTemporaryDir* dir = nullptr;
     Stage stage;
@@ -221,14 +232,7 @@ TEST_F(PaintTest, AFirstViewIsDrawnAtOnceAndRefinedInTheTicksThatFollow)
     QImage exact = stage.renderToImage(1.0);
     EXPECT_EQ(Art::pendingRefines(), 0) << "a still image puts nothing off";
     Art::clearCaches();
-    QImage shown(Stage::Width, Stage::Height, QImage::Format_ARGB32_Premultiplied);
-    shown.fill(Qt::white);
-    {
-        QPainter p(&shown);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        stage.render(p, QTransform(), QRectF(0, 0, Stage::Width, Stage::Height));
-    }
+    QImage shown = paintFrame();
     stage.clearDirty();
     // Drawn at once, from the art's proxy: the same square in the same place.
     QPoint const middle = stage.root()->localToStage(square->position()).toPoint() + QPoint(8, 12);
@@ -238,14 +242,7 @@ TEST_F(PaintTest, AFirstViewIsDrawnAtOnceAndRefinedInTheTicksThatFollow)
     stage.tick();
     EXPECT_EQ(Art::pendingRefines(), 0);
     EXPECT_TRUE(stage.isDirty());
-    shown.fill(Qt::white);
-    {
-        QPainter p(&shown);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        stage.render(p, QTransform(), QRectF(0, 0, Stage::Width, Stage::Height));
-    }
-    EXPECT_EQ(shown, exact);
+    EXPECT_EQ(paintFrame(), exact);
 }
 
 TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
@@ -262,18 +259,9 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
     QImage const exact = stage.renderToImage(1.0);
     Art::clearCaches();
     double const budget = Art::setFirstViewBudget(0);
-    auto paint = [&] {
-        QImage shown(Stage::Width, Stage::Height, QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::white);
-        QPainter p(&shown);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        stage.render(p, QTransform(), QRectF(0, 0, Stage::Width, Stage::Height));
-        return shown;
-    };
     // The frame makes one art's proxy and draws that square; the other
     // waits for a tick.
-    QImage const first = paint();
+    QImage const first = paintFrame();
     auto drawn = [&](QImage const& img, std::shared_ptr<ArtSymbol> const& s) {
         QPoint const middle = stage.root()->localToStage(s->position()).toPoint() + QPoint(8, 12);
         return near(at(img, middle.x(), middle.y()), red);
@@ -282,7 +270,7 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
     EXPECT_EQ(Art::pendingRefines(), 2);
     stage.tick();
     EXPECT_EQ(Art::pendingRefines(), 0);
-    EXPECT_EQ(paint(), exact);
+    EXPECT_EQ(paintFrame(), exact);
     Art::setFirstViewBudget(budget);
 }
 

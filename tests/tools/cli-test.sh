@@ -4,18 +4,7 @@
 # the usage names every command, an unknown option prints the usage and
 # exits with 2, and the commands' own options still work.
 # Usage: cli-test.sh FABLEWICK_BOOK DATA_DIR
-set -eu
-
-tool=$1
-data=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT INT TERM
-export QT_QPA_PLATFORM=offscreen
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/common.sh"
 run() {
     status=0
     "$tool" "$@" >"$out/stdout" 2>"$out/stderr" || status=$?

@@ -5,18 +5,7 @@
 # reading. A failed write (a file-size limit, a folder that is a file)
 # leaves the file as it was and exits with 1; what is not a book, with 2.
 # Usage: compact-test.sh FABLEWICK_BOOK DATA_DIR
-set -eu
-
-tool=$1
-data=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT INT TERM
-export QT_QPA_PLATFORM=offscreen
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/common.sh"
 size() { wc -c <"$1" | tr -d ' '; }
 same_info() {
     for mode in cover read; do

@@ -5,18 +5,7 @@
 # no warning. The same book exports to the same bytes, and a long book
 # written with stderr not a terminal says nothing there.
 # Usage: epub-test.sh FABLEWICK_BOOK DATA_DIR
-set -eu
-
-tool=$1
-data=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT INT TERM
-export QT_QPA_PLATFORM=offscreen
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/common.sh"
 
 # Debian's jar, run by java itself: its wrapper script may want the network.
 check() {

@@ -5,18 +5,7 @@
 # End), a PNG of each screen at the asked scale, and a clean refusal, in
 # every format, of files that are not books.
 # Usage: export-test.sh FABLEWICK_BOOK DATA_DIR
-set -eu
-
-tool=$1
-data=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT INT TERM
-export QT_QPA_PLATFORM=offscreen
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/common.sh"
 
 "$tool" export "$data/reader-three.xml" "$out/book.pdf" || fail "export to PDF"
 head -c 5 "$out/book.pdf" | grep -q '^%PDF-' || fail "book.pdf is not a PDF"

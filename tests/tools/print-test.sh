@@ -5,18 +5,7 @@
 # paints it without its buttons, and in the row of buttons it is far from
 # the same page with them (--screen).
 # Usage: print-test.sh FABLEWICK_BOOK DATA_DIR
-set -eu
-
-tool=$1
-data=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT INT TERM
-export QT_QPA_PLATFORM=offscreen
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/common.sh"
 
 # The root mean square difference of two pictures, or of one band of them,
 # from 0 (the same) to 1.
