@@ -13,9 +13,11 @@ namespace {
 std::string book(int pages)
 {
     std::string s = "<book><title>T</title><pages>";
-    for (int n = 1; n <= pages; ++n)
-        s += "<" + std::to_string(n) + "><DogIcon><x>" + std::to_string(n) + "</x><y>2</y></DogIcon><Text><text>page " + std::to_string(n)
-            + " of a story long enough for the heap</text></Text></" + std::to_string(n) + ">";
+    for (int n = 1; n <= pages; ++n) {
+        std::string const k = std::to_string(n);
+        s.append("<").append(k).append("><DogIcon><x>").append(k).append("</x><y>2</y></DogIcon><Text><text>page ").append(k);
+        s.append(" of a story long enough for the heap</text></Text></").append(k).append(">");
+    }
     return s + "</pages></book>";
 }
 
