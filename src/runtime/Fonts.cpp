@@ -23,6 +23,7 @@ struct Registry {
     QHash<QString, QString> substitutions; // name key -> alias
     QHash<QString, QString> loaded;        // resource -> loaded family, so a file loads once
     QString fallback;                      // alias
+    QStringList letterFallbacks;           // aliases
     QString firstFamily;                   // the first face loaded, while no fallback is set
 };
 
@@ -97,6 +98,11 @@ void Fonts::setFallback(QString const& alias)
     registry().fallback = alias;
 }
 
+void Fonts::setLetterFallbacks(QStringList const& aliases)
+{
+    registry().letterFallbacks = aliases;
+}
+
 QString Fonts::embeddedFamily(QString const& alias)
 {
     QString f = lookUp(alias);
@@ -126,7 +132,11 @@ QString Fonts::family(QString const& name, FontSource source)
 QFont Fonts::font(TextFormat const& format, FontSource source)
 {
     QFont f;
-    f.setFamily(family(format.font, source));
+    QStringList families { family(format.font, source) };
+    for (QString const& alias : registry().letterFallbacks)
+        if (QString const fallback = lookUp(alias); !fallback.isEmpty() && !families.contains(fallback))
+            families << fallback;
+    f.setFamilies(families);
     double size = std::isfinite(format.size) ? std::clamp(format.size, 1.0, 4096.0) : 12.0;
     f.setPixelSize(static_cast<int>(std::lround(size)));
     f.setWeight(format.bold ? QFont::Bold : QFont::Normal);

@@ -34,7 +34,7 @@ TEST_F(FontsTest, AliasesResolveToTheLoadedFamily)
         { "Comic Sans MS", "Comic Neue" },
         { "comic sans ms", "Comic Neue" },
         { "Chalkboard", "Comic Neue" },
-        { "dandelion", "Klee One SemiBold" },
+        { "dandelion", "Klee One SemiBold Latin" },
         { "No Such Face", "Comic Neue" }, // the fallback
         { "", "Comic Neue" },
     };
@@ -42,7 +42,7 @@ TEST_F(FontsTest, AliasesResolveToTheLoadedFamily)
         EXPECT_EQ(Fonts::embeddedFamily(QString::fromUtf8(c.name)), QString::fromUtf8(c.family)) << c.name;
 
     Fonts::setFallback(QStringLiteral("dandelion"));
-    EXPECT_EQ(Fonts::embeddedFamily(QStringLiteral("No Such Face")), QStringLiteral("Klee One SemiBold"));
+    EXPECT_EQ(Fonts::embeddedFamily(QStringLiteral("No Such Face")), QStringLiteral("Klee One SemiBold Latin"));
     EXPECT_EQ(Fonts::embeddedFamily(QStringLiteral("Chalkboard")), QStringLiteral("Comic Neue"));
 }
 
