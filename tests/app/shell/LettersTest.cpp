@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Page texts in every script a child may write: the page face is cut to
-// Latin, so Greek and Cyrillic come from the carried fallback with letters
+// Latin, so Greek and Cyrillic come from the carried fallbacks with letters
 // of their own widths (not a CJK face's full-width ones), Chinese from a
 // CJK face of the device, and typed emoji from the carried colour face.
-// Laid out as the page text is, with no glyph missing.
+// Laid out as the page text is, with no glyph missing; and the emoji kept
+// in a PDF, which draws glyphs as outlines that a colour face lacks.
 #include "AppSetup.h"
+#include "Icons/Text.h"
 #include "runtime/Fonts.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>
@@ -13,6 +17,8 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -26,6 +32,18 @@ QString const Sample = QStringLiteral("Привет, Γειά, 你好 🐉");
 constexpr int PixelSize = 24;
 
 enum class Kind { Letters, Cjk, Emoji };
+
+// The pixels of `area` that are not a grey.
+int colouredPixels(QImage const& img, QRect const& area)
+{
+    int coloured = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            QColor const c = img.pixelColor(x, y);
+            coloured += std::max({ c.red(), c.green(), c.blue() }) - std::min({ c.red(), c.green(), c.blue() }) > 80;
+        }
+    return coloured;
+}
 
 // What is wrong with the sample as the page text lays it out; empty if all
 // is well.
@@ -104,13 +122,7 @@ std::string problemsWithTheSample()
         layout.draw(&p, QPointF(4, 4));
     }
     int const from = int(line.cursorToX(Sample.indexOf(QStringLiteral("🐉")))) + 4;
-    int coloured = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = from; x < img.width(); ++x) {
-            QColor const c = img.pixelColor(x, y);
-            coloured += std::max({ c.red(), c.green(), c.blue() }) - std::min({ c.red(), c.green(), c.blue() }) > 80;
-        }
-    if (coloured < 20)
+    if (int const coloured = colouredPixels(img, QRect(from, 0, img.width() - from, img.height())); coloured < 20)
         say(QStringLiteral("the emoji is not in colour (%1 coloured pixels)").arg(coloured));
     return problems;
 }
@@ -139,6 +151,48 @@ TEST(Letters, TheFallbacksAreTheCarriedOnes)
                    .toUtf8());
     conf.close();
     EXPECT_EQ(ChildProcess::run("letters-carried", {}, { QStringLiteral("FONTCONFIG_FILE=") + conf.fileName() }), "");
+}
+
+// The page text in a PDF, as the export writes it, and back to pixels with
+// poppler's pdftoppm: the emoji are there, in colour, where the text has
+// them.
+TEST(Letters, EmojiStayInAPdf)
+{
+    AppSetup::init();
+    rt::Stage stage;
+    auto text = Text::create();
+    text->setText(QStringLiteral("🐉🧦🐉🧦"));
+    stage.root()->addChild(text);
+    QRectF const box = text->field()->stageTransform().mapRect(text->field()->contentBounds());
+    // The screen first: once a PDF has drawn with a colour face, Qt 6.4
+    // draws that face's glyphs into images as nothing (the export writes a
+    // PDF or images, never both).
+    QImage const shown = stage.renderToImage();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString const pdf = dir.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QSizeF(rt::Stage::Width / 96.0, rt::Stage::Height / 96.0), QPageSize::Inch, {}, QPageSize::ExactMatch));
+        writer.setPageMargins({});
+        writer.setResolution(96);
+        QPainter p(&writer);
+        stage.render(p, QTransform::fromScale(writer.width() / double(rt::Stage::Width), writer.height() / double(rt::Stage::Height)),
+            QRectF(0, 0, rt::Stage::Width, rt::Stage::Height));
+    }
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page")) });
+    ASSERT_TRUE(pdftoppm.waitForFinished(60'000)) << "pdftoppm (poppler-utils) did not run";
+    ASSERT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    QImage const page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_EQ(page.size(), QSize(rt::Stage::Width, rt::Stage::Height));
+    QRect const area = box.toAlignedRect() & page.rect();
+    int const inPdf = colouredPixels(page, area), onScreen = colouredPixels(shown, area);
+    EXPECT_GT(onScreen, 400);
+    // As much colour as on the screen, give or take the edges' smoothing.
+    EXPECT_GT(inPdf, onScreen * 8 / 10);
+    EXPECT_LT(inPdf, onScreen * 12 / 10);
 }
 
 }
