@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,13 @@ bool Fonts::registerEmbedded(QString const& resource, QString const& alias)
     auto& r = registry();
     QString family = r.loaded.value(resource);
     if (family.isEmpty()) {
-        int id = QFontDatabase::addApplicationFont(resource);
+        // A font stored uncompressed is handed over where it lies in the
+        // binary: Qt would otherwise read a copy of it into memory, and the
+        // emoji alone are megabytes.
+        QResource const stored(resource);
+        int const id = stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression && stored.data()
+            ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(reinterpret_cast<char const*>(stored.data()), stored.size()))
+            : QFontDatabase::addApplicationFont(resource);
         if (id < 0)
             return false;
         QStringList families = QFontDatabase::applicationFontFamilies(id);
