@@ -65,6 +65,19 @@ void openBook(Run& r, BookReader& reader)
     r.ticks(40);
 }
 
+// The cover preview of a book with these fields, as the form shows it.
+void previewCover(Run& r, QString const& title, QString const& author, QString const& colour)
+{
+    r.click(r.app->createBtn());
+    CoverCreator::titleStr = title;
+    CoverCreator::authorStr = author;
+    CoverCreator::colorStr = colour;
+    auto cc = r.app->coverMngr();
+    while (cc->numChildren() > 0)
+        cc->removeChildAt(0);
+    cc->buildCover();
+}
+
 std::map<QString, Driver> const& drivers()
 {
     static std::map<QString, Driver> d;
@@ -76,28 +89,13 @@ std::map<QString, Driver> const& drivers()
     d["form"] = [](Run& r) { r.click(r.app->createBtn()); };
     for (auto const& c : Catalog::colours()) {
         QString key = c.key;
-        d["preview-" + key] = [key](Run& r) {
-            r.click(r.app->createBtn());
-            CoverCreator::titleStr = QStringLiteral("The Dragon Who Loved Socks");
-            CoverCreator::authorStr = QStringLiteral("Mia");
-            CoverCreator::colorStr = key;
-            auto cc = r.app->coverMngr();
-            while (cc->numChildren() > 0)
-                cc->removeChildAt(0);
-            cc->buildCover();
-        };
+        d["preview-" + key] = [key](Run& r) { previewCover(r, QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Mia"), key); };
     }
     // Long texts on the cover: the title shrinks to fit above the author
     // line, the author's name to the label's width.
     d["preview-long"] = [](Run& r) {
-        r.click(r.app->createBtn());
-        CoverCreator::titleStr = QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon");
-        CoverCreator::authorStr = QStringLiteral("Maximiliana Alexandra Ottoline Featherstonehaugh");
-        CoverCreator::colorStr = QStringLiteral("yellow");
-        auto cc = r.app->coverMngr();
-        while (cc->numChildren() > 0)
-            cc->removeChildAt(0);
-        cc->buildCover();
+        previewCover(r, QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon"),
+            QStringLiteral("Maximiliana Alexandra Ottoline Featherstonehaugh"), QStringLiteral("yellow"));
     };
     d["reader-cover"] = [](Run& r) { readBook(r, QStringLiteral("blue")); };
     for (auto const& c : Catalog::colours()) {
@@ -262,16 +260,7 @@ std::map<QString, Driver> const& drivers()
                                         "Γειά σου! 你好 "
                                         "🐉🧦😀👍🏽"));
     };
-    d["preview-letters"] = [](Run& r) {
-        r.click(r.app->createBtn());
-        CoverCreator::titleStr = QStringLiteral("Дракон и носок 🐉");
-        CoverCreator::authorStr = QStringLiteral("Μαρία");
-        CoverCreator::colorStr = QStringLiteral("green");
-        auto cc = r.app->coverMngr();
-        while (cc->numChildren() > 0)
-            cc->removeChildAt(0);
-        cc->buildCover();
-    };
+    d["preview-letters"] = [](Run& r) { previewCover(r, QStringLiteral("Дракон и носок 🐉"), QStringLiteral("Μαρία"), QStringLiteral("green")); };
     // The editor on each category, with its six pictures on the page.
     for (auto const& category : Catalog::categories()) {
         QString cat = category.name;
