@@ -4,6 +4,7 @@
 // a 1024 × 600 raster image on one thread.
 //
 //   Frame        a whole frame once every raster is cached (the steady state)
+//   DenseFrame   the steady frame on a screen of device pixel ratio 2
 //   ColdFrame    a whole frame right after the caches were dropped: every
 //                picture rendered from its SVG again
 //   FirstFrameAgainstSteady/200/K
@@ -41,8 +42,10 @@ namespace {
 // The editor's stack: both backdrops under the page at (10, 88).
 class Page {
 public:
-    explicit Page(int pictures, unsigned seed = 7)
+    explicit Page(int pictures, unsigned seed = 7, double ratio = 1)
+        : frame(QSize(rt::Stage::Width, rt::Stage::Height) * ratio, QImage::Format_ARGB32_Premultiplied)
     {
+        frame.setDevicePixelRatio(ratio);
         auto full = rt::Art::make(QStringLiteral("FullBG"));
         full->setPosition(-2, 0);
         stage.root()->addChild(full);
@@ -79,7 +82,8 @@ public:
 
     rt::Stage stage;
     std::shared_ptr<PagePic> page = PagePic::create();
-    QImage frame { rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied };
+    // As the window's backing store: device pixels at the screen's ratio.
+    QImage frame;
 };
 
 void Frame(benchmark::State& state)
@@ -96,6 +100,20 @@ void Frame(benchmark::State& state)
         page.frame.save(QString::fromLocal8Bit(out));
 }
 BENCHMARK(Frame)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The steady frame on a screen of device pixel ratio 2: the rasters are made
+// at the device's pixels, four times as many to blit.
+void DenseFrame(benchmark::State& state)
+{
+    Page page(static_cast<int>(state.range(0)), 7, 2);
+    page.settle();
+    for (auto _ : state) {
+        page.paintAll();
+        benchmark::DoNotOptimize(page.frame.constBits());
+    }
+    state.counters["rasterMiB"] = double(rt::Art::rasterBytes()) / (1 << 20);
+}
+BENCHMARK(DenseFrame)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ColdFrame(benchmark::State& state)
 {

@@ -43,9 +43,13 @@ function(fablewick_add_assets target)
     string(APPEND entries "    <file alias=\"fonts/${n}\">${f}</file>\n")
   endforeach()
   # Further carried fonts: "resource-name<TAB>file" per line, the file from
-  # a Debian font package that install-deps.sh installs.
+  # a Debian font package that install-deps.sh installs; then, where only a
+  # part of it is carried, what cmake/subset-font.py keeps of it, one option
+  # a column.
   file(STRINGS "${CMAKE_SOURCE_DIR}/assets/fonts.tsv" font_lines REGEX "^[A-Za-z]")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/fonts.tsv")
+  set(cutter "${CMAKE_SOURCE_DIR}/cmake/subset-font.py")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/fonts.tsv" "${cutter}")
+  file(SHA1 "${cutter}" cutter_key)
   foreach(line IN LISTS font_lines)
     string(REPLACE "\t" ";" cols "${line}")
     list(GET cols 0 n)
@@ -53,25 +57,27 @@ function(fablewick_add_assets target)
     if(NOT EXISTS "${f}")
       message(FATAL_ERROR "Font ${f} not found: run scripts/install-deps.sh")
     endif()
-    # Some handwriting faces carry whole CJK sets (20 MB and more); the app
-    # carries the Latin part and lets Qt find other scripts on the
-    # device, which keeps the binary small and the build fast.
-    file(SIZE "${f}" font_size)
-    if(font_size GREATER 2000000)
-      find_program(FABLEWICK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+    list(LENGTH cols ncols)
+    if(ncols GREATER 2)
+      list(SUBLIST cols 2 -1 cut)
       set(sub "${gen}/${n}")
-      if(FABLEWICK_SYSTEM_PYTHON AND NOT EXISTS "${sub}")
-        execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" -m fontTools.subset "${f}"
-            "--unicodes=U+0000-024F,U+0300-036F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF"
-            "--layout-features=*" "--output-file=${sub}"
-          RESULT_VARIABLE sub_rc OUTPUT_QUIET ERROR_QUIET)
-        if(NOT sub_rc EQUAL 0)
-          file(REMOVE "${sub}")
+      # Cut again only when the line or the cutter has changed: the emoji
+      # take a few seconds.
+      string(SHA1 cut_key "${f};${cut};${cutter_key}")
+      if(NOT EXISTS "${sub}" OR NOT "${FABLEWICK_FONT_CUT_${n}}" STREQUAL "${cut_key}")
+        find_program(FABLEWICK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+        if(NOT FABLEWICK_SYSTEM_PYTHON)
+          message(FATAL_ERROR "Font ${n}: cutting it takes python3 with fontTools: run scripts/install-deps.sh")
         endif()
+        execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" "${cutter}" "${f}" "${sub}" ${cut}
+          RESULT_VARIABLE cut_rc OUTPUT_QUIET ERROR_VARIABLE cut_err)
+        if(NOT cut_rc EQUAL 0)
+          file(REMOVE "${sub}")
+          message(FATAL_ERROR "Font ${n}: cutting ${f} failed: ${cut_err}")
+        endif()
+        set(FABLEWICK_FONT_CUT_${n} "${cut_key}" CACHE INTERNAL "")
       endif()
-      if(EXISTS "${sub}")
-        set(f "${sub}")
-      endif()
+      set(f "${sub}")
     endif()
     string(APPEND entries "    <file alias=\"fonts/${n}\">${f}</file>\n")
   endforeach()

@@ -4,6 +4,7 @@
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
+#include "Icons/Text.h"
 #include "PageEditor.h"
 #include "book/BookLimits.h"
 #include "book/Catalog.h"
@@ -31,23 +32,25 @@ using Driver = std::function<void(Run&)>;
 
 // A book of one page for the reader's screens: a story with line breaks and
 // a few pictures, scaled and turned as a child leaves them.
-QByteArray readerBook(QString const& key)
+QString const storyText = QStringLiteral("Once upon a time a little dragon\nfound a sock.\n\nIt was warm!");
+
+QByteArray readerBook(QString const& key, QString const& text = storyText)
 {
     return QStringLiteral("<book><title>The Dragon Who Loved Socks</title><author>Mia</author><color>%1</color><pages><1>"
-                          "<Text><x>519</x><y>25</y><text>Once upon a time a little dragon\nfound a sock.\n\nIt was warm!</text></Text>"
+                          "<Text><x>519</x><y>25</y><text>%2</text></Text>"
                           "<MountainIcon><x>90</x><y>120</y><scaleX>1.5</scaleX><scaleY>1.5</scaleY><rotation>0</rotation></MountainIcon>"
                           "<DragonIcon><x>230</x><y>250</y><scaleX>1.25</scaleX><scaleY>1.25</scaleY><rotation>-15</rotation></DragonIcon>"
                           "<SunIcon><x>380</x><y>60</y><scaleX>0.75</scaleX><scaleY>0.75</scaleY><rotation>0</rotation></SunIcon>"
                           "</1></pages></book>")
-        .arg(key)
+        .arg(key, text)
         .toUtf8();
 }
 
 // Read on the menu with the book above; the reader on its cover.
-std::shared_ptr<BookReader> readBook(Run& r, QString const& key)
+std::shared_ptr<BookReader> readBook(Run& r, QString const& key, QString const& text = storyText)
 {
     QString const name = QStringLiteral("book.xml");
-    r.dialogs->files[name] = readerBook(key);
+    r.dialogs->files[name] = readerBook(key, text);
     r.dialogs->browseAnswers.push_back(name);
     r.click(r.app->readBtn());
     for (auto const& child : r.app->children())
@@ -62,6 +65,19 @@ void openBook(Run& r, BookReader& reader)
     r.ticks(40);
 }
 
+// The cover preview of a book with these fields, as the form shows it.
+void previewCover(Run& r, QString const& title, QString const& author, QString const& colour)
+{
+    r.click(r.app->createBtn());
+    CoverCreator::titleStr = title;
+    CoverCreator::authorStr = author;
+    CoverCreator::colorStr = colour;
+    auto cc = r.app->coverMngr();
+    while (cc->numChildren() > 0)
+        cc->removeChildAt(0);
+    cc->buildCover();
+}
+
 std::map<QString, Driver> const& drivers()
 {
     static std::map<QString, Driver> d;
@@ -73,28 +89,13 @@ std::map<QString, Driver> const& drivers()
     d["form"] = [](Run& r) { r.click(r.app->createBtn()); };
     for (auto const& c : Catalog::colours()) {
         QString key = c.key;
-        d["preview-" + key] = [key](Run& r) {
-            r.click(r.app->createBtn());
-            CoverCreator::titleStr = QStringLiteral("The Dragon Who Loved Socks");
-            CoverCreator::authorStr = QStringLiteral("Mia");
-            CoverCreator::colorStr = key;
-            auto cc = r.app->coverMngr();
-            while (cc->numChildren() > 0)
-                cc->removeChildAt(0);
-            cc->buildCover();
-        };
+        d["preview-" + key] = [key](Run& r) { previewCover(r, QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Mia"), key); };
     }
     // Long texts on the cover: the title shrinks to fit above the author
     // line, the author's name to the label's width.
     d["preview-long"] = [](Run& r) {
-        r.click(r.app->createBtn());
-        CoverCreator::titleStr = QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon");
-        CoverCreator::authorStr = QStringLiteral("Maximiliana Alexandra Ottoline Featherstonehaugh");
-        CoverCreator::colorStr = QStringLiteral("yellow");
-        auto cc = r.app->coverMngr();
-        while (cc->numChildren() > 0)
-            cc->removeChildAt(0);
-        cc->buildCover();
+        previewCover(r, QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon"),
+            QStringLiteral("Maximiliana Alexandra Ottoline Featherstonehaugh"), QStringLiteral("yellow"));
     };
     d["reader-cover"] = [](Run& r) { readBook(r, QStringLiteral("blue")); };
     for (auto const& c : Catalog::colours()) {
@@ -104,6 +105,14 @@ std::map<QString, Driver> const& drivers()
                 openBook(r, *reader);
         };
     }
+    // A page read in other scripts, with emoji.
+    d["reader-letters"] = [](Run& r) {
+        QString const text = QStringLiteral("Жил-был маленький дракон 🐉\n"
+                                            "Μια φορά κι έναν καιρό\n"
+                                            "从前有一个小朋友 🧦❤️");
+        if (auto reader = readBook(r, QStringLiteral("rainbow"), text))
+            openBook(r, *reader);
+    };
     // "The End" halfway down, and at rest over the faded page.
     for (auto const& [name, ticks] : { std::pair { "reader-end-slide", 14 }, std::pair { "reader-end", 49 } }) {
         int const n = ticks;
@@ -238,6 +247,20 @@ std::map<QString, Driver> const& drivers()
             press("Rotate", p.turns);
         }
     };
+    // A story typed in other scripts and with emoji: Cyrillic, Greek and
+    // Chinese letters and emoji on the page, and on the cover.
+    d["editor-letters"] = [=](Run& r) {
+        if (!toEditor(r, Catalog::colours()[1]))
+            return;
+        auto text = std::dynamic_pointer_cast<Text>(PageEditor::currentPage()->childAt(1));
+        if (!text)
+            return;
+        r.click(text->field());
+        r.stage.typeText(QStringLiteral("Привет, дракон! "
+                                        "Γειά σου! 你好 "
+                                        "🐉🧦😀👍🏽"));
+    };
+    d["preview-letters"] = [](Run& r) { previewCover(r, QStringLiteral("Дракон и носок 🐉"), QStringLiteral("Μαρία"), QStringLiteral("green")); };
     // The editor on each category, with its six pictures on the page.
     for (auto const& category : Catalog::categories()) {
         QString cat = category.name;

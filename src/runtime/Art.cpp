@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/Art.h"
 
+#include "runtime/ColourGlyphs.h"
 #include "runtime/Container.h"
 
 #include <QElapsedTimer>
@@ -8,7 +9,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -476,21 +476,6 @@ bool ArtSymbol::hitTestContent(QPointF local) const
     return m_art->hit(local);
 }
 
-namespace {
-
-// A PDF, a picture or an SVG file is printed or scaled after we paint it:
-// it takes the art itself, as vectors, never a raster of it.
-bool wantsVectors(QPainter const& p)
-{
-    QPaintEngine const* engine = p.paintEngine();
-    if (!engine)
-        return false;
-    auto const type = engine->type();
-    return type == QPaintEngine::Pdf || type == QPaintEngine::Picture || type == QPaintEngine::SVG;
-}
-
-}
-
 bool ArtSymbol::hasOwnRaster(QTransform const& linear) const
 {
     return m_raster && m_raster->generation == rasterGeneration && sameLinear(m_rasterKey, linear);
@@ -625,11 +610,13 @@ bool ArtSymbol::prepare(QTransform const& parentToDevice) const
 
 void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
 {
-    if (!toDevice.isAffine() || (wantsVectors(p) && m_art->printsAsVectors())) {
+    // A PDF, a picture or an SVG file is printed or scaled after we paint
+    // it: it takes the art itself, as vectors, never a raster of it.
+    if (!toDevice.isAffine() || (paintsVectors(p) && m_art->printsAsVectors())) {
         m_art->render(p);
         return;
     }
-    if (wantsVectors(p)) {
+    if (paintsVectors(p)) {
         auto raster = m_art->printRaster(QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0));
         if (raster->tooLarge || raster->image.isNull()) {
             m_art->render(p);

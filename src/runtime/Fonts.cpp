@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@ struct Registry {
     QHash<QString, QString> substitutions; // name key -> alias
     QHash<QString, QString> loaded;        // resource -> loaded family, so a file loads once
     QString fallback;                      // alias
+    QStringList letterFallbacks;           // aliases
     QString firstFamily;                   // the first face loaded, while no fallback is set
 };
 
@@ -66,7 +68,13 @@ bool Fonts::registerEmbedded(QString const& resource, QString const& alias)
     auto& r = registry();
     QString family = r.loaded.value(resource);
     if (family.isEmpty()) {
-        int id = QFontDatabase::addApplicationFont(resource);
+        // A font stored uncompressed is handed over where it lies in the
+        // binary: Qt would otherwise read a copy of it into memory, and the
+        // emoji alone are megabytes.
+        QResource const stored(resource);
+        int const id = stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression && stored.data()
+            ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(reinterpret_cast<char const*>(stored.data()), stored.size()))
+            : QFontDatabase::addApplicationFont(resource);
         if (id < 0)
             return false;
         QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -95,6 +103,11 @@ void Fonts::addSubstitution(QString const& name, QString const& alias)
 void Fonts::setFallback(QString const& alias)
 {
     registry().fallback = alias;
+}
+
+void Fonts::setLetterFallbacks(QStringList const& aliases)
+{
+    registry().letterFallbacks = aliases;
 }
 
 QString Fonts::embeddedFamily(QString const& alias)
@@ -126,7 +139,11 @@ QString Fonts::family(QString const& name, FontSource source)
 QFont Fonts::font(TextFormat const& format, FontSource source)
 {
     QFont f;
-    f.setFamily(family(format.font, source));
+    QStringList families { family(format.font, source) };
+    for (QString const& alias : registry().letterFallbacks)
+        if (QString const fallback = lookUp(alias); !fallback.isEmpty() && !families.contains(fallback))
+            families << fallback;
+    f.setFamilies(families);
     double size = std::isfinite(format.size) ? std::clamp(format.size, 1.0, 4096.0) : 12.0;
     f.setPixelSize(static_cast<int>(std::lround(size)));
     f.setWeight(format.bold ? QFont::Bold : QFont::Normal);

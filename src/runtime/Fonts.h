@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace rt {
 
@@ -20,6 +21,10 @@ public:
     static void addSubstitution(QString const& name, QString const& alias);
     // The face used when a device font or an alias is missing.
     static void setFallback(QString const& alias);
+    // Carried faces (aliases) that every font tries, in this order, for the
+    // letters its own face lacks: other scripts, emoji. What none of them
+    // has is left to the device's fallback (CJK).
+    static void setLetterFallbacks(QStringList const& aliases);
 
     // The real family of a carried font; the fallback's for an unknown alias.
     static QString embeddedFamily(QString const& alias);
@@ -28,7 +33,8 @@ public:
     static QString deviceFamily(QString const& name);
     static QString family(QString const& name, FontSource source);
 
-    // A QFont for a text format, sized in pixels.
+    // A QFont for a text format, sized in pixels: its face first, then the
+    // letter fallbacks.
     static QFont font(TextFormat const& format, FontSource source);
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/LabelLayer.h"
 
+#include "runtime/ColourGlyphs.h"
 #include "runtime/Fonts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -74,6 +75,8 @@ void LabelLayer::paintContent(QPainter& p, QTransform const& toDevice) const
     context.clip = contentBounds();
     p.save();
     m_doc->documentLayout()->draw(&p, context);
+    if (paintsVectors(p))
+        paintColourGlyphs(p, *m_doc, context.clip);
     p.restore();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/TextField.h"
 
+#include "runtime/ColourGlyphs.h"
 #include "runtime/Fonts.h"
 #include "runtime/Stage.h"
 
@@ -752,6 +753,8 @@ void TextField::paintContent(QPainter& p, QTransform const& toDevice) const
         context.selections.append(selection);
     }
     m_doc->documentLayout()->draw(&p, context);
+    if (paintsVectors(p))
+        paintColourGlyphs(p, *m_doc, context.clip);
 
     if (m_caretVisible && !m_preeditHidesCaret && hasFocus())
         p.fillRect(caretRect(), m_format.colour);

@@ -20,8 +20,13 @@ protected:
         ASSERT_TRUE(Fonts::registerEmbedded(QStringLiteral(":/fonts/dandelion.ttf"), QStringLiteral("dandelion")));
         Fonts::setFallback(QStringLiteral("Comic Sans MS"));
     }
-    // Other suites in this binary rely on Comic Neue being the fallback.
-    void TearDown() override { Fonts::setFallback(QStringLiteral("Comic Sans MS")); }
+    // Other suites in this binary rely on Comic Neue being the fallback,
+    // and on no letter fallbacks.
+    void TearDown() override
+    {
+        Fonts::setFallback(QStringLiteral("Comic Sans MS"));
+        Fonts::setLetterFallbacks({});
+    }
 };
 
 TEST_F(FontsTest, AliasesResolveToTheLoadedFamily)
@@ -34,7 +39,7 @@ TEST_F(FontsTest, AliasesResolveToTheLoadedFamily)
         { "Comic Sans MS", "Comic Neue" },
         { "comic sans ms", "Comic Neue" },
         { "Chalkboard", "Comic Neue" },
-        { "dandelion", "Klee One SemiBold" },
+        { "dandelion", "Klee One SemiBold Latin" },
         { "No Such Face", "Comic Neue" }, // the fallback
         { "", "Comic Neue" },
     };
@@ -42,7 +47,7 @@ TEST_F(FontsTest, AliasesResolveToTheLoadedFamily)
         EXPECT_EQ(Fonts::embeddedFamily(QString::fromUtf8(c.name)), QString::fromUtf8(c.family)) << c.name;
 
     Fonts::setFallback(QStringLiteral("dandelion"));
-    EXPECT_EQ(Fonts::embeddedFamily(QStringLiteral("No Such Face")), QStringLiteral("Klee One SemiBold"));
+    EXPECT_EQ(Fonts::embeddedFamily(QStringLiteral("No Such Face")), QStringLiteral("Klee One SemiBold Latin"));
     EXPECT_EQ(Fonts::embeddedFamily(QStringLiteral("Chalkboard")), QStringLiteral("Comic Neue"));
 }
 
@@ -97,6 +102,19 @@ TEST_F(FontsTest, AFormatBecomesAPixelSizedUnhintedFont)
 
     format.size = 0;
     EXPECT_EQ(Fonts::font(format, FontSource::Embedded).pixelSize(), 1);
+}
+
+// The letters a face lacks are looked for in the letter fallbacks, in their
+// order, before the device's fonts; an unknown alias and the face itself
+// are left out.
+TEST_F(FontsTest, AFontTriesTheLetterFallbacksAfterItsOwnFace)
+{
+    Fonts::setLetterFallbacks({ QStringLiteral("No Such Face"), QStringLiteral("dandelion"), QStringLiteral("Comic Sans MS") });
+    TextFormat format;
+    EXPECT_EQ(Fonts::font(format, FontSource::Embedded).families(), QStringList({ "Comic Neue", "Klee One SemiBold Latin" }));
+    format.font = QStringLiteral("dandelion");
+    EXPECT_EQ(Fonts::font(format, FontSource::Embedded).families(), QStringList({ "Klee One SemiBold Latin", "Comic Neue" }));
+    EXPECT_EQ(Fonts::font(format, FontSource::Embedded).family(), QStringLiteral("Klee One SemiBold Latin"));
 }
 
 }

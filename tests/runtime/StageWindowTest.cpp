@@ -256,7 +256,8 @@ TEST(StageWindowDense, ShowsTheArtAtTheDevicePixels)
     char* end = nullptr;
     long const most = std::strtol(said.c_str(), &end, 10);
     ASSERT_TRUE(!said.empty() && *end == 0) << said;
-    std::printf("window: max channel difference %ld\n", most);
+    RecordProperty("maxChannelDifference", static_cast<int>(most));
+    // The same to the bit here; rasters of the logical size differ by 139.
     EXPECT_LE(most, 1);
 }
 

@@ -139,7 +139,8 @@ QString const& aboutText()
 QString const& creditsLine()
 {
     static QString const text = QStringLiteral(
-        "Pictures: Twemoji, CC-BY 4.0. Fonts: Comic Neue and Klee One, SIL Open Font License 1.1.");
+        "Pictures: Twemoji, CC-BY 4.0. Fonts: Comic Neue, Klee One, Andika, Noto Sans and Noto Color Emoji, "
+        "SIL Open Font License 1.1.");
     return text;
 }
 
