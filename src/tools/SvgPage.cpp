@@ -5,7 +5,6 @@
 #include "runtime/Stage.h"
 
 #include <QFile>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -173,8 +172,11 @@ QByteArray Font::data() const
 Fonts::Fonts()
 {
     // The app's own faces, fallback first: Comic Neue for labels, covers and
-    // whatever stands in for a device font; the page texts' face.
-    for (auto file : { ":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf", ":/fonts/dandelion.ttf", ":/fonts/dandelion.otf" }) {
+    // whatever stands in for a device font; the page texts' face; then the
+    // faces the app draws the letters of other scripts and emoji in, each
+    // carried only by a book that uses it.
+    for (auto file : { ":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf", ":/fonts/dandelion.ttf", ":/fonts/dandelion.otf",
+             ":/fonts/greek.ttf", ":/fonts/greek-bold.ttf", ":/fonts/andika.ttf", ":/fonts/andika-bold.ttf", ":/fonts/emoji.ttf" }) {
         Font f;
         f.resource = QString::fromLatin1(file);
         QByteArray const bytes = f.data();
@@ -194,6 +196,8 @@ Fonts::Fonts()
         f.fileName = family + u'-' + (style.isEmpty() ? QStringLiteral("Regular") : style) + (otf ? QStringLiteral(".otf") : QStringLiteral(".ttf"));
         f.mediaType = otf ? QStringLiteral("font/otf") : QStringLiteral("font/ttf");
         f.cssFormat = otf ? QStringLiteral("opentype") : QStringLiteral("truetype");
+        f.fallback = !f.resource.contains(QStringLiteral("ComicNeue")) && !f.resource.contains(QStringLiteral("dandelion"));
+        f.raw = raw;
         m_all.push_back(std::move(f));
     }
 }
@@ -214,6 +218,36 @@ Font const& Fonts::match(VectorScreen::TextPiece const& t)
     if (std::find(m_used.begin(), m_used.end(), best) == m_used.end())
         m_used.push_back(best);
     return m_all[static_cast<std::size_t>(best)];
+}
+
+QString Fonts::fallbacks(VectorScreen::TextPiece const& t, Font const& face)
+{
+    std::vector<int> chosen;
+    for (char32_t c : t.text.toUcs4()) {
+        if (c < 0x80 || face.raw.supportsCharacter(c))
+            continue;
+        // The first fallback family with the letter, at the nearest weight.
+        int best = -1;
+        for (int i = 0; i < static_cast<int>(m_all.size()); ++i) {
+            Font const& f = m_all[static_cast<std::size_t>(i)];
+            if (!f.fallback || !f.raw.supportsCharacter(c))
+                continue;
+            if (best >= 0 && m_all[static_cast<std::size_t>(best)].family != f.family)
+                break;
+            if (best < 0 || std::abs(f.weight - t.weight) < std::abs(m_all[static_cast<std::size_t>(best)].weight - t.weight))
+                best = i;
+        }
+        if (best >= 0 && std::find(chosen.begin(), chosen.end(), best) == chosen.end())
+            chosen.push_back(best);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    QString families;
+    for (int i : chosen) {
+        if (std::find(m_used.begin(), m_used.end(), i) == m_used.end())
+            m_used.push_back(i);
+        families += QStringLiteral(", &quot;%1&quot;").arg(escape(m_all[static_cast<std::size_t>(i)].family));
+    }
+    return families;
 }
 
 std::vector<Font const*> Fonts::used() const
@@ -316,8 +350,8 @@ QString svg(VectorScreen::Screen const& screen, Options const& o, Fonts& fonts, 
                 at += QPointF(t->toStage.dx(), t->toStage.dy());
             else
                 transform = QStringLiteral(" transform=\"%1\"").arg(matrix(t->toStage));
-            QString attrs = QStringLiteral("x=\"%1\" y=\"%2\" font-family=\"&quot;%3&quot;, sans-serif\" font-size=\"%4\" font-weight=\"%5\"")
-                                .arg(number(at.x()), number(at.y()), escape(f.family), number(t->pixelSize))
+            QString attrs = QStringLiteral("x=\"%1\" y=\"%2\" font-family=\"&quot;%3&quot;%4, sans-serif\" font-size=\"%5\" font-weight=\"%6\"")
+                                .arg(number(at.x()), number(at.y()), escape(f.family), fonts.fallbacks(*t, f), number(t->pixelSize))
                                 .arg(f.weight);
             if (f.italic)
                 attrs += QStringLiteral(" font-style=\"italic\"");

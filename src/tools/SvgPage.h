@@ -4,6 +4,7 @@
 #include "VectorScreen.h"
 
 #include <QByteArray>
+#include <QRawFont>
 #include <QSet>
 #include <QString>
 #include <vector>
@@ -31,6 +32,10 @@ struct Font {
     bool italic { false };
     QString mediaType; // "font/otf", "font/ttf"
     QString cssFormat; // "opentype", "truetype"
+    // One of the faces the app draws the letters that a text's own face
+    // lacks in (other scripts, emoji).
+    bool fallback { false };
+    QRawFont raw;
     QByteArray data() const;
 };
 
@@ -42,6 +47,10 @@ public:
     // family at the nearest weight; the app's fallback face for a device
     // font, which is not ours to give away.
     Font const& match(VectorScreen::TextPiece const& t);
+    // The fallback faces, in the app's order, that the letters of `t` which
+    // `face` lacks are drawn in, as CSS names them after `face`; each is then
+    // used.
+    QString fallbacks(VectorScreen::TextPiece const& t, Font const& face);
     // In the order they were first used.
     std::vector<Font const*> used() const;
     // @font-face rules; each font's source from `source(font)`.

@@ -53,8 +53,7 @@ shot() {
 shot "" "$out/cover.png"
 shot "#page-1" "$out/page.png"
 
-for s in "cover.png app/cover.png" "page.png app/page-001.png"; do
-    set -- $s
+like_app() {
     [ "$(identify -format '%wx%h' "$out/$1")" = 1024x600 ] || fail "$1 is $(identify -format '%wx%h' "$out/$1")"
     rmse=$(compare -metric RMSE "$out/$1" "$out/$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/')
     # Pixels off by more than a tenth: edges of text set by another
@@ -63,5 +62,18 @@ for s in "cover.png app/cover.png" "page.png app/page-001.png"; do
     echo "$1 against the app's $2: RMSE $rmse, $off pixels off by more than 10%"
     below "$rmse" 0.04 || fail "$1 differs from the app's render: RMSE $rmse"
     below "$off" 6000 || fail "$1 differs from the app's render: $off pixels"
+}
+like_app cover.png app/cover.png
+like_app page.png app/page-001.png
+
+# A story in Cyrillic, Greek, Chinese and emoji: the faces the app draws
+# those letters in come with the page, and the page looks as the app's.
+"$tool" export "$data/book-letters.xml" "$out/letters.html" || fail "export of the letters book to HTML"
+"$tool" export "$data/book-letters.xml" "$out/letters" --png || fail "export of the letters book to PNG"
+for family in Andika "Fablewick Greek" "Noto Color Emoji"; do
+    grep -q "@font-face { font-family: \"$family\"" "$out/letters.html" || fail "the page does not carry $family"
 done
+html="$out/letters.html"
+shot "#page-1" "$out/letters-page.png"
+like_app letters-page.png letters/page-001.png
 echo "html: all checks passed"
