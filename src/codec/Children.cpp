@@ -44,12 +44,43 @@ struct alignas(Align) Head {
     Block* block;
 };
 
+// A few blocks given back are kept on their thread for the next parse, so
+// that parsing one book after another does not hand the same memory back
+// and forth with the heap.
+struct Spares {
+    static constexpr int Most = 16;
+    void* blocks[Most];
+    int count { 0 };
+    // Trees that outlive their thread's spares (static ones, freed at
+    // exit) give their blocks straight back.
+    bool open { true };
+    ~Spares()
+    {
+        open = false;
+        while (count > 0)
+            ::operator delete(blocks[--count]);
+    }
+};
+
+thread_local Spares t_spares;
+
 void release(Block* block) noexcept
 {
     if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block->~Block();
-        ::operator delete(static_cast<void*>(block));
+        CODEC_UNPOISON(block, BlockBytes);
+        if (t_spares.open && t_spares.count < Spares::Most)
+            t_spares.blocks[t_spares.count++] = block;
+        else
+            ::operator delete(static_cast<void*>(block));
     }
+}
+
+void* newBlock()
+{
+    if (t_spares.count > 0)
+        return t_spares.blocks[--t_spares.count];
+    return ::operator new(BlockBytes);
 }
 
 }
@@ -65,7 +96,7 @@ struct Region {
         if (!block || static_cast<std::size_t>(end - next) < need) {
             if (block)
                 release(block);
-            char* memory = static_cast<char*>(::operator new(BlockBytes));
+            char* memory = static_cast<char*>(newBlock());
             block = new (memory) Block;
             next = memory + sizeof(Block);
             end = memory + BlockBytes;
