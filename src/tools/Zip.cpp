@@ -62,6 +62,20 @@ quint32 Zip::crc32(QByteArray const& data)
     return c ^ 0xFFFFFFFFu;
 }
 
+void Zip::putHeader(Entry const& e)
+{
+    put16(m_out, 20); // version needed: 2.0
+    put16(m_out, 0x0800); // names in UTF-8
+    put16(m_out, e.method);
+    put16(m_out, m_dosTime);
+    put16(m_out, m_dosDate);
+    put32(m_out, e.crc);
+    put32(m_out, e.packedSize);
+    put32(m_out, e.size);
+    put16(m_out, static_cast<quint16>(e.name.size()));
+    put16(m_out, 0); // no extra field
+}
+
 void Zip::add(QString const& name, QByteArray const& data, Method method)
 {
     Entry e;
@@ -81,16 +95,7 @@ void Zip::add(QString const& name, QByteArray const& data, Method method)
     e.offset = static_cast<quint32>(m_out.size());
 
     put32(m_out, 0x04034b50);
-    put16(m_out, 20); // version needed: 2.0
-    put16(m_out, 0x0800); // names in UTF-8
-    put16(m_out, e.method);
-    put16(m_out, m_dosTime);
-    put16(m_out, m_dosDate);
-    put32(m_out, e.crc);
-    put32(m_out, e.packedSize);
-    put32(m_out, e.size);
-    put16(m_out, static_cast<quint16>(e.name.size()));
-    put16(m_out, 0); // no extra field
+    putHeader(e);
     m_out += e.name;
     m_out += body;
     m_entries.push_back(std::move(e));
@@ -102,16 +107,7 @@ QByteArray Zip::finish()
     for (auto const& e : m_entries) {
         put32(m_out, 0x02014b50);
         put16(m_out, 20); // made by: 2.0, MS-DOS attributes
-        put16(m_out, 20);
-        put16(m_out, 0x0800);
-        put16(m_out, e.method);
-        put16(m_out, m_dosTime);
-        put16(m_out, m_dosDate);
-        put32(m_out, e.crc);
-        put32(m_out, e.packedSize);
-        put32(m_out, e.size);
-        put16(m_out, static_cast<quint16>(e.name.size()));
-        put16(m_out, 0); // extra
+        putHeader(e);
         put16(m_out, 0); // comment
         put16(m_out, 0); // disk
         put16(m_out, 0); // internal attributes

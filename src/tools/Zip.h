@@ -29,6 +29,9 @@ private:
         quint16 method;
         quint32 offset;
     };
+    // What an entry's local header and its directory record both say, from
+    // the version needed to the empty extra field.
+    void putHeader(Entry const& e);
     QByteArray m_out;
     std::vector<Entry> m_entries;
     quint16 m_dosTime { 0 };
