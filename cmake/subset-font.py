@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Cuts a font file to the part of it that the app carries.
 
-    subset-font.py IN OUT --unicodes=SPEC [--without-ligatures-of=SPEC] [--family=NAME]
+    subset-font.py IN OUT --unicodes=RANGES [--without-ligatures-of=RANGES] [--family=NAME]
 
 --unicodes: the characters kept, as fontTools' --unicodes takes them ("*"
 for all). --without-ligatures-of: characters that stay, but every ligature
@@ -20,8 +20,8 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 
-def code_points(spec):
-    return None if spec.strip() == "*" else subset.parse_unicodes(spec)
+def code_points(ranges):
+    return None if ranges.strip() == "*" else subset.parse_unicodes(ranges)
 
 
 def ligatures_taking(font, glyphs):

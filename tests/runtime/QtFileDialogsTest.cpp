@@ -238,7 +238,7 @@ TEST(QtFileDialogsHistoryTest, NothingIsStoredBesidesTheBooks)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("<book/>");
     old.close();
-    // The child's home and every place the desktop's specifications name.
+    // The child's home and every folder of the XDG base directories.
     QHash<QByteArray, QByteArray> saved;
     for (QByteArray const name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
         saved[name] = qgetenv(name);
