@@ -4,7 +4,6 @@
 #include "BookIdentity.h"
 #include "CoverCreator.h"
 #include "Credits.h"
-#include "Progress.h"
 #include "SvgPage.h"
 #include "VectorScreen.h"
 #include "Zip.h"
@@ -83,20 +82,16 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* 
         "  </rootfiles>\n"
         "</container>\n");
 
-    Progress progress(QStringLiteral("writing screen"), BookScreens::count());
-    int done = 0;
-    rt::Stage& stage = opened.book->stage();
-    BookScreens::showEvery(opened, BookScreens::Controls::Hidden, [&](BookScreens::Screen const& screen) {
-        progress.step(++done);
+    auto options = [](BookScreens::Screen const&) {
         SvgPage::Options o;
         o.ref = SvgPage::ArtRef::File;
         o.artFolder = QStringLiteral("art/");
-        o.title = screen.kind == BookScreens::Screen::Kind::Cover ? title : screen.label;
-        QString const svg = SvgPage::svg(VectorScreen::capture(stage), o, fonts, arts);
+        return o;
+    };
+    SvgPage::everyScreen(opened, title, fonts, arts, options, [&](BookScreens::Screen const& screen, QString const& pageTitle, QString const& svg) {
         Document d { screen.name, screen.name + QStringLiteral(".xhtml"), screen.label, true };
-        zip.add(QStringLiteral("EPUB/") + d.file, xhtml(screen.kind == BookScreens::Screen::Kind::Cover ? title : screen.label, svg, QStringLiteral("screen")).toUtf8());
+        zip.add(QStringLiteral("EPUB/") + d.file, xhtml(pageTitle, svg, QStringLiteral("screen")).toUtf8());
         docs.push_back(std::move(d));
-        return true;
     });
     // The credits are set in the app's own fallback face.
     SvgPage::Font const& creditsFont = fonts.match(VectorScreen::TextPiece {});

@@ -3,7 +3,6 @@
 
 #include "CoverCreator.h"
 #include "Credits.h"
-#include "Progress.h"
 #include "SvgPage.h"
 #include "VectorScreen.h"
 
@@ -45,22 +44,19 @@ QByteArray write(BookScreens::Opened& opened, QString* reason)
     SvgPage::Fonts fonts;
     QSet<QString> arts;
     QString screens;
-    Progress progress(QStringLiteral("writing screen"), BookScreens::count());
-    int done = 0;
-    rt::Stage& stage = opened.book->stage();
-    BookScreens::showEvery(opened, BookScreens::Controls::Hidden, [&](BookScreens::Screen const& screen) {
-        progress.step(++done);
+    auto options = [&](BookScreens::Screen const& screen) {
         SvgPage::Options o;
         o.ref = SvgPage::ArtRef::Symbol;
         o.symbolPrefix = symbolPrefix;
         o.idPrefix = screen.name + u'-';
         o.fixedSize = false;
-        o.title = screen.kind == BookScreens::Screen::Kind::Cover ? title : screen.label;
+        return o;
+    };
+    SvgPage::everyScreen(opened, title, fonts, arts, options, [&](BookScreens::Screen const& screen, QString const&, QString const& svg) {
         QString const id = screen.kind == BookScreens::Screen::Kind::Page ? QStringLiteral("page-%1").arg(screen.page) : screen.name;
         screens += QStringLiteral("<section class=\"screen\" id=\"%1\" aria-label=\"%2\">").arg(id, escape(screen.label));
-        screens += SvgPage::svg(VectorScreen::capture(stage), o, fonts, arts);
+        screens += svg;
         screens += QStringLiteral("</section>\n");
-        return true;
     });
     SvgPage::Font const& creditsFont = fonts.match(VectorScreen::TextPiece {});
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SvgPage.h"
 
+#include "HeadlessBook.h"
+#include "Progress.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
 
@@ -372,6 +374,22 @@ QString svg(VectorScreen::Screen const& screen, Options const& o, Fonts& fonts, 
         out += QStringLiteral("</g>");
     out += QStringLiteral("</svg>");
     return out;
+}
+
+void everyScreen(BookScreens::Opened& opened, QString const& title, Fonts& fonts, QSet<QString>& arts,
+    std::function<Options(BookScreens::Screen const&)> const& options,
+    std::function<void(BookScreens::Screen const&, QString const& title, QString const& svg)> const& take)
+{
+    Progress progress(QStringLiteral("writing screen"), BookScreens::count());
+    int done = 0;
+    rt::Stage& stage = opened.book->stage();
+    BookScreens::showEvery(opened, BookScreens::Controls::Hidden, [&](BookScreens::Screen const& screen) {
+        progress.step(++done);
+        Options o = options(screen);
+        o.title = screen.kind == BookScreens::Screen::Kind::Cover ? title : screen.label;
+        take(screen, o.title, svg(VectorScreen::capture(stage), o, fonts, arts));
+        return true;
+    });
 }
 
 }

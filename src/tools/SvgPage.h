@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "BookScreens.h"
 #include "VectorScreen.h"
 
 #include <QByteArray>
 #include <QRawFont>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // A captured screen written as SVG, and what it needs beside it: the art it
@@ -97,6 +99,14 @@ struct Options {
 // The screen as one <svg> element. Adds the art it places to `arts` and the
 // fonts its text uses to `fonts`.
 QString svg(VectorScreen::Screen const& screen, Options const& options, Fonts& fonts, QSet<QString>& arts);
+
+// Every screen of the book as a child reads it, the reader's buttons
+// hidden, drawn as SVG with the options `options` gives for it, and handed
+// to `take` with its title (the book's `title` for the cover, its label for
+// the others); progress on stderr for a long book.
+void everyScreen(BookScreens::Opened& opened, QString const& title, Fonts& fonts, QSet<QString>& arts,
+    std::function<Options(BookScreens::Screen const&)> const& options,
+    std::function<void(BookScreens::Screen const&, QString const& title, QString const& svg)> const& take);
 
 // The file name of an art's file: its name, kept to safe letters.
 QString artFileName(QString const& art);
