@@ -3,12 +3,18 @@
 # the menu's five buttons by name, Create pressed through its action, the
 # form's title field with its text and the news that it came, and focus
 # following a tap on the field.
-# Run by atspi.sh inside a private session bus, with the app running.
+# Run by atspi.sh inside a private session bus: it starts the app itself,
+# once the registry holds its listeners, as a screen reader that is already
+# running would be.
+#
+#   atspi.py FABLEWICK_BINARY APP_LOG
+import atexit
+import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 checks = 0
 
@@ -87,6 +93,44 @@ def listen(event):
 
 pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused", "object:children-changed")
 
+
+def registered_events():
+    # What the registry tells a starting application to send.
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        reply = a11y.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                               "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, 5000, None)
+        # Named as on the bus: "Object:ChildrenChanged:" for all its kinds.
+        return [entry[1].rstrip(":") for entry in reply.unpack()[0]]
+    finally:
+        a11y.close_sync(None)
+
+
+# An application reads the registered events once as its bridge starts and
+# hears of later ones by a signal it subscribes to just after: a listener
+# registered in between is missed for the whole run. So the app starts only
+# when the registry has both of ours.
+wait_for("listeners held by the registry", lambda: {"Object:StateChanged:Focused", "Object:ChildrenChanged"}
+         <= set(registered_events()), 10)
+with open(sys.argv[2], "w") as log:
+    app_process = subprocess.Popen([sys.argv[1]], stdout=log, stderr=subprocess.STDOUT)
+
+
+def end_app():
+    app_process.terminate()
+    try:
+        app_process.wait(10)
+    except subprocess.TimeoutExpired:
+        app_process.kill()
+        app_process.wait()
+
+
+atexit.register(end_app)
 app = wait_for("application named Fablewick on the desktop", find_app)
 ok("the application is on the desktop")
 

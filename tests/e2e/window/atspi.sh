@@ -16,15 +16,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
 if [ "${1:-}" = --inside ]; then
-  # On the private session bus.
+  # On the private session bus; atspi.py starts the app and ends it.
   app=$2 work=$3
-  "$app" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  rc=0
-  "$python" "$here/atspi.py" || rc=$?
-  kill "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  exit "$rc"
+  exec "$python" "$here/atspi.py" "$app" "$work/app.log"
 fi
 
 app=$1
