@@ -152,13 +152,16 @@ pixel() {
 }
 # Waits until the screen's pixel at a stage position satisfies an awk
 # condition on r, g and b (0-255): the app, a slow build above all, may
-# still be painting.
+# still be painting. A screen just come up refuses presses for its first
+# 300 ms, and the pixel may be its first frame: the walk goes on only once
+# they are over, so that its next tap is taken however late the frame came.
 wait_pixel() {
   local what=$1 x=$2 y=$3 cond=$4 rgb
   for _ in $(seq 100); do
     shot_now probe
     rgb=$(pixel probe "$x" "$y")
     if echo "$rgb" | awk -F, "{ r = \$1; g = \$2; b = \$3; exit !($cond) }"; then
+      sleep 0.35
       return 0
     fi
     sleep 0.2
