@@ -4,8 +4,10 @@
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "PageEditor.h"
+#include "art/MessageBox.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
+#include "runtime/Stage.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
@@ -199,4 +201,18 @@ void Fablewick::removeAbout()
     removeChild(m_bcktomain);
     removeChild(m_overlay);
     m_overlay.reset();
+}
+
+void Fablewick::showMessage(QString const& headline, QString const& reason)
+{
+    auto* stage = this->stage();
+    if (!stage)
+        return;
+    // Above everything on the screen, and not in the main object's child
+    // list, which the screens count by index. One message at a time.
+    auto root = stage->root();
+    for (int i = root->numChildren() - 1; i >= 0; --i)
+        if (dynamic_cast<MessageBox*>(root->childAt(i).get()))
+            root->removeChildAt(i);
+    root->addChild(MessageBox::create(headline, reason));
 }

@@ -32,6 +32,9 @@ public:
     // Called by the book file once a book has been read.
     // False when the screen cannot be built (a colour key without art).
     bool showBook();
+    // Puts a short message above everything on the screen, one at a time:
+    // a headline and a one-line reason, taken away by its OK.
+    void showMessage(QString const& headline, QString const& reason);
 
     bool editmode() const { return m_editmode; }
     std::shared_ptr<CoverCreator> const& coverMngr() const { return m_coverMngr; }

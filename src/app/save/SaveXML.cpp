@@ -7,7 +7,6 @@
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
-#include "art/MessageBox.h"
 #include "book/BookLimits.h"
 #include "book/Catalog.h"
 #include "book/PagePic.h"
@@ -15,7 +14,6 @@
 #include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
 #include "runtime/FileDialogs.h"
-#include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "save/CurrentXML.h"
 
@@ -379,18 +377,8 @@ std::optional<std::string> writeWithNewPages(xml::Element& doc, std::size_t at)
 
 void showMessage(QString const& headline, QString const& reason)
 {
-    if (!SaveXML::mainRef)
-        return;
-    auto* stage = SaveXML::mainRef->stage();
-    if (!stage)
-        return;
-    // Above everything on the screen, and not in the main object's child
-    // list, which the screens count by index. One message at a time.
-    auto root = stage->root();
-    for (int i = root->numChildren() - 1; i >= 0; --i)
-        if (dynamic_cast<MessageBox*>(root->childAt(i).get()))
-            root->removeChildAt(i);
-    root->addChild(MessageBox::create(headline, reason));
+    if (SaveXML::mainRef)
+        SaveXML::mainRef->showMessage(headline, reason);
 }
 
 void saveFailed(QString const& reason)
