@@ -5,11 +5,9 @@
 // them. Beside each, in the same iterations, pugixml's parse of the same
 // file (its pages named "p1", "p2", ..., since it refuses names of digits),
 // and the ratio of the two.
-#include "AppSetup.h"
 #include "Fablewick.h"
 #include "PageEditor.h"
-#include "harness/ScriptedFileDialogs.h"
-#include "runtime/FileDialogs.h"
+#include "harness/HeadlessApp.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
 
@@ -69,14 +67,11 @@ HostileFile const files[] = {
 
 // The app in Load mode on a stage that is never painted.
 struct App {
-    rt::Stage stage;
-    std::shared_ptr<Fablewick> main;
+    HeadlessApp run;
     App()
     {
-        rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
-        main = Fablewick::create();
-        stage.root()->addChild(main);
-        main->loadBtn()->clicked.emit(rt::PointerEvent { {}, main->loadBtn(), 0 });
+        run.start();
+        run.chooseFromMenu(QStringLiteral("cover"), std::nullopt);
     }
 };
 
@@ -125,8 +120,8 @@ void BM_ReadHostileFile(benchmark::State& state)
 #endif
         // The next read starts from the menu, as a child's would.
         SaveXML::my_xmlL.reset();
-        app.main->pubShowMenu();
-        app.main->loadBtn()->clicked.emit(rt::PointerEvent { {}, app.main->loadBtn(), 0 });
+        app.run.app->pubShowMenu();
+        app.run.chooseFromMenu(QStringLiteral("cover"), std::nullopt);
     }
     state.SetLabel(file.name);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;

@@ -94,7 +94,9 @@ rt::DisplayObjectPtr HeadlessApp::find(rt::Container const& in, QString const& n
 
 QStringList HeadlessApp::chooseFromMenu(rt::ScriptedFileDialogs& dialogs, QString const& mode, std::optional<QString> const& path)
 {
-    dialogs.browseAnswers.push_back(path);
+    // One answer for this tap: none left by a tap that the menu refused
+    // stands in for it.
+    dialogs.browseAnswers.assign(1, path);
     return { mode == QStringLiteral("read") ? QStringLiteral("ReadBtn") : QStringLiteral("LoadBtn") };
 }
 

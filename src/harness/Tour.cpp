@@ -2,6 +2,7 @@
 #include "harness/Tour.h"
 
 #include "Fablewick.h"
+#include "harness/HeadlessApp.h"
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
@@ -17,16 +18,7 @@ namespace {
 
 rt::DisplayObjectPtr find(rt::Container const& c, QString const& name)
 {
-    // The topmost match wins, as a finger would find it.
-    auto const& kids = c.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if ((*it)->name() == name && (*it)->isVisible())
-            return *it;
-        if (auto* sub = dynamic_cast<rt::Container const*>(it->get()))
-            if (auto hit = find(*sub, name))
-                return hit;
-    }
-    return nullptr;
+    return HeadlessApp::find(c, name, HeadlessApp::Search::Topmost);
 }
 
 QByteArray const sampleBook = R"(<book>
@@ -120,12 +112,8 @@ void start(rt::Stage& stage, Fablewick& app, std::function<void()> done)
     }
     for (auto c : { "Plus", "Rotate", "Minus", "NextPage", "PrevPage", "QuittomenBtn" })
         s.push_back(click(c));
-    s.push_back([w, book] {
-        if (!w->ready(QStringLiteral("ReadBtn")))
-            return false;
-        w->dialogs->browseAnswers.push_back(book);
-        return w->click(QStringLiteral("ReadBtn"));
-    });
+    for (auto const& name : HeadlessApp::chooseFromMenu(*w->dialogs, QStringLiteral("read"), book))
+        s.push_back([w, name] { return w->click(name); });
     s.push_back(wait());
     s.push_back(click("OpenCloud"));
     for (int i = 0; i < 16; ++i)

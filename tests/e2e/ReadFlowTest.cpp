@@ -15,9 +15,7 @@ protected:
 
 TEST_F(ReadFlowTest, ReadABookFromTheMenuToTheEndAndBack)
 {
-    dialogs->browseAnswers.push_back(dataPath("reader-three.xml"));
-    click(app->readBtn());
-    auto r = reader();
+    auto r = read("reader-three.xml");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
     EXPECT_EQ(CoverCreator::titleStr, "The Dog Who Walked");
