@@ -156,7 +156,11 @@ std::shared_ptr<PictureIcon> HeadlessApp::addPicture(QString const& picture)
 
 void HeadlessApp::turnPage(Turn turn)
 {
-    tap(turn == Turn::Next ? QStringLiteral("NextPage") : QStringLiteral("PrevPage"));
+    bool const next = turn == Turn::Next;
+    if (auto r = reader())
+        click(next ? r->nextPage() : r->prevPage());
+    else if (auto ed = editor())
+        click(next ? ed->nextPage() : ed->prevPage());
 }
 
 std::shared_ptr<BookReader> HeadlessApp::reader() const

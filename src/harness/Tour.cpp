@@ -16,11 +16,6 @@ namespace Tour {
 
 namespace {
 
-rt::DisplayObjectPtr find(rt::Container const& c, QString const& name)
-{
-    return HeadlessApp::find(c, name, HeadlessApp::Search::Topmost);
-}
-
 QByteArray const sampleBook = R"(<book>
   <title>The Tour</title>
   <author>Fablewick</author>
@@ -51,7 +46,7 @@ struct Walk {
     // Whether the target takes presses yet: one just come up does not.
     bool ready(QString const& name) const
     {
-        auto o = find(*app, name);
+        auto o = HeadlessApp::find(*app, name, HeadlessApp::Search::Topmost);
         return !o || o->takesPressesHere();
     }
     // False, and nothing done, while the target is not ready: the step is
@@ -60,8 +55,8 @@ struct Walk {
     {
         if (!ready(name))
             return false;
-        if (auto o = find(*app, name); o && o->parent())
-            stage->click(o->parent()->localToStage(o->bounds().center()));
+        if (auto o = HeadlessApp::find(*app, name, HeadlessApp::Search::Topmost))
+            stage->click(HeadlessApp::centreOf(o));
         return true;
     }
 };
@@ -112,6 +107,8 @@ void start(rt::Stage& stage, Fablewick& app, std::function<void()> done)
     }
     for (auto c : { "Plus", "Rotate", "Minus", "NextPage", "PrevPage", "QuittomenBtn" })
         s.push_back(click(c));
+    // The dialog's answer waits until the walk gets there; nothing before
+    // opens a dialog.
     for (auto const& name : HeadlessApp::chooseFromMenu(*w->dialogs, QStringLiteral("read"), book))
         s.push_back([w, name] { return w->click(name); });
     s.push_back(wait());

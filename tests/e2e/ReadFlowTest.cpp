@@ -49,7 +49,7 @@ TEST_F(ReadFlowTest, ReadABookFromTheMenuToTheEndAndBack)
         QColor paper = pixelAt(r->page()->localToStage(QPointF(-250, 150)));
         EXPECT_NE(pixelAt(centreOf(first)), paper);
         if (i + 1 < book.size())
-            click(r->nextPage());
+            run.turnPage(HeadlessApp::Turn::Next);
     }
     ASSERT_TRUE(r->lastPage()->isVisible());
     click(r->lastPage());
