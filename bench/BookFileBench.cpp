@@ -5,6 +5,7 @@
 // list, and written out; 10 to 10,000 pages), of 20 pictures a page, side by side with pugixml's parse and save of
 // the same documents. pugixml refuses element names made of digits, so its
 // copy names the pages "p1", "p2", ... and is otherwise the same text.
+#include "BenchSupport.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "Icons/PictureIcon.h"
@@ -14,7 +15,6 @@
 #include "book/Catalog.h"
 #include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
-#include "harness/HeadlessApp.h"
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
@@ -82,21 +82,9 @@ void makeBookInMemory(int pages)
     }
 }
 
-// The app on a stage that is never painted, in Load mode: the menu's Load
-// with a cancelled dialog sets it up to show a book for editing.
-struct App {
-    HeadlessApp run;
-    App()
-    {
-        run.start();
-        run.chooseFromMenu(QStringLiteral("cover"), std::nullopt);
-    }
-};
-
-App& app()
+HeadlessApp& app()
 {
-    static App a;
-    return a;
+    return appInLoadMode();
 }
 
 struct Book {
