@@ -5,7 +5,7 @@
 // list, and written out; 10 to 10,000 pages), of 20 pictures a page, side by side with pugixml's parse and save of
 // the same documents. pugixml refuses element names made of digits, so its
 // copy names the pages "p1", "p2", ... and is otherwise the same text.
-#include "AppSetup.h"
+#include "BenchSupport.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "Icons/PictureIcon.h"
@@ -82,25 +82,9 @@ void makeBookInMemory(int pages)
     }
 }
 
-// The app on a stage that is never painted, in Load mode: the menu's Load
-// with a cancelled dialog sets it up to show a book for editing.
-struct App {
-    rt::Stage stage;
-    std::shared_ptr<Fablewick> main;
-    App()
-    {
-        AppSetup::init();
-        rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
-        main = Fablewick::create();
-        stage.root()->addChild(main);
-        main->loadBtn()->clicked.emit(rt::PointerEvent { {}, main->loadBtn(), 0 });
-    }
-};
-
-App& app()
+HeadlessApp& app()
 {
-    static App a;
-    return a;
+    return appInLoadMode();
 }
 
 struct Book {

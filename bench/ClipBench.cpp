@@ -13,13 +13,11 @@
 // tick of the display (24 a second) they must fit in, and their ratio.
 #include "AppSetup.h"
 #include "BenchSupport.h"
+#include "BookReader.h"
 #include "CoverCreator.h"
-#include "Fablewick.h"
 #include "art/OpeningClip.h"
-#include "book/Catalog.h"
-#include "harness/ScriptedFileDialogs.h"
+#include "harness/HeadlessApp.h"
 #include "runtime/Art.h"
-#include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
 
 #include <QElapsedTimer>
@@ -41,43 +39,30 @@ void OpenBook(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         rt::Art::clearCaches();
-        auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-        rt::FileDialogs::setInstance(dialogs);
-        rt::Stage stage;
-        qint64 now = 0;
-        stage.setClock([&now] { return now; });
+        HeadlessApp run;
+        run.start();
         QImage frame(rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied);
-        auto paint = [&] { paintLikeTheWindow(stage, frame, stage.dirtyRect()); };
+        auto paint = [&] { paintLikeTheWindow(run.stage, frame, run.stage.dirtyRect()); };
         auto tick = [&] {
-            now += 1000 / rt::Stage::FramesPerSecond;
-            stage.tick();
+            run.ticks(1);
             paint();
         };
         auto click = [&](rt::DisplayObjectPtr const& o) {
-            now += 1000;
-            stage.click(o->parent()->localToStage(o->bounds().center()));
+            run.click(o);
             paint();
         };
-        auto app = Fablewick::create();
-        stage.root()->addChild(app);
-        paintLikeTheWindow(stage, frame, QRectF(0, 0, rt::Stage::Width, rt::Stage::Height));
+        paintLikeTheWindow(run.stage, frame, QRectF(0, 0, rt::Stage::Width, rt::Stage::Height));
         rt::DisplayObjectPtr open;
         if (reading) {
-            dialogs->files[QStringLiteral("/b.xml")] = book;
-            dialogs->browseAnswers.push_back(QStringLiteral("/b.xml"));
-            click(app->readBtn());
+            run.readBook(book, QStringLiteral("read"), QStringLiteral("/b.xml"));
+            paint();
+            if (auto reader = run.reader())
+                open = reader->openBtn();
         } else {
-            click(app->createBtn());
-            for (auto const& child : app->coverMngr()->children())
-                if (child->name() == Catalog::colour(QStringLiteral("green"))->box)
-                    open = child;
-            click(open);
+            run.createBook(QStringLiteral("green"));
+            paint();
+            open = HeadlessApp::find(*run.app->coverMngr(), QStringLiteral("OpenCloud"), HeadlessApp::Search::Children);
         }
-        for (auto const& c : app->children())
-            if (auto screen = std::dynamic_pointer_cast<rt::Container>(c))
-                for (auto const& child : screen->children())
-                    if (child->name() == QStringLiteral("OpenCloud"))
-                        open = child;
         for (int i = 0; i < rt::Stage::FramesPerSecond; ++i)
             tick();
         state.ResumeTiming();
@@ -99,8 +84,7 @@ void OpenBook(benchmark::State& state)
         slowest = std::max(slowest, ms), total += ms, ++frames;
         benchmark::DoNotOptimize(frame.constBits());
         state.PauseTiming();
-        stage.root()->removeChild(app);
-        rt::FileDialogs::setInstance(nullptr);
+        run.stop();
         state.ResumeTiming();
     }
     double const tickMs = 1000.0 / rt::Stage::FramesPerSecond;

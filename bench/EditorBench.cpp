@@ -10,15 +10,12 @@
 //   DragStep/N                   one pointer move of a drag of the topmost
 //                                picture, and its repaint
 //   Frame/N                      a whole editor frame, every raster cached
-#include "AppSetup.h"
 #include "BenchSupport.h"
-#include "CoverCreator.h"
 #include "Fablewick.h"
 #include "Icons/PictureIcon.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
-#include "harness/ScriptedFileDialogs.h"
-#include "runtime/FileDialogs.h"
+#include "harness/HeadlessApp.h"
 #include "runtime/Stage.h"
 #include "toolbar/RightBar.h"
 
@@ -31,28 +28,14 @@
 
 namespace {
 
-rt::DisplayObjectPtr childNamed(rt::Container const& c, QString const& name)
-{
-    for (auto const& child : c.children())
-        if (child->name() == name)
-            return child;
-    return nullptr;
-}
-
 class Editor {
 public:
     explicit Editor(int pictures)
     {
-        rt::FileDialogs::setInstance(dialogs);
         PageEditor::pages.assign(1, nullptr);
         PageEditor::pageNum = 1;
-        app = Fablewick::create();
-        stage.root()->addChild(app);
-        click(app->createBtn());
-        click(childNamed(*app->coverMngr(), Catalog::colours().front().box));
-        click(childNamed(*app->coverMngr(), QStringLiteral("OpenCloud")));
-        for (int i = 0; i < 40; ++i)
-            stage.tick();
+        run.start();
+        run.openNewBook(Catalog::colours().front().key);
 
         std::mt19937 rng(11);
         std::uniform_real_distribution<double> x(60, 460), y(60, 340), turn(-180, 180);
@@ -65,11 +48,6 @@ public:
         settleFirstViews();
         paintAll();
     }
-    ~Editor()
-    {
-        stage.root()->removeChild(app);
-        rt::FileDialogs::setInstance(nullptr);
-    }
 
     static rt::DisplayObjectPtr picture(QString const& name, double x, double y, double scale, double turn)
     {
@@ -79,8 +57,11 @@ public:
         p->setRotation(turn);
         return p;
     }
-    void click(rt::DisplayObjectPtr const& o) { stage.click(o->parent()->localToStage(o->bounds().center())); }
-    rt::DisplayObjectPtr control(char const* name) const { return childNamed(*Fablewick::pgedt->rBar(), QString::fromLatin1(name)); }
+    void click(rt::DisplayObjectPtr const& o) { run.click(o); }
+    rt::DisplayObjectPtr control(char const* name) const
+    {
+        return HeadlessApp::find(*Fablewick::pgedt->rBar(), QString::fromLatin1(name), HeadlessApp::Search::Children);
+    }
     PagePicPtr page() const { return PageEditor::currentPage(); }
 
     // What the window does for each paint: white under the area, then the tree.
@@ -95,9 +76,8 @@ public:
         return dirty.width() * dirty.height();
     }
 
-    rt::Stage stage;
-    std::shared_ptr<rt::ScriptedFileDialogs> dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    std::shared_ptr<Fablewick> app;
+    HeadlessApp run;
+    rt::Stage& stage { run.stage };
     QImage frame { rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied };
 };
 

@@ -5,11 +5,9 @@
 // them. Beside each, in the same iterations, pugixml's parse of the same
 // file (its pages named "p1", "p2", ..., since it refuses names of digits),
 // and the ratio of the two.
-#include "AppSetup.h"
+#include "BenchSupport.h"
 #include "Fablewick.h"
 #include "PageEditor.h"
-#include "harness/ScriptedFileDialogs.h"
-#include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
 
@@ -67,22 +65,9 @@ HostileFile const files[] = {
     { "a page of 170,000 empty pictures", [](char const* p) { return head + "<" + p + "1><Text/>" + repeated("<DogIcon/>", 170'000) + "</" + p + "1>" + tail; } },
 };
 
-// The app in Load mode on a stage that is never painted.
-struct App {
-    rt::Stage stage;
-    std::shared_ptr<Fablewick> main;
-    App()
-    {
-        rt::FileDialogs::setInstance(std::make_shared<rt::ScriptedFileDialogs>());
-        main = Fablewick::create();
-        stage.root()->addChild(main);
-        main->loadBtn()->clicked.emit(rt::PointerEvent { {}, main->loadBtn(), 0 });
-    }
-};
-
 void BM_ReadHostileFile(benchmark::State& state)
 {
-    static App app;
+    HeadlessApp& app = appInLoadMode();
     HostileFile const& file = files[state.range(0)];
     std::string const text = file.make("");
     QByteArray const content = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
@@ -125,8 +110,7 @@ void BM_ReadHostileFile(benchmark::State& state)
 #endif
         // The next read starts from the menu, as a child's would.
         SaveXML::my_xmlL.reset();
-        app.main->pubShowMenu();
-        app.main->loadBtn()->clicked.emit(rt::PointerEvent { {}, app.main->loadBtn(), 0 });
+        loadModeAgain(app);
     }
     state.SetLabel(file.name);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;

@@ -15,15 +15,12 @@
 //                     exit, as a teacher runs it: must stay under 2 s. The
 //                     tool is found beside the build's benchmarks, or in
 //                     FABLEWICK_BOOK
-#include "AppSetup.h"
 #include "BenchSupport.h"
 #include "BookReader.h"
-#include "Fablewick.h"
 #include "Icons/Items.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
-#include "harness/ScriptedFileDialogs.h"
-#include "runtime/FileDialogs.h"
+#include "harness/HeadlessApp.h"
 #include "runtime/Stage.h"
 
 #include <QCoreApplication>
@@ -84,16 +81,9 @@ public:
     explicit Reading(int pictures)
         : m_pictures(pictures)
     {
-        auto dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-        dialogs->files[QStringLiteral("book.xml")] = bookText(2, pictures, 11);
-        dialogs->browseAnswers.push_back(QStringLiteral("book.xml"));
-        rt::FileDialogs::setInstance(dialogs);
-        app = Fablewick::create();
-        stage.root()->addChild(app);
-        app->readBtn()->clicked.emit(rt::PointerEvent { {}, app->readBtn(), 0 });
-        for (auto const& c : app->children())
-            if (auto r = std::dynamic_pointer_cast<BookReader>(c))
-                reader = r;
+        run.start();
+        run.readBook(bookText(2, pictures, 11), QStringLiteral("read"));
+        reader = run.reader();
         if (reader) {
             reader->openBook();
             reader->stopVideo();
@@ -103,12 +93,6 @@ public:
         settleFirstViews();
         paint();
     }
-    ~Reading()
-    {
-        stage.root()->removeChild(app);
-        rt::FileDialogs::setInstance(nullptr);
-    }
-
     // Page 2 gets pictures that no one has drawn yet.
     void freshPageTwo()
     {
@@ -128,8 +112,8 @@ public:
     // What the window does after a page turn: the whole screen again.
     void paint() { paintLikeTheWindow(stage, frame, QRectF(0, 0, rt::Stage::Width, rt::Stage::Height)); }
 
-    rt::Stage stage;
-    std::shared_ptr<Fablewick> app;
+    HeadlessApp run;
+    rt::Stage& stage { run.stage };
     std::shared_ptr<BookReader> reader;
     QImage frame { rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied };
 

@@ -5,16 +5,13 @@
 // it may crash, the save is always offered, and reading the saved book gives
 // back the book that was saved: the cover, the pages, and every item with
 // its values.
-#include "AppSetup.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
 #include "codec/XmlWriter.h"
-#include "harness/ScriptedFileDialogs.h"
-#include "runtime/FileDialogs.h"
-#include "runtime/Stage.h"
+#include "harness/HeadlessApp.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
@@ -48,13 +45,7 @@ struct Book {
 
 // What is shared by every input: the app on a stage of its own, which the
 // menu takes from one read to the next as a child's would.
-struct Session {
-    rt::Stage stage;
-    std::shared_ptr<Fablewick> app;
-    std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
-};
-
-Session* session = nullptr;
+HeadlessApp* session = nullptr;
 
 [[noreturn]] void failure(char const* what, std::string const& detail = {})
 {
@@ -108,16 +99,11 @@ Book snapshot(bool forEditing)
 // for a file refused as no book.
 std::optional<Book> read(QByteArray const& bytes, bool forEditing)
 {
-    Session& s = *session;
-    QString const name = QStringLiteral("book.xml");
-    s.dialogs->files[name] = bytes;
-    s.dialogs->browseAnswers.assign(1, name);
-    s.app->pubShowMenu();
-    auto const& button = forEditing ? s.app->loadBtn() : s.app->readBtn();
-    button->clicked.emit(rt::PointerEvent { {}, button, 0 });
+    session->app->pubShowMenu();
+    session->readBook(bytes, forEditing ? QStringLiteral("cover") : QStringLiteral("read"));
     if (SaveXML::readUnderway())
         failure("a read did not end");
-    if (!SaveXML::lastRefusal.isEmpty())
+    if (!HeadlessApp::refusal().isEmpty())
         return std::nullopt;
     return snapshot(forEditing);
 }
@@ -174,12 +160,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = { name, nullptr };
     // Never destroyed: at exit Qt has let go of what its destructor needs.
     new QApplication(argc, argv);
-    AppSetup::init();
-    session = new Session;
-    session->dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    rt::FileDialogs::setInstance(session->dialogs);
-    session->app = Fablewick::create();
-    session->stage.root()->addChild(session->app);
+    session = new HeadlessApp;
+    session->start();
     return 0;
 }
 

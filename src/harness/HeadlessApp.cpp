@@ -2,7 +2,15 @@
 #include "harness/HeadlessApp.h"
 
 #include "AppSetup.h"
+#include "BookReader.h"
+#include "CoverCreator.h"
+#include "Icons/PictureIcon.h"
+#include "PageEditor.h"
+#include "book/Catalog.h"
 #include "runtime/FileDialogs.h"
+#include "save/SaveXML.h"
+#include "toolbar/BottomBar.h"
+#include "toolbar/RightBar.h"
 
 HeadlessApp::HeadlessApp()
 {
@@ -43,10 +51,128 @@ void HeadlessApp::click(rt::DisplayObjectPtr const& o)
     stage.click(centreOf(o));
 }
 
+bool HeadlessApp::tap(QString const& name)
+{
+    auto o = find(*app, name, Search::Topmost);
+    if (!o)
+        return false;
+    click(o);
+    return true;
+}
+
 void HeadlessApp::ticks(int n)
 {
     for (int i = 0; i < n; ++i) {
         now += 1000 / rt::Stage::FramesPerSecond;
         stage.tick();
     }
+}
+
+rt::DisplayObjectPtr HeadlessApp::find(rt::Container const& in, QString const& name, Search how)
+{
+    auto const& kids = in.children();
+    if (how == Search::Topmost) {
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if ((*it)->name() == name && (*it)->isVisible())
+                return *it;
+            if (auto* sub = dynamic_cast<rt::Container const*>(it->get()))
+                if (auto hit = find(*sub, name, how))
+                    return hit;
+        }
+        return nullptr;
+    }
+    for (auto const& child : kids) {
+        if (child->name() == name)
+            return child;
+        if (how == Search::Tree)
+            if (auto* sub = dynamic_cast<rt::Container const*>(child.get()))
+                if (auto hit = find(*sub, name, how))
+                    return hit;
+    }
+    return nullptr;
+}
+
+QStringList HeadlessApp::chooseFromMenu(rt::ScriptedFileDialogs& dialogs, QString const& mode, std::optional<QString> const& path)
+{
+    // One answer for this tap: none left by a tap that the menu refused
+    // stands in for it.
+    dialogs.browseAnswers.assign(1, path);
+    return { mode == QStringLiteral("read") ? QStringLiteral("ReadBtn") : QStringLiteral("LoadBtn") };
+}
+
+void HeadlessApp::chooseFromMenu(QString const& mode, std::optional<QString> const& path)
+{
+    for (auto const& name : chooseFromMenu(*dialogs, mode, path))
+        tap(name);
+}
+
+void HeadlessApp::readBook(QByteArray const& bytes, QString const& mode, QString const& path)
+{
+    dialogs->files[path] = bytes;
+    chooseFromMenu(mode, path);
+}
+
+QString HeadlessApp::refusal()
+{
+    return SaveXML::lastRefusal;
+}
+
+void HeadlessApp::createBook(QString const& colour)
+{
+    click(app->createBtn());
+    auto art = Catalog::colour(colour);
+    if (auto box = art ? find(*app->coverMngr(), art->box, Search::Children) : nullptr)
+        click(box);
+}
+
+std::shared_ptr<PageEditor> HeadlessApp::openNewBook(QString const& colour)
+{
+    createBook(colour);
+    if (auto open = find(*app->coverMngr(), QStringLiteral("OpenCloud"), Search::Children))
+        click(open);
+    // The clip stands on frame 1 when it starts; 40 ticks bring it to 41,
+    // on which the editor takes over.
+    ticks(40);
+    return editor();
+}
+
+std::shared_ptr<PictureIcon> HeadlessApp::addPicture(QString const& picture)
+{
+    auto ed = editor();
+    if (!ed)
+        return nullptr;
+    QString const button = picture + QStringLiteral("Btn");
+    for (auto const& c : Catalog::categories())
+        if (c.pictures.contains(picture) && !find(*ed->bBar(), button, Search::Children))
+            if (auto label = find(*ed->rBar(), c.name, Search::Children))
+                click(label);
+    auto b = find(*ed->bBar(), button, Search::Children);
+    if (!b)
+        return nullptr;
+    click(b);
+    auto page = PageEditor::currentPage();
+    return page ? std::dynamic_pointer_cast<PictureIcon>(page->childAt(page->numChildren() - 1)) : nullptr;
+}
+
+void HeadlessApp::turnPage(Turn turn)
+{
+    bool const next = turn == Turn::Next;
+    if (auto r = reader())
+        click(next ? r->nextPage() : r->prevPage());
+    else if (auto ed = editor())
+        click(next ? ed->nextPage() : ed->prevPage());
+}
+
+std::shared_ptr<BookReader> HeadlessApp::reader() const
+{
+    for (auto const& child : app->children())
+        if (auto r = std::dynamic_pointer_cast<BookReader>(child))
+            return r;
+    return nullptr;
+}
+
+std::shared_ptr<PageEditor> HeadlessApp::editor() const
+{
+    auto const& ed = Fablewick::pgedt;
+    return ed && ed->isOnStage() ? ed : nullptr;
 }

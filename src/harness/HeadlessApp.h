@@ -5,13 +5,20 @@
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+class BookReader;
+class PageEditor;
+class PictureIcon;
 
 // A fresh app on a stage that no window shows, with dialogs that answer
 // from a script and a clock that moves only when told: the one way the
-// tests, the screenshots and the command-line tool drive the app without a
-// person.
+// tests, the screenshots, the benchmarks, the fuzz targets and the
+// command-line tool drive the app without a person. Its verbs act as a
+// child would, by taps on what is on the screen.
 class HeadlessApp {
 public:
     HeadlessApp();
@@ -30,9 +37,48 @@ public:
     // A tap at the middle of an object, after a child's pause: longer than
     // a button refuses presses after it has come up.
     void click(rt::DisplayObjectPtr const& o);
+    // A tap on what bears `name` as a finger finds it; false, and nothing
+    // tapped, when nothing on the screen bears it.
+    bool tap(QString const& name);
     void pause() { now += 1000; }
     // Ticks of the display, each a frame's length apart.
     void ticks(int n);
+
+    // How find() looks for a name: among the children alone; through the
+    // whole tree, bottom first and depth first; or as a finger finds it,
+    // the topmost visible match.
+    enum class Search { Children, Tree, Topmost };
+    static rt::DisplayObjectPtr find(rt::Container const& in, QString const& name, Search how = Search::Tree);
+
+    // How a tap on the menu's Load ("cover") or Read ("read") reaches the
+    // file the dialog answers with (nullopt: the dialog is cancelled): the
+    // answer is queued in `dialogs`, then each returned name is tapped in
+    // turn. Written once, for these verbs and for walks that tap step by
+    // step in a window.
+    static QStringList chooseFromMenu(rt::ScriptedFileDialogs& dialogs, QString const& mode, std::optional<QString> const& path);
+    // The same, tapped at once. The menu must be on top.
+    void chooseFromMenu(QString const& mode, std::optional<QString> const& path);
+    // Reads `bytes` as the file at `path` through the menu's Load or Read.
+    void readBook(QByteArray const& bytes, QString const& mode, QString const& path = QStringLiteral("book.xml"));
+    // Why the last read took its file for no book; empty when it took it.
+    static QString refusal();
+
+    // A new book: Create, then the colour's box; the cover preview.
+    void createBook(QString const& colour);
+    // A new book opened into the page editor: the preview, OPEN and the
+    // opening clip to its end. The editor, or null if it did not come.
+    std::shared_ptr<PageEditor> openNewBook(QString const& colour);
+    // A tap on the picture's button in the editor's bottom bar, its
+    // category chosen first where the bar shows another; the new picture
+    // on top of the page, or null.
+    std::shared_ptr<PictureIcon> addPicture(QString const& picture);
+    // Page next or Page back, on the editor or in the reader.
+    enum class Turn { Back, Next };
+    void turnPage(Turn turn);
+
+    // The screens on the stage; null where none is up.
+    std::shared_ptr<BookReader> reader() const;
+    std::shared_ptr<PageEditor> editor() const;
 
     rt::Stage stage;
     std::shared_ptr<Fablewick> app;

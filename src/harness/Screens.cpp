@@ -4,16 +4,16 @@
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
+#include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
 #include "book/BookLimits.h"
 #include "book/Catalog.h"
-#include "codec/XmlReader.h"
 #include "harness/HeadlessApp.h"
 #include "runtime/Clip.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
-#include "toolbar/BottomBar.h"
+#include "toolbar/RightBar.h"
 
 #include <cerrno>
 #include <functional>
@@ -23,12 +23,8 @@ namespace Screens {
 
 namespace {
 
-// A fresh app for each screen; time moves as a child would move it.
-struct Run : HeadlessApp {
-    Run() { start(); }
-};
-
-using Driver = std::function<void(Run&)>;
+// The walk from a fresh app on its menu to a screen.
+using Walk = std::function<void(HeadlessApp&)>;
 
 // A book of one page for the reader's screens: a story with line breaks and
 // a few pictures, scaled and turned as a child leaves them.
@@ -47,26 +43,25 @@ QByteArray readerBook(QString const& key, QString const& text = storyText)
 }
 
 // Read on the menu with the book above; the reader on its cover.
-std::shared_ptr<BookReader> readBook(Run& r, QString const& key, QString const& text = storyText)
+std::shared_ptr<BookReader> readBook(HeadlessApp& r, QString const& key, QString const& text = storyText)
 {
-    QString const name = QStringLiteral("book.xml");
-    r.dialogs->files[name] = readerBook(key, text);
-    r.dialogs->browseAnswers.push_back(name);
-    r.click(r.app->readBtn());
-    for (auto const& child : r.app->children())
-        if (auto reader = std::dynamic_pointer_cast<BookReader>(child))
-            return reader;
-    return nullptr;
+    r.readBook(readerBook(key, text), QStringLiteral("read"));
+    return r.reader();
 }
 
-void openBook(Run& r, BookReader& reader)
+// The same, OPEN and the opening clip to page 1.
+std::shared_ptr<BookReader> readPageOne(HeadlessApp& r, QString const& key, QString const& text = storyText)
 {
-    r.click(reader.openBtn());
-    r.ticks(40);
+    auto reader = readBook(r, key, text);
+    if (reader) {
+        r.click(reader->openBtn());
+        r.ticks(40);
+    }
+    return reader;
 }
 
 // The cover preview of a book with these fields, as the form shows it.
-void previewCover(Run& r, QString const& title, QString const& author, QString const& colour)
+void previewCover(HeadlessApp& r, QString const& title, QString const& author, QString const& colour)
 {
     r.click(r.app->createBtn());
     CoverCreator::titleStr = title;
@@ -78,58 +73,78 @@ void previewCover(Run& r, QString const& title, QString const& author, QString c
     cc->buildCover();
 }
 
-std::map<QString, Driver> const& drivers()
+// A picture put on the page and dragged from where every new picture lands,
+// (200, 200) on its page, to `to` on the screen.
+std::shared_ptr<PictureIcon> placePicture(HeadlessApp& r, QString const& picture, QPointF to)
 {
-    static std::map<QString, Driver> d;
-    if (!d.empty())
-        return d;
-    d["menu"] = [](Run&) { };
-    d["instructions"] = [](Run& r) { r.click(r.app->instructBtn()); };
-    d["about"] = [](Run& r) { r.click(r.app->aboutBtn()); };
-    d["form"] = [](Run& r) { r.click(r.app->createBtn()); };
-    for (auto const& c : Catalog::colours()) {
-        QString key = c.key;
-        d["preview-" + key] = [key](Run& r) { previewCover(r, QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Mia"), key); };
+    auto p = r.addPicture(picture);
+    if (p) {
+        r.stage.pointerPress(p->parent()->localToStage(p->position()));
+        r.stage.pointerMove(to);
+        r.stage.pointerRelease(to);
     }
+    return p;
+}
+
+// Taps a control of the editor's right bar `times` times.
+void press(HeadlessApp& r, QString const& control, int times)
+{
+    auto ed = r.editor();
+    auto b = ed ? HeadlessApp::find(*ed->rBar(), control, HeadlessApp::Search::Children) : nullptr;
+    for (int i = 0; b && i < times; ++i)
+        r.click(b);
+}
+
+// The frames of the opening clips that have screens of their own.
+int const clipFrames[] = { 1, 6, 11, 12, 16, 21, 26, 31, 33, 36, 41 };
+
+std::map<QString, Walk> makeTable()
+{
+    std::map<QString, Walk> t;
+    QString const title = QStringLiteral("The Dragon Who Loved Socks");
+
+    // The menu and its overlays, the form and the cover previews.
+    t["menu"] = [](HeadlessApp&) { };
+    t["instructions"] = [](HeadlessApp& r) { r.click(r.app->instructBtn()); };
+    t["about"] = [](HeadlessApp& r) { r.click(r.app->aboutBtn()); };
+    t["form"] = [](HeadlessApp& r) { r.click(r.app->createBtn()); };
+    for (auto const& c : Catalog::colours())
+        t["preview-" + c.key] = [=](HeadlessApp& r) { previewCover(r, title, QStringLiteral("Mia"), c.key); };
     // Long texts on the cover: the title shrinks to fit above the author
     // line, the author's name to the label's width.
-    d["preview-long"] = [](Run& r) {
+    t["preview-long"] = [](HeadlessApp& r) {
         previewCover(r, QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon"),
             QStringLiteral("Maximiliana Alexandra Ottoline Featherstonehaugh"), QStringLiteral("yellow"));
     };
-    d["reader-cover"] = [](Run& r) { readBook(r, QStringLiteral("blue")); };
-    for (auto const& c : Catalog::colours()) {
-        QString key = c.key;
-        d["reader-page-" + key] = [key](Run& r) {
-            if (auto reader = readBook(r, key))
-                openBook(r, *reader);
-        };
-    }
-    // A page read in other scripts, with emoji.
-    d["reader-letters"] = [](Run& r) {
-        QString const text = QStringLiteral("Жил-был маленький дракон 🐉\n"
-                                            "Μια φορά κι έναν καιρό\n"
-                                            "从前有一个小朋友 🧦❤️");
-        if (auto reader = readBook(r, QStringLiteral("rainbow"), text))
-            openBook(r, *reader);
+    t["preview-letters"] = [](HeadlessApp& r) { previewCover(r, QStringLiteral("Дракон и носок 🐉"), QStringLiteral("Μαρία"), QStringLiteral("green")); };
+
+    // The reader: its cover, page 1 of each colour, a page in other scripts
+    // with emoji, "The End" halfway down and at rest over the faded page.
+    t["reader-cover"] = [](HeadlessApp& r) { readBook(r, QStringLiteral("blue")); };
+    for (auto const& c : Catalog::colours())
+        t["reader-page-" + c.key] = [=](HeadlessApp& r) { readPageOne(r, c.key); };
+    t["reader-letters"] = [](HeadlessApp& r) {
+        readPageOne(r, QStringLiteral("rainbow"),
+            QStringLiteral("Жил-был маленький дракон 🐉\n"
+                           "Μια φορά κι έναν καιρό\n"
+                           "从前有一个小朋友 🧦❤️"));
     };
-    // "The End" halfway down, and at rest over the faded page.
-    for (auto const& [name, ticks] : { std::pair { "reader-end-slide", 14 }, std::pair { "reader-end", 49 } }) {
-        int const n = ticks;
-        d[QString::fromLatin1(name)] = [n](Run& r) {
-            if (auto reader = readBook(r, QStringLiteral("blue"))) {
-                openBook(r, *reader);
+    for (auto const& [name, n] : { std::pair { "reader-end-slide", 14 }, std::pair { "reader-end", 49 } }) {
+        t[QString::fromLatin1(name)] = [n](HeadlessApp& r) {
+            if (auto reader = readPageOne(r, QStringLiteral("blue"))) {
                 r.click(reader->lastPage());
                 r.ticks(n);
             }
         };
     }
-    // The read clip of each colour at its key frames.
+
+    // The opening clips of each colour at their key frames, when reading
+    // and when opening a new book. Straight to the frame: ticking to the
+    // last one would hand over to the next screen on that very tick.
     for (auto const& c : Catalog::colours()) {
-        QString key = c.key;
-        for (int frame : { 1, 6, 11, 12, 16, 21, 26, 31, 33, 36, 41 }) {
-            d[QStringLiteral("readclip-%1-%2").arg(key).arg(frame)] = [key, frame](Run& r) {
-                auto reader = readBook(r, key);
+        for (int frame : clipFrames) {
+            t[QStringLiteral("readclip-%1-%2").arg(c.key).arg(frame)] = [=](HeadlessApp& r) {
+                auto reader = readBook(r, c.key);
                 if (!reader)
                     return;
                 r.click(reader->openBtn());
@@ -137,120 +152,59 @@ std::map<QString, Driver> const& drivers()
                     if (auto clip = std::dynamic_pointer_cast<rt::Clip>(child))
                         clip->gotoFrame(frame);
             };
-        }
-    }
-    d["editor"] = [](Run& r) {
-        r.click(r.app->createBtn());
-        CoverCreator::colorStr = QStringLiteral("blue");
-        auto cc = r.app->coverMngr();
-        while (cc->numChildren() > 0)
-            cc->removeChildAt(0);
-        cc->buildCover();
-        r.click(cc->childAt(3));
-        r.ticks(45);
-    };
-    // A Load that stops at a page of too many pictures: the message over the
-    // cover it shows.
-    d["load-stopped"] = [](Run& r) {
-        QByteArray book = "<book><title>Stickers</title><author>Sam</author><color>green</color><pages><1><Text/>";
-        for (int i = 0; i <= BookLimits::maxPicturesPerPage; ++i)
-            book += "<SunIcon/>";
-        r.dialogs->files[QStringLiteral("book.xml")] = book + "</1></pages></book>";
-        r.dialogs->browseAnswers.push_back(QStringLiteral("book.xml"));
-        r.click(r.app->loadBtn());
-    };
-    // A save whose write fails: the message over the page editor.
-    d["save-failed"] = [](Run& r) {
-        drivers().at("editor")(r);
-        r.dialogs->saveFailure = rt::writeFailureReason(ENOSPC);
-        r.click(Fablewick::pgedt->saveBtn());
-    };
-
-    // The book editor as a child meets it: the form, the opening clip of a
-    // new book at its key frames, and a page full of pictures.
-    auto named = [](rt::Container const& in, QString const& name) -> rt::DisplayObjectPtr {
-        for (auto const& child : in.children())
-            if (child->name() == name)
-                return child;
-        return nullptr;
-    };
-    auto toPreview = [named](Run& r, Catalog::ColourArt const& colour) {
-        r.click(r.app->createBtn());
-        if (auto box = named(*r.app->coverMngr(), colour.box))
-            r.click(box);
-    };
-    for (auto const& c : Catalog::colours()) {
-        for (int frame : { 1, 6, 11, 12, 16, 21, 26, 31, 33, 36, 41 }) {
-            d[QStringLiteral("clip-%1-%2").arg(c.key).arg(frame)] = [=](Run& r) {
-                toPreview(r, c);
+            t[QStringLiteral("clip-%1-%2").arg(c.key).arg(frame)] = [=](HeadlessApp& r) {
+                r.createBook(c.key);
                 auto cc = r.app->coverMngr();
-                if (auto open = named(*cc, QStringLiteral("OpenCloud")))
+                if (auto open = HeadlessApp::find(*cc, QStringLiteral("OpenCloud"), HeadlessApp::Search::Children))
                     r.click(open);
-                // Straight to the frame: ticking to the last one would hand over
-                // to the page editor on that very tick.
                 if (auto clip = cc->bookcov())
                     clip->gotoFrame(frame);
             };
         }
     }
-    // A new book of that colour opened into the page editor; its right bar,
-    // or null if the editor did not come.
-    auto toEditor = [=](Run& r, Catalog::ColourArt const& colour) -> std::shared_ptr<rt::Container> {
-        toPreview(r, colour);
-        if (auto open = named(*r.app->coverMngr(), QStringLiteral("OpenCloud")))
-            r.click(open);
-        r.ticks(40);
-        auto editor = Fablewick::pgedt;
-        if (!editor || !editor->isOnStage())
-            return nullptr;
-        // The right bar lies at index 1 of the editor.
-        return std::dynamic_pointer_cast<rt::Container>(editor->childAt(1));
+
+    // The page editor: a new book, a page full of pictures, each category
+    // with its six pictures on the page, a story in other scripts.
+    t["editor"] = [](HeadlessApp& r) {
+        r.openNewBook(QStringLiteral("blue"));
+        r.ticks(5);
     };
-    d["editor-full"] = [=](Run& r) {
-        auto bar = toEditor(r, Catalog::colours().front());
-        if (!bar)
+    t["editor-full"] = [](HeadlessApp& r) {
+        if (!r.openNewBook(Catalog::colours().front().key))
             return;
-        auto editor = Fablewick::pgedt;
         struct Pick {
-            char const* category;
-            int slot;
+            char const* picture;
             QPointF to; // on the screen
             int plus, minus, turns;
         };
         Pick const picks[] = {
-            { "Scenery", 2, { 110, 230 }, 8, 0, 0 },
-            { "Scenery", 4, { 420, 160 }, 0, 1, 0 },
-            { "Animals", 4, { 300, 330 }, 4, 0, 23 },
-            { "Technology", 5, { 440, 330 }, 1, 0, 3 },
-            { "People", 3, { 170, 400 }, 2, 0, 0 },
-            { "Toys", 1, { 250, 180 }, 0, 2, 2 },
-            { "Other", 4, { 380, 440 }, 0, 3, 1 },
+            { "Mountain", { 110, 230 }, 8, 0, 0 },
+            { "Sun", { 420, 160 }, 0, 1, 0 },
+            { "Dragon", { 300, 330 }, 4, 0, 23 },
+            { "Rocket", { 440, 330 }, 1, 0, 3 },
+            { "Girl", { 170, 400 }, 2, 0, 0 },
+            { "Bear", { 250, 180 }, 0, 2, 2 },
+            { "Polystar", { 380, 440 }, 0, 3, 1 },
         };
         for (auto const& p : picks) {
-            if (auto label = named(*bar, QString::fromLatin1(p.category)))
-                r.click(label);
-            if (p.slot >= editor->bBar()->numChildren())
+            if (!placePicture(r, QString::fromLatin1(p.picture), p.to))
                 continue;
-            r.click(editor->bBar()->childAt(p.slot));
-            // Every new picture lands at (200, 200) on its page, on top.
-            QPointF from = editor->localToStage(QPointF(PageEditor::PageX + 200, PageEditor::PageY + 200));
-            r.stage.pointerPress(from);
-            r.stage.pointerMove(p.to);
-            r.stage.pointerRelease(p.to);
-            auto press = [&](char const* control, int times) {
-                if (auto b = named(*bar, QString::fromLatin1(control)))
-                    for (int i = 0; i < times; ++i)
-                        r.click(b);
-            };
-            press("Plus", p.plus);
-            press("Minus", p.minus);
-            press("Rotate", p.turns);
+            press(r, QStringLiteral("Plus"), p.plus);
+            press(r, QStringLiteral("Minus"), p.minus);
+            press(r, QStringLiteral("Rotate"), p.turns);
         }
     };
-    // A story typed in other scripts and with emoji: Cyrillic, Greek and
-    // Chinese letters and emoji on the page, and on the cover.
-    d["editor-letters"] = [=](Run& r) {
-        if (!toEditor(r, Catalog::colours()[1]))
+    for (auto const& category : Catalog::categories()) {
+        t["editor-" + category.name.toLower()] = [=](HeadlessApp& r) {
+            if (!r.openNewBook(Catalog::colours()[2].key))
+                return;
+            QPointF const spots[] = { { 90, 170 }, { 230, 150 }, { 390, 180 }, { 110, 330 }, { 270, 350 }, { 420, 330 } };
+            for (int i = 0; i < 6 && i < category.pictures.size(); ++i)
+                placePicture(r, category.pictures[i], spots[i]);
+        };
+    }
+    t["editor-letters"] = [](HeadlessApp& r) {
+        if (!r.openNewBook(Catalog::colours()[1].key))
             return;
         auto text = std::dynamic_pointer_cast<Text>(PageEditor::currentPage()->childAt(1));
         if (!text)
@@ -260,28 +214,29 @@ std::map<QString, Driver> const& drivers()
                                         "Γειά σου! 你好 "
                                         "🐉🧦😀👍🏽"));
     };
-    d["preview-letters"] = [](Run& r) { previewCover(r, QStringLiteral("Дракон и носок 🐉"), QStringLiteral("Μαρία"), QStringLiteral("green")); };
-    // The editor on each category, with its six pictures on the page.
-    for (auto const& category : Catalog::categories()) {
-        QString cat = category.name;
-        d["editor-" + cat.toLower()] = [=](Run& r) {
-            auto bar = toEditor(r, Catalog::colours()[2]);
-            if (!bar)
-                return;
-            auto editor = Fablewick::pgedt;
-            if (auto label = named(*bar, cat))
-                r.click(label);
-            QPointF const spots[] = { { 90, 170 }, { 230, 150 }, { 390, 180 }, { 110, 330 }, { 270, 350 }, { 420, 330 } };
-            for (int slot = 1; slot <= 6 && slot < editor->bBar()->numChildren(); ++slot) {
-                r.click(editor->bBar()->childAt(slot));
-                QPointF from = editor->localToStage(QPointF(PageEditor::PageX + 200, PageEditor::PageY + 200));
-                r.stage.pointerPress(from);
-                r.stage.pointerMove(spots[slot - 1]);
-                r.stage.pointerRelease(spots[slot - 1]);
-            }
-        };
-    }
-    return d;
+
+    // The messages: a Load that stops at a page of too many pictures, over
+    // the cover it shows; a save whose write fails, over the page editor.
+    t["load-stopped"] = [](HeadlessApp& r) {
+        QByteArray book = "<book><title>Stickers</title><author>Sam</author><color>green</color><pages><1><Text/>";
+        for (int i = 0; i <= BookLimits::maxPicturesPerPage; ++i)
+            book += "<SunIcon/>";
+        r.readBook(book + "</1></pages></book>", QStringLiteral("cover"));
+    };
+    t["save-failed"] = [](HeadlessApp& r) {
+        auto ed = r.openNewBook(QStringLiteral("blue"));
+        r.ticks(5);
+        r.dialogs->saveFailure = rt::writeFailureReason(ENOSPC);
+        if (ed)
+            r.click(ed->saveBtn());
+    };
+    return t;
+}
+
+std::map<QString, Walk> const& table()
+{
+    static std::map<QString, Walk> const t = makeTable();
+    return t;
 }
 
 }
@@ -289,21 +244,22 @@ std::map<QString, Driver> const& drivers()
 QStringList names()
 {
     QStringList out;
-    for (auto const& [n, _] : drivers())
+    for (auto const& [n, _] : table())
         out << n;
     return out;
 }
 
 QImage render(QString const& name, double deviceScale, Paint how)
 {
-    auto it = drivers().find(name);
-    if (it == drivers().end())
+    auto it = table().find(name);
+    if (it == table().end())
         return {};
-    Run r;
+    // A fresh app for each screen; time moves as a child would move it.
+    HeadlessApp r;
+    r.start();
     it->second(r);
     QImage img = how == Paint::Scaled ? r.stage.renderToImage(deviceScale) : r.stage.renderAtRatio(deviceScale);
-    r.stage.root()->removeChild(r.app);
-    rt::FileDialogs::setInstance(nullptr);
+    r.stop();
     return img;
 }
 

@@ -2,6 +2,7 @@
 #include "harness/Tour.h"
 
 #include "Fablewick.h"
+#include "harness/HeadlessApp.h"
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
@@ -14,20 +15,6 @@
 namespace Tour {
 
 namespace {
-
-rt::DisplayObjectPtr find(rt::Container const& c, QString const& name)
-{
-    // The topmost match wins, as a finger would find it.
-    auto const& kids = c.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if ((*it)->name() == name && (*it)->isVisible())
-            return *it;
-        if (auto* sub = dynamic_cast<rt::Container const*>(it->get()))
-            if (auto hit = find(*sub, name))
-                return hit;
-    }
-    return nullptr;
-}
 
 QByteArray const sampleBook = R"(<book>
   <title>The Tour</title>
@@ -59,7 +46,7 @@ struct Walk {
     // Whether the target takes presses yet: one just come up does not.
     bool ready(QString const& name) const
     {
-        auto o = find(*app, name);
+        auto o = HeadlessApp::find(*app, name, HeadlessApp::Search::Topmost);
         return !o || o->takesPressesHere();
     }
     // False, and nothing done, while the target is not ready: the step is
@@ -68,8 +55,8 @@ struct Walk {
     {
         if (!ready(name))
             return false;
-        if (auto o = find(*app, name); o && o->parent())
-            stage->click(o->parent()->localToStage(o->bounds().center()));
+        if (auto o = HeadlessApp::find(*app, name, HeadlessApp::Search::Topmost))
+            stage->click(HeadlessApp::centreOf(o));
         return true;
     }
 };
@@ -120,12 +107,10 @@ void start(rt::Stage& stage, Fablewick& app, std::function<void()> done)
     }
     for (auto c : { "Plus", "Rotate", "Minus", "NextPage", "PrevPage", "QuittomenBtn" })
         s.push_back(click(c));
-    s.push_back([w, book] {
-        if (!w->ready(QStringLiteral("ReadBtn")))
-            return false;
-        w->dialogs->browseAnswers.push_back(book);
-        return w->click(QStringLiteral("ReadBtn"));
-    });
+    // The dialog's answer waits until the walk gets there; nothing before
+    // opens a dialog.
+    for (auto const& name : HeadlessApp::chooseFromMenu(*w->dialogs, QStringLiteral("read"), book))
+        s.push_back([w, name] { return w->click(name); });
     s.push_back(wait());
     s.push_back(click("OpenCloud"));
     for (int i = 0; i < 16; ++i)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Compact.h"
 
-#include "HeadlessBook.h"
 #include "codec/XmlWriter.h"
+#include "harness/HeadlessBook.h"
 #include "runtime/FileWrite.h"
 #include "save/SaveXML.h"
 

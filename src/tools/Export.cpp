@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Export.h"
 
-#include "BookScreens.h"
 #include "CoverCreator.h"
 #include "Epub.h"
 #include "Html.h"
 #include "Progress.h"
+#include "harness/BookScreens.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BookScreens.h"
+#include "harness/BookScreens.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SvgPage.h"
 
-#include "HeadlessBook.h"
 #include "Progress.h"
+#include "harness/HeadlessBook.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BookScreens.h"
 #include "VectorScreen.h"
+#include "harness/BookScreens.h"
 
 #include <QByteArray>
 #include <QRawFont>

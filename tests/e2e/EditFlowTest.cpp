@@ -92,8 +92,7 @@ TEST_F(EditFlowTest, ABookMadeSavedLoadedAndSavedAgainKeepsItsCoverAndPages)
 
     // Main Menu, then Load of that file: its cover, then OPEN into its pages.
     mainMenu();
-    dialogs->browseAnswers.push_back(first);
-    click(app->loadBtn());
+    run.chooseFromMenu(QStringLiteral("cover"), first);
     ASSERT_EQ(creator()->pageType(), "load");
     EXPECT_EQ(textOf(creator()->childAt(1)), "Space Cats");
     EXPECT_EQ(textOf(creator()->childAt(2)), "By:  Ada");

@@ -15,9 +15,7 @@ protected:
 
 TEST_F(ReadFlowTest, ReadABookFromTheMenuToTheEndAndBack)
 {
-    dialogs->browseAnswers.push_back(dataPath("reader-three.xml"));
-    click(app->readBtn());
-    auto r = reader();
+    auto r = read("reader-three.xml");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
     EXPECT_EQ(CoverCreator::titleStr, "The Dog Who Walked");
@@ -51,7 +49,7 @@ TEST_F(ReadFlowTest, ReadABookFromTheMenuToTheEndAndBack)
         QColor paper = pixelAt(r->page()->localToStage(QPointF(-250, 150)));
         EXPECT_NE(pixelAt(centreOf(first)), paper);
         if (i + 1 < book.size())
-            click(r->nextPage());
+            run.turnPage(HeadlessApp::Turn::Next);
     }
     ASSERT_TRUE(r->lastPage()->isVisible());
     click(r->lastPage());

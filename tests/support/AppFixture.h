@@ -36,17 +36,7 @@ protected:
         return out;
     }
     // A child of `c` by name, searched depth first.
-    static rt::DisplayObjectPtr find(rt::Container const& c, QString const& name)
-    {
-        for (auto const& child : c.children()) {
-            if (child->name() == name)
-                return child;
-            if (auto* sub = dynamic_cast<rt::Container const*>(child.get()))
-                if (auto hit = find(*sub, name))
-                    return hit;
-        }
-        return nullptr;
-    }
+    static rt::DisplayObjectPtr find(rt::Container const& c, QString const& name) { return HeadlessApp::find(c, name); }
 
     HeadlessApp run;
     rt::Stage& stage { run.stage };

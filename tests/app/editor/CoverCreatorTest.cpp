@@ -24,9 +24,7 @@ protected:
     void tapAside() { stage.click({ 5, 5 }); }
     void loadBook(QByteArray const& content)
     {
-        dialogs->files["/books/moon.xml"] = content;
-        dialogs->browseAnswers.push_back(QStringLiteral("/books/moon.xml"));
-        click(app->loadBtn());
+        run.readBook(content, QStringLiteral("cover"), QStringLiteral("/books/moon.xml"));
     }
     static QStringList coverOf(xml::Element const& doc)
     {

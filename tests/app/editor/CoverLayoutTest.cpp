@@ -29,10 +29,7 @@ class CoverLayoutTest : public EditorFixture {
 protected:
     static std::shared_ptr<rt::TextField> line(rt::Container const& screen, QString const& name)
     {
-        for (auto const& child : screen.children())
-            if (child->name() == name)
-                return std::dynamic_pointer_cast<rt::TextField>(child);
-        return nullptr;
+        return std::dynamic_pointer_cast<rt::TextField>(childNamed(screen, name));
     }
     static QRectF onStage(rt::TextField const& f)
     {

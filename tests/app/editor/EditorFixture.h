@@ -50,10 +50,7 @@ protected:
     // A child of `c` by name, at its own level only.
     static rt::DisplayObjectPtr childNamed(rt::Container const& c, QString const& name)
     {
-        for (auto const& child : c.children())
-            if (child->name() == name)
-                return child;
-        return nullptr;
+        return HeadlessApp::find(c, name, HeadlessApp::Search::Children);
     }
     void clickNamed(rt::Container const& c, QString const& name)
     {
@@ -66,14 +63,8 @@ protected:
     // or null if the app refused the book.
     std::shared_ptr<BookReader> readBook(QByteArray const& content)
     {
-        QString const path = QStringLiteral("/books/read.xml");
-        dialogs->files[path] = content;
-        dialogs->browseAnswers.push_back(path);
-        click(app->readBtn());
-        for (auto const& child : app->children())
-            if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-                return r;
-        return nullptr;
+        run.readBook(content, QStringLiteral("read"), QStringLiteral("/books/read.xml"));
+        return run.reader();
     }
 
     // The cover form of a new book, then the preview in a colour.
@@ -88,14 +79,7 @@ protected:
     void pressEditCover() { clickNamed(*creator(), QStringLiteral("EditCloud")); }
     void pressBack() { clickNamed(*creator(), QStringLiteral("BackImg")); }
     // From the menu to the page editor of a new book.
-    void openNewBook(QString const& key = QStringLiteral("blue"))
-    {
-        startCreate();
-        chooseColour(key);
-        pressOpen();
-        // The clip stands on frame 1 when it starts; 40 ticks bring it to 41.
-        ticks(40);
-    }
+    void openNewBook(QString const& key = QStringLiteral("blue")) { ASSERT_NE(run.openNewBook(key), nullptr) << key.toStdString(); }
 
     // The page editor's buttons along the top, and the right bar's controls.
     void mainMenu() { clickNamed(editor(), QStringLiteral("QuittomenBtn")); }

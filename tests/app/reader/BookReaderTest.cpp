@@ -267,10 +267,8 @@ TEST_F(BookReaderTest, AHandMadePageReadsItsTextWhereverTheFileListsIt)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        QString const path = QStringLiteral("/books/hand.xml");
-        dialogs->files[path] = "<book><title>T</title><author>A</author><color>green</color><pages><1>" + c.page + "</1></pages></book>";
-        dialogs->browseAnswers.push_back(path);
-        click(app->readBtn());
+        run.readBook("<book><title>T</title><author>A</author><color>green</color><pages><1>" + c.page + "</1></pages></book>",
+            QStringLiteral("read"), QStringLiteral("/books/hand.xml"));
         auto r = reader();
         ASSERT_NE(r, nullptr);
         auto page1 = PageEditor::page(1);

@@ -19,18 +19,11 @@ protected:
     // refused the book.
     std::shared_ptr<BookReader> read(QString const& file)
     {
-        dialogs->browseAnswers.push_back(dataPath(file));
-        click(app->readBtn());
+        run.chooseFromMenu(QStringLiteral("read"), dataPath(file));
         return reader();
     }
 
-    std::shared_ptr<BookReader> reader() const
-    {
-        for (auto const& child : app->children())
-            if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-                return r;
-        return nullptr;
-    }
+    std::shared_ptr<BookReader> reader() const { return run.reader(); }
 
     // OPEN, then the whole opening clip: the page view of page 1.
     void open(BookReader& r)

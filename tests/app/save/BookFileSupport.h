@@ -78,11 +78,9 @@ protected:
     // Reads `content` through Load ("cover") or Read ("read") on the menu.
     void readThroughMenu(QByteArray const& content, QString const& mode)
     {
-        dialogs->files[QStringLiteral("/books/book.xml")] = content;
-        dialogs->browseAnswers.push_back(QStringLiteral("/books/book.xml"));
         app->pubShowMenu();
         beforeRead = names(*app);
-        click(mode == QStringLiteral("read") ? app->readBtn() : app->loadBtn());
+        run.readBook(content, mode, QStringLiteral("/books/book.xml"));
     }
 
     // The main object's children before the last read began: the menu on

@@ -27,10 +27,8 @@ protected:
     // Create, a colour, OPEN and the opening clip: the page editor on show.
     void openNewBook()
     {
-        click(app->createBtn());
-        click(find(*app->coverMngr(), "BlueBox"));
-        click(find(*app->coverMngr(), "OpenCloud"));
-        ticks(60);
+        run.openNewBook(QStringLiteral("blue"));
+        ticks(20);
         saveBtn = find(*app->coverMngr(), "SaveBtn");
         ASSERT_TRUE(saveBtn);
     }

@@ -413,10 +413,10 @@ TEST_F(SaveXMLTest, TheMenuWaitsFromTheChoiceOfAFileUntilTheReadEnds)
         app->pubShowMenu();
         beforeRead = names(*app);
         QString const path = QStringLiteral("/nowhere/") + QString::fromUtf8(c.what) + ".xml";
-        if (!c.content.isEmpty())
-            dialogs->files[path] = c.content;
-        dialogs->browseAnswers.push_back(path);
-        click(c.mode == "read" ? app->readBtn() : app->loadBtn());
+        if (c.content.isEmpty())
+            run.chooseFromMenu(c.mode, path);
+        else
+            run.readBook(c.content, c.mode, path);
         EXPECT_FALSE(SaveXML::readUnderway());
         EXPECT_EQ(dialogs->runPending(), 1); // the choice of the file
         EXPECT_TRUE(SaveXML::readUnderway());

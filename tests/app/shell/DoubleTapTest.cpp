@@ -30,13 +30,7 @@ protected:
             now += 80;
         }
     }
-    std::shared_ptr<BookReader> reader() const
-    {
-        for (auto const& child : app->children())
-            if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-                return r;
-        return nullptr;
-    }
+    std::shared_ptr<BookReader> reader() const { return run.reader(); }
     // Load of a book of three pages, OPEN, and the clip: the editor on page 1.
     void editThreePages()
     {

@@ -75,9 +75,8 @@ TEST_F(FablewickTest, CreateBackCreateStartsANewForm)
 
 TEST_F(FablewickTest, CancelledDialogsLeaveAWorkingMenu)
 {
-    for (auto button : { app->loadBtn(), app->readBtn() }) {
-        dialogs->browseAnswers.push_back(std::nullopt);
-        click(button);
+    for (auto mode : { "cover", "read" }) {
+        run.chooseFromMenu(QString::fromLatin1(mode), std::nullopt);
         EXPECT_EQ(names(*app), menu);
     }
     EXPECT_EQ(dialogs->filters.size(), 2u);
@@ -103,11 +102,9 @@ TEST_F(FablewickTest, FilesThatAreNotBooksLeaveTheMenu)
         { "no colour", "<book><title>A</title><author>B</author></book>" },
     };
     for (auto const& c : cases) {
-        for (auto button : { app->loadBtn(), app->readBtn() }) {
+        for (auto mode : { "cover", "read" }) {
             SCOPED_TRACE(c.what);
-            dialogs->files["/books/x.xml"] = c.content;
-            dialogs->browseAnswers.push_back(QStringLiteral("/books/x.xml"));
-            click(button);
+            run.readBook(c.content, QString::fromLatin1(mode), QStringLiteral("/books/x.xml"));
             EXPECT_EQ(names(*app), menu);
             EXPECT_FALSE(SaveXML::readUnderway());
         }
@@ -116,9 +113,7 @@ TEST_F(FablewickTest, FilesThatAreNotBooksLeaveTheMenu)
 
 TEST_F(FablewickTest, LoadThenBackReturnsToTheMenu)
 {
-    dialogs->files["/books/tide.xml"] = blueBook;
-    dialogs->browseAnswers.push_back(QStringLiteral("/books/tide.xml"));
-    click(app->loadBtn());
+    run.readBook(blueBook, QStringLiteral("cover"), QStringLiteral("/books/tide.xml"));
     ASSERT_EQ(names(*app), QStringList({ "FullBG", "CoverCreator" }));
     EXPECT_EQ(CoverCreator::titleStr, "Tide");
     click(find(*app->coverMngr(), "BackImg"));
@@ -130,9 +125,7 @@ TEST_F(FablewickTest, LoadThenBackReturnsToTheMenu)
 TEST_F(FablewickTest, MenuIgnoresClicksWhileABookIsBeingRead)
 {
     dialogs->deferred = true;
-    dialogs->files["/books/tide.xml"] = blueBook;
-    dialogs->browseAnswers.push_back(QStringLiteral("/books/tide.xml"));
-    click(app->readBtn());
+    run.readBook(blueBook, QStringLiteral("read"), QStringLiteral("/books/tide.xml"));
     dialogs->runPending(); // the file is chosen; its content is on its way
     EXPECT_TRUE(SaveXML::readUnderway());
     click(app->createBtn());

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "HeadlessBook.h"
+#include "harness/HeadlessBook.h"
 
 #include "codec/XmlReader.h"
-#include "save/SaveXML.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,16 +24,11 @@ std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString co
     QByteArray const content = file.read(static_cast<qint64>(limits.maxBytes) + 1);
 
     std::unique_ptr<HeadlessBook> book(new HeadlessBook);
-    HeadlessApp& run = book->m_run;
-    run.start();
-    QString const name = QStringLiteral("book.xml");
-    run.dialogs->files[name] = content;
-    run.dialogs->browseAnswers.push_back(name);
-    auto const& button = mode == QStringLiteral("read") ? run.app->readBtn() : run.app->loadBtn();
-    button->clicked.emit(rt::PointerEvent { {}, button, 0 });
+    book->m_run.start();
+    book->m_run.readBook(content, mode);
     // The app's own read says why it took the file for no book.
-    if (!SaveXML::lastRefusal.isEmpty())
-        return refuse(SaveXML::lastRefusal);
+    if (QString const why = HeadlessApp::refusal(); !why.isEmpty())
+        return refuse(why);
     return book;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "HeadlessBook.h"
+#include "harness/HeadlessBook.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BookScreens.h"
+#include "harness/BookScreens.h"
 
 #include "BookReader.h"
 #include "CoverCreator.h"
@@ -71,10 +71,7 @@ std::unique_ptr<Opened> open(QString const& path, int* status)
         *status = notABook(reason);
         return nullptr;
     }
-    std::shared_ptr<BookReader> reader;
-    for (auto const& child : book->app().children())
-        if (auto r = std::dynamic_pointer_cast<BookReader>(child))
-            reader = r;
+    auto reader = book->run().reader();
     if (!reader) {
         *status = notABook(refusal());
         return nullptr;

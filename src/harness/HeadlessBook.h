@@ -20,6 +20,7 @@ public:
 
     rt::Stage& stage() { return m_run.stage; }
     Fablewick& app() { return *m_run.app; }
+    HeadlessApp& run() { return m_run; }
     // Whether the book is on screen: the menu has gone.
     bool opens() const { return m_run.app->indexOf(m_run.app->bgImg()) < 0; }
 
