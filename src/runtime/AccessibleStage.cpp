@@ -180,6 +180,11 @@ public:
             s.invalid = true;
             return s;
         }
+        // A control that Tab reaches says where focus is.
+        if (o->isTabStop()) {
+            s.focusable = true;
+            s.focused = o->hasFocus();
+        }
         switch (o->accessibleRole()) {
         case AccessibleRole::EditableText:
             s.editable = true;
