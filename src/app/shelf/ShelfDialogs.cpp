@@ -12,6 +12,12 @@ ShelfDialogs::ShelfDialogs(rt::Stage& stage, std::shared_ptr<rt::FileDialogs> in
 {
 }
 
+std::shared_ptr<Shelf> ShelfDialogs::shelf() const
+{
+    auto s = m_shelf.lock();
+    return s && s->isOnStage() ? s : nullptr;
+}
+
 void ShelfDialogs::save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
 {
     m_inner->save(bytes, proposedName, std::move(failed));

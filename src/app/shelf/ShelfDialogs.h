@@ -24,7 +24,7 @@ public:
     void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
 
     // The shelf on show, if one is.
-    std::shared_ptr<Shelf> shelf() const { return m_shelf.lock(); }
+    std::shared_ptr<Shelf> shelf() const;
     rt::FileDialogs& inner() const { return *m_inner; }
 
 private:
