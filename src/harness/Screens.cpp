@@ -14,6 +14,7 @@
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
 #include "save/BooksFolder.h"
+#include "save/SaveXML.h"
 #include "shelf/ShelfDialogs.h"
 #include "toolbar/BottomBar.h"
 
@@ -317,6 +318,13 @@ std::map<QString, Driver> const& drivers()
     d["shelf"] = [shelf](Run& r) { shelf(r, 7, 0); };
     d["shelf-empty"] = [shelf](Run& r) { shelf(r, 0, 0); };
     d["shelf-focus"] = [shelf](Run& r) { shelf(r, 7, 2); };
+    // A file from another place that is no book: the message that says so.
+    d["not-a-book"] = [](Run& r) {
+        r.dialogs->files[QStringLiteral("notes.xml")] = "hello, world";
+        SaveXML::tellRefusals = true;
+        r.app->readBookAt(QStringLiteral("notes.xml"));
+        SaveXML::tellRefusals = false;
+    };
     return d;
 }
 
