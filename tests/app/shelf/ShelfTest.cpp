@@ -322,7 +322,14 @@ TEST_F(ShelfTest, AScreenReaderSeesTheShelfAndHearsWhereFocusGoes)
     EXPECT_EQ(cover->text(QAccessible::Name), "Book 1, by Ana");
     EXPECT_TRUE(cover->state().focusable);
     EXPECT_TRUE(cover->state().focused);
-    // Its press chooses it.
+    // A screen reader can give focus too, as Tab does.
+    auto* back = root->child(root->childCount() - 1);
+    ASSERT_EQ(back->actionInterface()->actionNames(), QStringList({ QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction() }));
+    back->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(stage.focus(), s->backBtn());
+    EXPECT_TRUE(back->state().focused);
+    EXPECT_FALSE(cover->state().focused);
+    // A cover's press chooses it.
     ASSERT_NE(cover->actionInterface(), nullptr);
     cover->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(names(*app), QStringList({ "FullBG", "BookReader" }));
