@@ -15,6 +15,7 @@
 #include "runtime/Stage.h"
 #include "save/BooksFolder.h"
 #include "save/SaveXML.h"
+#include "shelf/Shelf.h"
 #include "shelf/ShelfDialogs.h"
 #include "toolbar/BottomBar.h"
 
@@ -291,7 +292,7 @@ std::map<QString, Driver> const& drivers()
     }
     // The shelf over the menu, with a few books, newest first; without any;
     // and with the focus ring that keys bring.
-    auto shelf = [](Run& r, int books, int tabs) {
+    auto shelf = [](Run& r, int books, int tabs, double scroll = 0) {
         QTemporaryDir dir;
         QString const titles[] = { QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Tide"), QStringLiteral("My Cat Pip"),
             QStringLiteral("Rocket to the Moon and Back Again"), QStringLiteral("Sunny Day"), QStringLiteral("The Lost Shoe"), QStringLiteral("Robots") };
@@ -313,11 +314,14 @@ std::map<QString, Driver> const& drivers()
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             r.stage.keyPress(&tab);
         }
+        if (auto s = std::dynamic_pointer_cast<Shelf>(r.stage.root()->childAt(r.stage.root()->numChildren() - 1)))
+            s->setScroll(scroll);
         r.ticks(1);
     };
     d["shelf"] = [shelf](Run& r) { shelf(r, 7, 0); };
     d["shelf-empty"] = [shelf](Run& r) { shelf(r, 0, 0); };
     d["shelf-focus"] = [shelf](Run& r) { shelf(r, 7, 2); };
+    d["shelf-scrolled"] = [shelf](Run& r) { shelf(r, 14, 0, 130); };
     // A file from another place that is no book: the message that says so.
     d["not-a-book"] = [](Run& r) {
         r.dialogs->files[QStringLiteral("notes.xml")] = "hello, world";

@@ -59,7 +59,7 @@ public:
     void setScroll(double y);
 
     // Where the covers lie on the screen, and their grid.
-    static constexpr QRectF View { 32, 86, 960, 420 };
+    static constexpr QRectF View { 32, 86, 960, 400 };
     static constexpr int Columns = 4;
     static constexpr double CellWidth = 240;
     static constexpr double CellHeight = 200;
