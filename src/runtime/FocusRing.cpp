@@ -18,15 +18,15 @@ std::shared_ptr<FocusRing> FocusRing::create(Look look)
     // Handlers hold a raw pointer: the ring owns its signals and the
     // connections, so they cannot outlive it.
     ring->m_tickWatch = ring->enterFrame.connect([self] { self->follow(); });
-    ring->addedToStage.connect([self] {
+    ring->m_stageWatch.push_back(ring->addedToStage.connect([self] {
         if (Stage* stage = self->stage())
             self->m_focusWatch = stage->focusChanged.connect([self] { self->follow(); });
         self->follow();
-    });
-    ring->removedFromStage.connect([self] {
+    }));
+    ring->m_stageWatch.push_back(ring->removedFromStage.connect([self] {
         self->m_focusWatch.disconnect();
         self->m_rect = {};
-    });
+    }));
     return ring;
 }
 

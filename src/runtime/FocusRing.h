@@ -4,6 +4,7 @@
 #include "runtime/DisplayObject.h"
 
 #include <QColor>
+#include <vector>
 
 namespace rt {
 
@@ -39,6 +40,7 @@ private:
     QRectF m_rect;
     ScopedConnection m_focusWatch;
     ScopedConnection m_tickWatch;
+    std::vector<ScopedConnection> m_stageWatch;
 };
 
 }

@@ -266,8 +266,12 @@ void Stage::setFocus(DisplayObjectPtr const& object)
 
 bool Stage::keyPress(QKeyEvent* e)
 {
-    auto const focused = m_focus.lock();
-    DisplayObjectPtr const first = focused ? focused : DisplayObjectPtr(focusScope());
+    // Behind a screen that holds the keys, what has focus hears none.
+    auto const scope = focusScope();
+    auto focused = m_focus.lock();
+    if (focused && scope && !scope->contains(focused))
+        focused.reset();
+    DisplayObjectPtr const first = focused ? focused : DisplayObjectPtr(scope);
     // The chain is built first, and keeps everything on it alive: a handler
     // may take a screen off the stage.
     for (auto const& o : chainOf(first))

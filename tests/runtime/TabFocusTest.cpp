@@ -90,13 +90,14 @@ protected:
         dialog->addChild(c);
         stage.root()->addChild(dialog);
         for (auto const& s : { a, b, c })
-            s->clicked.connect([this, name = s->name()](PointerEvent const&) { clicks << name; });
+            bindings.push_back(s->clicked.connect([this, name = s->name()](PointerEvent const&) { clicks << name; }));
     }
 
     std::int64_t now { 0 };
     Stage stage;
     std::shared_ptr<Spot> behind, dialog, a, hidden, group, b, c;
     QStringList clicks;
+    std::vector<ScopedConnection> bindings;
 };
 
 TEST_F(TabFocusTest, TabGoesRoundTheStopsOfTheTopmostScopeInTheOrderOfTheTree)
@@ -165,6 +166,14 @@ TEST_F(TabFocusTest, KeysGoUpFromTheFocusOrToTheScopeAndTheWheelUpFromThePointer
     group->takesKeys = false;
     dialog->takesKeys = false;
     EXPECT_FALSE(press(stage, Qt::Key_Escape));
+    // What has focus behind the scope hears nothing while it is up.
+    stage.setFocus(behind);
+    behind->takesKeys = true;
+    dialog->takesKeys = true;
+    EXPECT_TRUE(press(stage, Qt::Key_Up));
+    EXPECT_TRUE(behind->keys.isEmpty());
+    EXPECT_EQ(dialog->keys.last(), "Up");
+    dialog->takesKeys = false;
 
     EXPECT_FALSE(stage.wheel({ 410, 170 }, { 0, 60 }));
     dialog->takesKeys = true;

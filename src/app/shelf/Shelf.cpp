@@ -68,6 +68,19 @@ std::shared_ptr<Shelf> Shelf::create(std::vector<CoverPeek::Book> books, Answere
     return s;
 }
 
+Shelf::~Shelf()
+{
+    // A cover someone still holds must not reach for the shelf.
+    for (auto const& c : m_covers)
+        c->m_shelf = nullptr;
+}
+
+QString Shelf::spokenName(CoverPeek::Cover const& cover)
+{
+    QString const title = cover.title.isEmpty() ? QStringLiteral("A book without a title") : cover.title;
+    return cover.author.isEmpty() ? title : QStringLiteral("%1, by %2").arg(title, cover.author);
+}
+
 void Shelf::construct(std::vector<CoverPeek::Book> books)
 {
     // Nothing behind the shelf takes keys or presses while it is up, and
@@ -100,7 +113,7 @@ void Shelf::construct(std::vector<CoverPeek::Book> books)
         c->setMouseChildren(false);
         c->setTabStop(true);
         c->setAccessibleRole(rt::AccessibleRole::Button);
-        c->setAccessibleName(QStringLiteral("%1, by %2").arg(c->m_book.cover.title, c->m_book.cover.author));
+        c->setAccessibleName(spokenName(c->m_book.cover));
         int const row = static_cast<int>(i) / Columns, column = static_cast<int>(i) % Columns;
         c->setPosition(column * CellWidth + (CellWidth - size.width()) / 2, row * CellHeight + 8);
         m_bindings.push_back(c->clicked.connect([this, cover = c.get()](rt::PointerEvent const&) {

@@ -27,6 +27,9 @@ public:
     // path for Chosen; the shelf has left the stage by then.
     using Answered = std::function<void(Answer, QString const& path)>;
     static std::shared_ptr<Shelf> create(std::vector<CoverPeek::Book> books, Answered answered);
+    ~Shelf() override;
+    // What a screen reader calls a cover: "TITLE, by AUTHOR".
+    static QString spokenName(CoverPeek::Cover const& cover);
 
     // One book, as its cover.
     class Cover : public rt::Container {

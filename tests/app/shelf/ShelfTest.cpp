@@ -131,6 +131,8 @@ TEST_F(ShelfTest, ReadAndLoadShowTheCoversNewestFirstAndATapChoosesOne)
         shown << c->accessibleName();
     EXPECT_EQ(shown, QStringList({ "New, by Ana", "Middle, by Ana", "Old, by Ana" }));
     EXPECT_TRUE(dialogs->filters.empty());
+    EXPECT_EQ(Shelf::spokenName({ "Moon", "", "red" }), "Moon");
+    EXPECT_EQ(Shelf::spokenName({ "", "Ada", "red" }), "A book without a title, by Ada");
     // At least three to a row, each a target a finger finds.
     EXPECT_GE(s->covers()[0]->width(), 160);
     EXPECT_GE(Shelf::Columns, 3);
