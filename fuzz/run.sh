@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (the "fuzz" preset, in build/fuzz) and
 # runs each for SECONDS (60 unless given) on WORKERS processes (1 unless
-# given): the XML reader, then the whole book. Each works on a corpus of its
-# own under build/fuzz, seeded from fuzz/corpus and the tests' book files,
-# which keeps what it learns between runs. Inputs that break a target are
-# left in build/fuzz/findings.
+# given): the XML reader, the whole book, then the shelf's covers. Each works
+# on a corpus of its own under build/fuzz, seeded from fuzz/corpus and the
+# tests' book files, which keeps what it learns between runs. Inputs that
+# break a target are left in build/fuzz/findings.
 #   fuzz/run.sh [SECONDS] [WORKERS]
 set -euo pipefail
 seconds="${1:-60}"
@@ -17,11 +17,11 @@ cd "$root"
 # clang, its fuzzer runtime and the art the book target is built with.
 ./scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target xml_reader_fuzz book_fuzz
+cmake --build --preset fuzz --target xml_reader_fuzz book_fuzz cover_fuzz
 
 mkdir -p "$build/findings"
 status=0
-for target in xml_reader_fuzz book_fuzz; do
+for target in xml_reader_fuzz book_fuzz cover_fuzz; do
   corpus="$build/corpus-$target"
   mkdir -p "$corpus"
   cp -n "$root/fuzz/corpus/"* "$root/tests/data/"*.xml "$corpus/"

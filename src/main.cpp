@@ -7,6 +7,8 @@
 #include "runtime/QtFileDialogs.h"
 #include "runtime/Stage.h"
 #include "runtime/StageWindow.h"
+#include "save/SaveXML.h"
+#include "shelf/ShelfDialogs.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -178,8 +180,10 @@ int main(int argc, char** argv)
     auto app = Fablewick::create();
     stage.root()->addChild(app);
     rt::StageWindow window(stage);
-    // The dialogs belong to the window and hold it while they are up.
-    rt::FileDialogs::setInstance(std::make_shared<rt::QtFileDialogs>(&window));
+    // The dialogs belong to the window and hold it while they are up; a
+    // book is opened from the shelf, the platform's dialog behind it.
+    rt::FileDialogs::setInstance(std::make_shared<ShelfDialogs>(stage, std::make_shared<rt::QtFileDialogs>(&window)));
+    SaveXML::tellRefusals = true;
     // For the start-up measurement: when the first frame is on screen.
     if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_FIRST_FRAME"))
         window.firstFramePainted.connect([] {

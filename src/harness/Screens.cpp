@@ -13,7 +13,16 @@
 #include "runtime/Clip.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
+#include "save/BooksFolder.h"
+#include "save/SaveXML.h"
+#include "shelf/Shelf.h"
+#include "shelf/ShelfDialogs.h"
 #include "toolbar/RightBar.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <functional>
@@ -229,6 +238,45 @@ std::map<QString, Walk> makeTable()
         r.dialogs->saveFailure = rt::writeFailureReason(ENOSPC);
         if (ed)
             r.click(ed->saveBtn());
+    };
+    // The shelf over the menu, with a few books, newest first; without any;
+    // and with the focus ring that keys bring.
+    auto shelf = [](HeadlessApp& r, int books, int tabs, double scroll = 0) {
+        QTemporaryDir dir;
+        QString const titles[] = { QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Tide"), QStringLiteral("My Cat Pip"),
+            QStringLiteral("Rocket to the Moon and Back Again"), QStringLiteral("Sunny Day"), QStringLiteral("The Lost Shoe"), QStringLiteral("Robots") };
+        QString const authors[] = { QStringLiteral("Mia"), QStringLiteral("Ana"), QStringLiteral("Sam"), QStringLiteral("Leo"), QStringLiteral("Zoe"), QStringLiteral("Max"), QStringLiteral("Ida") };
+        QDateTime const start = QDateTime::currentDateTimeUtc().addDays(-1);
+        for (int i = 0; i < books; ++i) {
+            QString const colour = Catalog::colours()[i % Catalog::colours().size()].key;
+            QString const path = dir.filePath(QStringLiteral("book%1.xml").arg(i));
+            rt::writeFile(path, QStringLiteral("<book><title>%1</title><author>%2</author><color>%3</color></book>").arg(titles[i % 7], authors[i % 7], colour).toUtf8());
+            QFile f(path);
+            if (f.open(QIODevice::ReadWrite))
+                f.setFileTime(start.addSecs(60 * (books - i)), QFileDevice::FileModificationTime);
+        }
+        BooksFolder::setPath(dir.path());
+        rt::FileDialogs::setInstance(std::make_shared<ShelfDialogs>(r.stage, r.dialogs));
+        r.click(r.app->loadBtn());
+        BooksFolder::setPath({});
+        for (int i = 0; i < tabs; ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            r.stage.keyPress(&tab);
+        }
+        if (auto s = std::dynamic_pointer_cast<Shelf>(r.stage.root()->childAt(r.stage.root()->numChildren() - 1)))
+            s->setScroll(scroll);
+        r.ticks(1);
+    };
+    t["shelf"] = [shelf](HeadlessApp& r) { shelf(r, 7, 0); };
+    t["shelf-empty"] = [shelf](HeadlessApp& r) { shelf(r, 0, 0); };
+    t["shelf-focus"] = [shelf](HeadlessApp& r) { shelf(r, 7, 2); };
+    t["shelf-scrolled"] = [shelf](HeadlessApp& r) { shelf(r, 14, 0, 130); };
+    // A file from another place that is no book: the message that says so.
+    t["not-a-book"] = [](HeadlessApp& r) {
+        r.dialogs->files[QStringLiteral("notes.xml")] = "hello, world";
+        SaveXML::tellRefusals = true;
+        r.app->readBookAt(QStringLiteral("notes.xml"));
+        SaveXML::tellRefusals = false;
     };
     return t;
 }

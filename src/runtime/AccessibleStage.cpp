@@ -180,6 +180,11 @@ public:
             s.invalid = true;
             return s;
         }
+        // A control that Tab reaches says where focus is.
+        if (o->isTabStop()) {
+            s.focusable = true;
+            s.focused = o->hasFocus();
+        }
         switch (o->accessibleRole()) {
         case AccessibleRole::EditableText:
             s.editable = true;
@@ -216,8 +221,9 @@ public:
         auto o = displayObject();
         if (!o)
             return {};
+        // A control that Tab reaches can be given focus, as Tab gives it.
         if (o->accessibleRole() == AccessibleRole::Button)
-            return { pressAction() };
+            return o->isTabStop() ? QStringList { pressAction(), setFocusAction() } : QStringList { pressAction() };
         if (o->accessibleRole() == AccessibleRole::EditableText)
             return { setFocusAction() };
         return {};
@@ -225,7 +231,11 @@ public:
     void doAction(QString const& name) override
     {
         auto o = displayObject();
-        if (o && actionNames().contains(name))
+        if (!o || !actionNames().contains(name))
+            return;
+        if (o->accessibleRole() == AccessibleRole::Button && name == setFocusAction())
+            m_owner.stage().setFocusByKeys(o);
+        else
             m_owner.press(o);
     }
     QStringList keyBindingsForAction(QString const&) const override { return {}; }

@@ -69,6 +69,12 @@ public:
     bool mouseChildren() const { return m_mouseChildren; }
     void setMouseChildren(bool e) { m_mouseChildren = e; }
 
+    // A screen that holds the keys while it is on top (a dialog of the
+    // app's own): Tab goes round the tab stops inside it alone, and keys
+    // that nothing focused takes go to it.
+    bool isFocusScope() const { return m_focusScope; }
+    void setFocusScope(bool scope) { m_focusScope = scope; }
+
     // Whether a screen reader reads the children in the order that the
     // container holds them (numbered hints), rather than by where they lie.
     bool readsInOrder() const { return m_readsInOrder; }
@@ -101,6 +107,7 @@ private:
     mutable std::function<void(Container&)> m_childMaker;
     bool m_mouseChildren { true };
     bool m_readsInOrder { false };
+    bool m_focusScope { false };
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

@@ -116,11 +116,20 @@ public:
 
     // Keyboard focus. An object that accepts focus gets it on a press on it
     // and loses it on a press elsewhere; keys and input-method events go to
-    // the focused object.
-    virtual bool acceptsFocus() const { return false; }
+    // the focused object, and a key it does not take goes on to its
+    // ancestors (true: taken).
+    virtual bool acceptsFocus() const { return m_tabStop; }
     bool hasFocus() const;
     virtual void focusChanged(bool focused) { (void)focused; }
     virtual bool keyEvent(QKeyEvent*) { return false; }
+    // A control that Tab reaches (Shift+Tab going back), in the order of
+    // the tree, and that Return or Space presses as a click would.
+    bool isTabStop() const { return m_tabStop; }
+    void setTabStop(bool stop) { m_tabStop = stop; }
+    // The wheel (or two fingers on a touchpad) over this object or below
+    // it: `delta` in stage pixels, positive towards the top and the left.
+    // True: taken; otherwise it goes on to the ancestors.
+    virtual bool wheelEvent(QPointF delta) { (void)delta; return false; }
     virtual void inputMethodEvent(QInputMethodEvent*) { }
     virtual QVariant inputMethodQuery(Qt::InputMethodQuery) const;
 
@@ -197,6 +206,7 @@ private:
     bool m_visible { true };
     bool m_mouseEnabled { true };
     bool m_guardedOnArrival { false };
+    bool m_tabStop { false };
     // Stage time before which presses are refused.
     std::int64_t m_pressesRefusedUntil { std::numeric_limits<std::int64_t>::min() };
     Container* m_parent { nullptr };

@@ -115,6 +115,11 @@ void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
 {
     m_pointer = pos;
     m_pointerDown = true;
+    // The pointer is in use: focus is no longer shown.
+    if (m_focusShown) {
+        m_focusShown = false;
+        focusChanged.emit();
+    }
     auto target = hitTest(pos);
     // The bubble chain is built before any handler runs (focus handlers
     // included), so handlers that change the tree do not change who hears
@@ -261,9 +266,114 @@ void Stage::setFocus(DisplayObjectPtr const& object)
 
 bool Stage::keyPress(QKeyEvent* e)
 {
-    if (auto f = m_focus.lock())
-        return f->keyEvent(e);
+    // Behind a screen that holds the keys, what has focus hears none.
+    auto const scope = focusScope();
+    auto focused = m_focus.lock();
+    if (focused && scope && !scope->contains(focused))
+        focused.reset();
+    DisplayObjectPtr const first = focused ? focused : DisplayObjectPtr(scope);
+    // The chain is built first, and keeps everything on it alive: a handler
+    // may take a screen off the stage.
+    for (auto const& o : chainOf(first))
+        if (o != m_root && o->isOnStage() && o->keyEvent(e))
+            return true;
+    int const key = e->key();
+    bool const shift = e->modifiers() & Qt::ShiftModifier;
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))))
+        return focusNext(key == Qt::Key_Backtab || shift);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && focused && focused->isTabStop())
+        return activate(focused);
     return false;
+}
+
+bool Stage::wheel(QPointF pos, QPointF delta)
+{
+    for (auto const& o : chainOf(hitTest(pos)))
+        if (o != m_root && o->isOnStage() && o->wheelEvent(delta))
+            return true;
+    return false;
+}
+
+namespace {
+
+void collectScopes(DisplayObjectPtr const& object, std::shared_ptr<Container>& top)
+{
+    if (!object->isVisible())
+        return;
+    auto c = std::dynamic_pointer_cast<Container>(object);
+    if (!c)
+        return;
+    if (c->isFocusScope())
+        top = c;
+    for (auto const& child : c->children())
+        collectScopes(child, top);
+}
+
+void collectTabStops(DisplayObjectPtr const& object, std::vector<DisplayObjectPtr>& out)
+{
+    if (!object->isVisible() || !object->isMouseEnabled() || object->alpha() <= 0)
+        return;
+    if (object->isTabStop())
+        out.push_back(object);
+    if (auto* c = dynamic_cast<Container*>(object.get()))
+        for (auto const& child : c->children())
+            collectTabStops(child, out);
+}
+
+}
+
+std::shared_ptr<Container> Stage::focusScope() const
+{
+    // The last one drawn is the one on top.
+    std::shared_ptr<Container> top;
+    collectScopes(m_root, top);
+    return top;
+}
+
+std::vector<DisplayObjectPtr> Stage::tabStops() const
+{
+    std::vector<DisplayObjectPtr> out;
+    auto scope = focusScope();
+    collectTabStops(scope ? DisplayObjectPtr(scope) : DisplayObjectPtr(m_root), out);
+    return out;
+}
+
+bool Stage::focusNext(bool backwards)
+{
+    auto const stops = tabStops();
+    if (stops.empty())
+        return false;
+    auto const at = std::find(stops.begin(), stops.end(), m_focus.lock());
+    std::ptrdiff_t const n = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t i = 0;
+    if (at == stops.end())
+        i = backwards ? n - 1 : 0;
+    else
+        i = ((at - stops.begin()) + (backwards ? n - 1 : 1)) % n;
+    setFocusByKeys(stops[static_cast<std::size_t>(i)]);
+    return true;
+}
+
+void Stage::setFocusByKeys(DisplayObjectPtr const& object)
+{
+    bool const wasShown = m_focusShown;
+    m_focusShown = true;
+    auto const before = m_focus.lock();
+    setFocus(object);
+    // Told once: setFocus tells of a new object, this of the ring coming.
+    if (!wasShown && m_focus.lock() == before)
+        focusChanged.emit();
+}
+
+bool Stage::activate(DisplayObjectPtr const& object)
+{
+    if (!object || !object->isOnStage() || !object->takesPressesHere())
+        return false;
+    PointerEvent ev { object->localToStage(object->localBounds().center()), object };
+    for (auto const& o : chainOf(object))
+        if (o != m_root)
+            o->clicked.emit(ev);
+    return true;
 }
 
 void Stage::inputMethodEvent(QInputMethodEvent* e)

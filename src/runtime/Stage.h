@@ -60,8 +60,31 @@ public:
     // it takes the pointer.
     DisplayObjectPtr drawnAt(QPointF pos) const;
 
-    // Keyboard and input method.
+    // Keyboard and input method. A key goes to the focused object and its
+    // ancestors or, with nothing focused, to the topmost focus scope and its
+    // ancestors; one that none of them takes is Tab or Shift+Tab, which move
+    // focus round the tab stops, or Return or Space, which press the
+    // focused tab stop. True when something took it.
     bool keyPress(QKeyEvent*);
+    // The wheel at `pos`: to the deepest object there, then its ancestors.
+    bool wheel(QPointF pos, QPointF delta);
+    // How far one notch of a wheel scrolls, in stage pixels.
+    static constexpr double WheelNotch = 60;
+    // The tab stops that Tab goes round: those inside the topmost focus
+    // scope (Container::setFocusScope), or on the whole stage when there is
+    // none, that can be seen and pressed, in the order of the tree.
+    std::vector<DisplayObjectPtr> tabStops() const;
+    std::shared_ptr<Container> focusScope() const;
+    // Moves focus to the next tab stop (or the one before), as Tab does.
+    bool focusNext(bool backwards = false);
+    // Presses a tab stop as a tap on it would: `clicked`, bubbling up.
+    bool activate(DisplayObjectPtr const& object);
+    // Whether focus is to be seen: keys moved it last, not the pointer, so
+    // that a child who only touches never sees a focus ring. Changes fire
+    // focusChanged.
+    bool focusShown() const { return m_focusShown; }
+    // Focus given by keys, shown.
+    void setFocusByKeys(DisplayObjectPtr const& object);
     void inputMethodEvent(QInputMethodEvent*);
     QVariant inputMethodQuery(Qt::InputMethodQuery) const;
     // Types text into the focused object as key presses would.
@@ -136,6 +159,7 @@ private:
     QRectF m_dragBounds;
     QPointF m_dragOffset;
     bool m_pointerDown { false };
+    bool m_focusShown { false };
     std::uint64_t m_ticks { 0 };
     Clock m_clock;
     QRectF m_dirty;

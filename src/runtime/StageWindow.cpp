@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -261,11 +262,21 @@ void StageWindow::keyPressEvent(QKeyEvent* e)
         toggleFullScreen();
         return;
     }
-    if (e->key() == Qt::Key_Escape && (windowStates() & Qt::WindowFullScreen)) {
-        toggleFullScreen();
+    // A screen of the app's own may take Escape (to close itself) first.
+    if (m_stage.keyPress(e))
         return;
-    }
-    m_stage.keyPress(e);
+    if (e->key() == Qt::Key_Escape && (windowStates() & Qt::WindowFullScreen))
+        toggleFullScreen();
+}
+
+void StageWindow::wheelEvent(QWheelEvent* e)
+{
+    // A touchpad gives pixels, a wheel notches of 120.
+    double const scale = stageToWindow().m11();
+    QPointF const delta = !e->pixelDelta().isNull() && scale > 0 ? QPointF(e->pixelDelta()) / scale
+                                                                 : QPointF(e->angleDelta()) / 120.0 * Stage::WheelNotch;
+    m_stage.wheel(toStage(e->position()), delta);
+    e->accept();
 }
 
 bool StageWindow::event(QEvent* e)

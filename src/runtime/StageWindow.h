@@ -42,6 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void touchEvent(QTouchEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
     void timerEvent(QTimerEvent*) override;
     bool event(QEvent*) override;
 

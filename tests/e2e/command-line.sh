@@ -3,7 +3,7 @@
 # fablewick's command line: help, version and mistakes without a display;
 # then, in a real window under an Xvfb of its own, a book given on the
 # command line opens in the reader and a file that is not a book leaves the
-# menu up.
+# menu up, under a message that says so.
 #
 #   command-line.sh FABLEWICK_BINARY BOOK.xml
 #
@@ -98,10 +98,11 @@ opens() {
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
 }
-# The reader's cover: the blue book's spine. The menu: the Create button.
+# The reader's cover: the blue book's spine. Over the menu, the message's
+# cream panel where the Create button would be.
 opens "a book" "$book" 80 200 "b > r + 80 && b > 120"
 printf 'not a book\n' >"$work/notes.xml"
-opens "a file that is not a book" "$work/notes.xml" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
+opens "a file that is not a book" "$work/notes.xml" 240 320 "r > 250 && g > 240 && b > 225"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"

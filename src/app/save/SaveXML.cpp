@@ -29,6 +29,7 @@ QString SaveXML::loadType;
 std::shared_ptr<xml::Element const> SaveXML::my_xmlL;
 std::optional<SaveXML::Stop> SaveXML::lastStop;
 QString SaveXML::lastRefusal;
+bool SaveXML::tellRefusals = false;
 
 namespace {
 
@@ -381,6 +382,19 @@ void showMessage(QString const& headline, QString const& reason)
         SaveXML::mainRef->showMessage(headline, reason);
 }
 
+// A read that gave no book, when reads say why.
+void readRefused(QString const& headline, QString reason)
+{
+    if (!SaveXML::tellRefusals)
+        return;
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    showMessage(headline, reason);
+}
+
+QString const notABook = QStringLiteral("This file is not a book.");
+QString const noColour = QStringLiteral("Its cover has no colour that books have.");
+
 void saveFailed(QString const& reason)
 {
     showMessage(QStringLiteral("Your book could not be saved."), reason);
@@ -594,7 +608,10 @@ void SaveXML::loadfile(QString const& path)
     s_readUnderway = true;
     rt::FileDialogs::instance().load(
         path, [](QByteArray const& content) { readfile(content); },
-        [](QString const&) { s_readUnderway = false; });
+        [](QString const& reason) {
+            s_readUnderway = false;
+            readRefused(QStringLiteral("This book could not be read."), reason);
+        });
 }
 
 std::optional<xml::Element> SaveXML::parseBook(QByteArray const& content, QString* error, xml::Limits limits)
@@ -613,8 +630,10 @@ void SaveXML::readfile(QByteArray const& content)
     ReadEnds ends;
     lastRefusal.clear();
     auto doc = parseBook(content, &lastRefusal);
-    if (!doc)
+    if (!doc) {
+        readRefused(notABook, lastRefusal);
         return;
+    }
     my_xmlL = std::make_shared<xml::Element const>(std::move(*doc));
     setupBook();
 }
@@ -730,14 +749,18 @@ void SaveXML::setupBook()
     if (loadType == QStringLiteral("cover")) {
         // The cover preview comes first; a cover that cannot be shown ends
         // the read before any page is rebuilt.
-        if (!mainRef || !mainRef->showBook())
+        if (!mainRef || !mainRef->showBook()) {
+            readRefused(notABook, noColour);
             return;
+        }
         rebuildPages(doc, true);
         tellStop(true);
     } else {
         bool const whole = rebuildPages(doc, false);
-        if (whole && mainRef)
-            mainRef->showBook();
+        if (whole && mainRef && !mainRef->showBook())
+            readRefused(notABook, noColour);
+        if (!whole && lastStop && lastStop->limit == Limit::None)
+            readRefused(QStringLiteral("This book could not be opened."), QStringLiteral("Page %1 holds something books do not: %2").arg(lastStop->page).arg(lastStop->element));
         tellStop(false);
     }
 }

@@ -53,6 +53,10 @@ public:
     static std::optional<Stop> lastStop;
     // Why the last file read was refused as not a book; empty if it was not.
     static QString lastRefusal;
+    // Whether a read that gives no book says why on the screen ("This file
+    // is not a book.", "This book could not be read."). The app says so;
+    // off, such a read ends in silence, as the app's first version did.
+    static bool tellRefusals;
     // The limit a stop went past, in a few words ("more than 500 pages");
     // empty for none.
     static QString limitText(Limit limit);

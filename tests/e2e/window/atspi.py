@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader finds of the app, through AT-SPI as Orca asks for it:
-# the menu's five buttons by name, Create pressed through its action, the
+# the menu's five buttons by name, the shelf's covers and buttons by name
+# with focus given to a cover, Create pressed through its action, the
 # form's title field with its text and the news that it came, and focus
 # following a tap on the field.
 # Run by atspi.sh inside a private session bus: it starts the app itself,
@@ -9,6 +10,7 @@
 #
 #   atspi.py FABLEWICK_BINARY APP_LOG
 import atexit
+import os
 import subprocess
 import sys
 import time
@@ -117,6 +119,11 @@ def registered_events():
 # when the registry has both of ours.
 wait_for("listeners held by the registry", lambda: {"Object:StateChanged:Focused", "Object:ChildrenChanged"}
          <= set(registered_events()), 10)
+# One book in the books folder, which the app makes if it is missing.
+books = os.path.join(os.environ["HOME"], "Documents")
+os.makedirs(books, exist_ok=True)
+with open(os.path.join(books, "moon.xml"), "w") as book:
+    book.write("<book><title>Moon</title><author>Ada</author><color>green</color></book>\n")
 with open(sys.argv[2], "w") as log:
     app_process = subprocess.Popen([sys.argv[1]], stdout=log, stderr=subprocess.STDOUT)
 
@@ -140,6 +147,33 @@ ok("the menu's buttons, in order: " + ", ".join(menu))
 create = next(b for b in buttons(app) if b.name == "Create")
 frame = create.parent
 ok("they lie in the window \"%s\" (%s)" % (frame.name, frame.getRoleName()))
+
+
+def press(name, acts="Press"):
+    # Longer than a button just come up refuses presses.
+    time.sleep(0.5)
+    button = wait_for("button " + name, lambda: next((b for b in buttons(app) if b.name == name), None), 10)
+    act, index = action(button, acts)
+    act.doAction(index)
+    return button
+
+
+# The shelf, by the names a screen reader speaks: the book of the books
+# folder as "TITLE, by AUTHOR", Another place and Back; the menu beneath it
+# hidden; focus given to a cover heard; Back closing it.
+press("Read")
+shelf = ["Moon, by Ada", "Another place\u2026", "Back"]
+wait_for("the shelf's controls", lambda: [b.name for b in buttons(app) if b.name in shelf] == shelf)
+ok("the shelf's controls, in order: " + ", ".join(shelf))
+if [b.name for b in buttons(app) if b.name in menu]:
+    fail("the menu's buttons show through the shelf")
+cover = press("Moon, by Ada", "SetFocus")
+wait_for("focus on the cover", lambda: cover.getState().contains(pyatspi.STATE_FOCUSED), 5)
+ok("the cover has focus after its action")
+press("Back")
+wait_for("menu buttons after Back", lambda: [b.name for b in buttons(app) if b.name in menu] == menu and menu)
+ok("Back closed the shelf")
+create = next(b for b in buttons(app) if b.name == "Create")
 
 # Longer than a button just come up refuses presses.
 time.sleep(0.5)

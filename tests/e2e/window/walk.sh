@@ -131,6 +131,14 @@ dialog() {
   sleep 0.3
 }
 
+# Read and Load show the shelf of the books folder; its "Another place..."
+# opens the platform's dialog.
+shelf_up() { wait_pixel "the shelf" 250 553 "r > 240 && g > 200 && b > 180"; }
+another_place() {
+  shelf_up
+  tap 158 553 0.1
+}
+
 # A screenshot once the screen has settled: two dumps in a row alike (a
 # slow build may still be painting its first frame at a large size).
 shot() {
@@ -186,6 +194,7 @@ shot menu
 
 step "Read: while its dialog is up, a press on Create does nothing"
 tap 804 345 0.1
+another_place
 win=$(dialog_window "Open a book") || fail "no dialog \"Open a book\""
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -269,6 +278,7 @@ done
 step "Main Menu, Load, OPEN, one more picture, Save"
 tap 117 44
 tap 512 345 0.1
+another_place
 dialog "Open a book" "$work/books/book.xml"
 wait_pixel "the loaded cover" 80 300 "r > 150 && g < 110 && b < 110"
 tap 790 125
@@ -284,6 +294,7 @@ tap 117 44
 
 step "Read it through to The End"
 tap 804 345 0.1
+another_place
 dialog "Open a book" "$work/books/again.xml"
 wait_pixel "the reader's cover" 80 300 "r > 150 && g < 110 && b < 110"
 shot reader-cover
@@ -315,8 +326,29 @@ expect_in "$work/books/My Book.xml" "<title></title>"
 wait_pixel "the page editor" 40 44 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 tap 117 44
 tap 512 345 0.1
+another_place
 dialog "Open a book" "$work/books/My Book.xml"
 wait_pixel "the untitled book's cover" 80 300 "r > 150 && g < 110 && b < 110"
+tap 885 525 # Back
+wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
+
+step "the shelf: Escape closes it, a tap on a cover reads it, so do Tab and Return"
+cp "$work/books/again.xml" "$HOME/Documents/"
+tap 804 345
+shelf_up
+shot shelf
+xdotool key Escape
+wait_pixel "the menu" 250 553 "g > r"
+tap 804 345
+shelf_up
+tap 152 186 # the first cover
+wait_pixel "the book from the shelf" 80 300 "r > 150 && g < 110 && b < 110"
+tap 885 525 # Back
+wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
+tap 804 345
+shelf_up
+xdotool key Tab Return
+wait_pixel "the book chosen by keys" 80 300 "r > 150 && g < 110 && b < 110"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/FocusRing.h"
+
+#include "runtime/Container.h"
+#include "runtime/Stage.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace rt {
+
+std::shared_ptr<FocusRing> FocusRing::create(Look look)
+{
+    auto ring = std::shared_ptr<FocusRing>(new FocusRing(look));
+    ring->setName(QStringLiteral("FocusRing"));
+    ring->setMouseEnabled(false);
+    auto* self = ring.get();
+    // Handlers hold a raw pointer: the ring owns its signals and the
+    // connections, so they cannot outlive it.
+    ring->m_tickWatch = ring->enterFrame.connect([self] { self->follow(); });
+    ring->m_stageWatch.push_back(ring->addedToStage.connect([self] {
+        if (Stage* stage = self->stage())
+            self->m_focusWatch = stage->focusChanged.connect([self] { self->follow(); });
+        self->follow();
+    }));
+    ring->m_stageWatch.push_back(ring->removedFromStage.connect([self] {
+        self->m_focusWatch.disconnect();
+        self->m_rect = {};
+    }));
+    return ring;
+}
+
+FocusRing::FocusRing(Look look)
+    : m_look(look)
+{
+}
+
+void FocusRing::follow()
+{
+    QRectF rect;
+    Stage* stage = this->stage();
+    Container* scope = parent();
+    if (stage && scope && stage->focusShown()) {
+        auto focused = stage->focus();
+        if (focused && focused.get() != scope && scope->contains(focused) && focused->isVisible()) {
+            QTransform const toScope = focused->stageTransform() * scope->stageTransform().inverted();
+            rect = toScope.mapRect(focused->localBounds()).adjusted(-m_look.margin, -m_look.margin, m_look.margin, m_look.margin);
+        }
+    }
+    if (rect == m_rect)
+        return;
+    invalidateBounds();
+    m_rect = rect;
+    invalidate();
+}
+
+QRectF FocusRing::contentBounds() const
+{
+    if (m_rect.isEmpty())
+        return {};
+    double const w = m_look.width;
+    return m_rect.adjusted(-w, -w, w, w);
+}
+
+void FocusRing::paintContent(QPainter& p, QTransform const&) const
+{
+    if (m_rect.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(m_look.colour, m_look.width);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(m_rect, m_look.radius, m_look.radius);
+    p.restore();
+}
+
+}
