@@ -128,7 +128,7 @@ QString locate(QByteArray const& path, Place& place, int depth)
     if (::fstat(end, &at) != 0)
         return writeFailureReason(errno);
     if (S_ISDIR(at.st_mode))
-        return writeFailureReason(EISDIR);
+        return QStringLiteral("This link leads to a folder: choose another name.");
     if (!S_ISREG(at.st_mode))
         return notAFile();
     // The kernel names where the chain ended; that name is looked at afresh
@@ -142,7 +142,7 @@ QString locate(QByteArray const& path, Place& place, int depth)
     if (QString reason = locate(QByteArray(buf, n), real, depth + 1); !reason.isEmpty())
         return reason;
     if (!real.exists || real.st.st_dev != at.st_dev || real.st.st_ino != at.st_ino)
-        return QStringLiteral("The file changed while it was written: try again.");
+        return QStringLiteral("The file changed while it was being saved: try again.");
     place = std::move(real);
     return {};
 }
@@ -284,7 +284,7 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
     bool const there = ::fstatat(folder, place.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
     if (there != place.exists || (there && (now.st_dev != place.st.st_dev || now.st_ino != place.st.st_ino))) {
         ::unlinkat(folder, temp.constData(), 0);
-        return QStringLiteral("The file changed while it was written: try again.");
+        return QStringLiteral("The file changed while it was being saved: try again.");
     }
     if (::renameat(folder, temp.constData(), folder, place.name.constData()) != 0)
         return fail(errno);

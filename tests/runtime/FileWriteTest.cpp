@@ -173,7 +173,7 @@ TEST(FileWriteTest, OnlyARegularFileIsReplaced)
         { "a loop of links", [](QString const& p) { return QFile::link(p + ".b", p) && QFile::link(p, p + ".b") ? "" : "no loop"; },
             QStringLiteral("This name leads round in a circle: choose another name."), [&](QString const& p) { return isLink(p) && isLink(p + ".b"); } },
         { "a link to a folder", [](QString const& p) { return QDir().mkdir(p + ".dir") && QFile::link(p + ".dir", p) ? "" : "no folder"; },
-            writeFailureReason(EISDIR), [&](QString const& p) { return isLink(p) && everything(p + ".dir").isEmpty(); } },
+            QStringLiteral("This link leads to a folder: choose another name."), [&](QString const& p) { return isLink(p) && everything(p + ".dir").isEmpty(); } },
         { "a link to nothing", [](QString const& p) { return QFile::link(p + ".gone", p) ? "" : "no link"; },
             QStringLiteral("This link leads nowhere: choose another name."), [&](QString const& p) { return isLink(p) && !QFileInfo::exists(p + ".gone"); } },
         { "a read-only book", [&](QString const& p) { return put(p, earlier) && ::chmod(encoded(p).constData(), 0444) == 0 ? "" : "no book"; },

@@ -63,7 +63,7 @@ ln -s book.xml "$out/link-to-book.pdf"
 targets="out-fifo|This is not a file
 link-to-fifo|This is not a file
 loop-a|This name leads round in a circle
-link-to-folder|A folder has this name
+link-to-folder|This link leads to a folder
 read-only.xml|This book is read-only.
 linked.xml|This file has other names (hard links)"
 if [ "$root" = yes ]; then
