@@ -102,6 +102,9 @@ opens() {
 opens "a book" "$book" 80 200 "b > r + 80 && b > 120"
 printf 'not a book\n' >"$work/notes.xml"
 opens "a file that is not a book" "$work/notes.xml" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
+# A FIFO that no one writes is no file: the menu, at once.
+mkfifo "$work/fifo.xml"
+opens "a FIFO with no writer" "$work/fifo.xml" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"
