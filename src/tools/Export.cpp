@@ -174,13 +174,20 @@ public:
         }
         // Into a folder that is there: each picture whole, and the pages of
         // an earlier, longer export taken away, so the folder holds one book.
+        // Only pictures are replaced, and all are looked at before any is.
+        for (QString const& file : m_files) {
+            struct stat st { };
+            QString const to = QDir(m_dir).filePath(file);
+            if (::lstat(QFile::encodeName(to).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+                return fail(to, QStringLiteral("This is not a file: choose another name."));
+        }
         for (QString const& file : m_files) {
             QByteArray const from = QFile::encodeName(QDir(m_temp).filePath(file));
             if (::rename(from.constData(), QFile::encodeName(QDir(m_dir).filePath(file)).constData()) != 0)
                 return fail(QDir(m_dir).filePath(file), rt::writeFailureReason(errno));
         }
         static QRegularExpression const page(QStringLiteral("^page-[0-9]{3,}\\.png$"));
-        for (QString const& old : QDir(m_dir).entryList(QDir::Files | QDir::Hidden))
+        for (QString const& old : QDir(m_dir).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
             if (page.match(old).hasMatch() && !m_files.contains(old))
                 QFile::remove(QDir(m_dir).filePath(old));
         QDir().rmdir(m_temp);

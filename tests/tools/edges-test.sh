@@ -166,6 +166,15 @@ diff -r "$out/pngs" "$out/pngs.before" >/dev/null || fail "a failed export chang
 run export "$data/book-sample.xml" "$out/pngs" --png
 [ "$status" -eq 0 ] || fail "export over earlier PNGs: $(cat "$out/stderr")"
 [ "$(ls "$out/pngs" | tr '\n' ' ')" = "cover.png notes.txt page-001.png the-end.png " ] || fail "over earlier PNGs: $(ls "$out/pngs")"
+# A picture's name taken by something that is no picture stops the whole.
+cp "$out/pngs/cover.png" "$out/cover.sample"
+mkfifo "$out/pngs/page-001.png.fifo"
+rm "$out/pngs/page-001.png"
+ln -s page-001.png.fifo "$out/pngs/page-001.png"
+run export "$data/reader-three.xml" "$out/pngs" --png
+expect 1 "cannot write $out/pngs/page-001.png: This is not a file" "PNGs over a link to a FIFO"
+[ -L "$out/pngs/page-001.png" ] && [ -p "$out/pngs/page-001.png.fifo" ] && cmp -s "$out/pngs/cover.png" "$out/cover.sample" || fail "PNGs over a link to a FIFO: the folder changed"
+[ "$(ls -A "$out/pngs" | grep -c '^\.')" -eq 0 ] || fail "PNGs over a link to a FIFO: something was left behind"
 run export "$data/book-sample.xml" "$out/no/such/pngs" --png
 [ "$status" -eq 0 ] && [ -f "$out/no/such/pngs/the-end.png" ] || fail "export into new folders: $(cat "$out/stderr")"
 
