@@ -81,13 +81,65 @@ QString notAFile()
     return QStringLiteral("This is not a file: choose another name.");
 }
 
-// Finds the place for `path`. The folder is opened by the kernel, which
-// follows the links on the way; a link at the name itself is refused where
-// the kernel's protection of shared folders would refuse it (a link of
-// someone else's in a sticky folder that everyone may write), and is
-// otherwise followed by the kernel to its end, whose folder is then opened
-// in turn: what is replaced is the file the whole chain ends at, and never
-// the link.
+// Whether following the link `link` in the folder `folder` is what the
+// kernel's protection of shared folders refuses: a link of someone else's
+// (neither the writer's nor the folder owner's) in a sticky folder that
+// everyone may write, such as /tmp. Checked here too, since a machine may
+// have that protection off.
+bool plantedLink(int folder, struct stat const& link)
+{
+    struct stat dir { };
+    if (::fstat(folder, &dir) != 0)
+        return true;
+    bool const shared = (dir.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid;
+}
+
+QString plantedReason()
+{
+    return QStringLiteral("This link belongs to someone else: choose another name.");
+}
+
+// Opens the folder `path` one name at a time, so that each link on the way
+// is looked at before the kernel follows it. Empty on success, with the
+// descriptor in `fd`.
+QString openFolder(QByteArray const& path, Fd& fd)
+{
+    int at = ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0)
+        return writeFailureReason(errno);
+    Fd here(at);
+    for (QByteArray const& name : path.split('/')) {
+        if (name.isEmpty() || name == ".")
+            continue;
+        int next = ::openat(here.fd, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && (errno == ENOTDIR || errno == ELOOP)) {
+            int const error = errno;
+            struct stat st { };
+            if (::fstatat(here.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
+                return writeFailureReason(error);
+            if (plantedLink(here.fd, st))
+                return plantedReason();
+            next = ::openat(here.fd, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (next < 0)
+            return writeFailureReason(errno);
+        here = Fd(next);
+    }
+    // Read and synced, which a descriptor of a path alone cannot be.
+    int const dir = ::openat(here.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return writeFailureReason(errno);
+    fd = Fd(dir);
+    return {};
+}
+
+// Finds the place for `path`. The folder is opened name by name; a link on
+// the way, or at the name itself, is refused where the kernel's protection
+// of shared folders would refuse it, and is otherwise followed by the
+// kernel, a link at the name to the end of its chain, whose folder is then
+// opened in turn: what is replaced is the file the whole chain ends at, and
+// never the link.
 QString locate(QByteArray const& path, Place& place, int depth)
 {
     qsizetype const slash = path.lastIndexOf('/');
@@ -95,10 +147,9 @@ QString locate(QByteArray const& path, Place& place, int depth)
     place.name = slash < 0 ? path : path.mid(slash + 1);
     if (place.name.isEmpty() || place.name == "." || place.name == "..")
         return writeFailureReason(EISDIR);
-    int const dir = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return writeFailureReason(errno);
-    place.folder = Fd(dir);
+    if (QString reason = openFolder(folderPath, place.folder); !reason.isEmpty())
+        return reason;
+    int const dir = place.folder.fd;
     if (::fstatat(dir, place.name.constData(), &place.st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return writeFailureReason(errno);
@@ -109,12 +160,8 @@ QString locate(QByteArray const& path, Place& place, int depth)
     if (!S_ISLNK(place.st.st_mode))
         return {};
 
-    struct stat folder { };
-    if (::fstat(dir, &folder) != 0)
-        return writeFailureReason(errno);
-    bool const shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    if (shared && place.st.st_uid != ::geteuid() && place.st.st_uid != folder.st_uid)
-        return QStringLiteral("This link belongs to someone else: choose another name.");
+    if (plantedLink(dir, place.st))
+        return plantedReason();
     int const end = ::openat(dir, place.name.constData(), O_PATH | O_CLOEXEC);
     if (end < 0) {
         if (errno == ELOOP)

@@ -134,6 +134,8 @@ TEST(FileWriteTest, OnlyARegularFileIsReplaced)
     passwd const* nobody = ::getpwnam("nobody");
     QString const notAFile = QStringLiteral("This is not a file: choose another name.");
     int socketFd = -1;
+    // Where the write goes: the book's path, unless the case says otherwise.
+    QString target;
     struct Case {
         char const* what;
         // Makes what stands at `p` (and beside it); "skip: WHY" where it
@@ -188,13 +190,28 @@ TEST(FileWriteTest, OnlyARegularFileIsReplaced)
              QString const shared = p + ".shared";
              if (!QDir().mkdir(shared) || ::chmod(encoded(shared).constData(), 01777) != 0 || !put(p + ".victim", earlier))
                  return "no shared folder";
-             return linkAs(*nobody, p + ".victim", shared + "/book.xml") ? "" : "no link as nobody";
+             target = shared + "/book.xml";
+             return linkAs(*nobody, p + ".victim", target) ? "" : "no link as nobody";
          }, QStringLiteral("This link belongs to someone else: choose another name."), [&](QString const& p) { return holds(p + ".victim", earlier); } },
+        { "another user's link to a folder, on the way through a sticky folder", [&](QString const& p) -> std::string {
+             if (!root || !nobody)
+                 return "skip: only root can make a link as another user";
+             QString const shared = p + ".shared";
+             if (!QDir().mkdir(shared) || ::chmod(encoded(shared).constData(), 01777) != 0 || !QDir().mkdir(p + ".victims"))
+                 return "no shared folder";
+             target = shared + "/folder/book.xml";
+             return linkAs(*nobody, p + ".victims", shared + "/folder") ? "" : "no link as nobody";
+         }, QStringLiteral("This link belongs to someone else: choose another name."), [&](QString const& p) { return everything(p + ".victims").isEmpty(); } },
+        { "a link to a folder, on the way", [&](QString const& p) {
+             target = p + ".link/book.xml";
+             return QDir().mkdir(p + ".real") && QFile::link(p + ".real", p + ".link") ? "" : "no folder";
+         }, {}, [&](QString const& p) { return holds(p + ".real/book.xml", book) && isLink(p + ".link"); } },
         { "one's own link in a sticky folder anyone may write", [&](QString const& p) -> std::string {
              QString const shared = p + ".shared";
              if (!QDir().mkdir(shared) || ::chmod(encoded(shared).constData(), 01777) != 0 || !put(p + ".mine", earlier))
                  return "no shared folder";
-             return QFile::link(p + ".mine", shared + "/book.xml") ? "" : "no link";
+             target = shared + "/book.xml";
+             return QFile::link(p + ".mine", target) ? "" : "no link";
          }, {}, [&](QString const& p) { return holds(p + ".mine", book); } },
         { "a user's private book, written by root", [&](QString const& p) -> std::string {
              if (!root || !nobody)
@@ -214,14 +231,13 @@ TEST(FileWriteTest, OnlyARegularFileIsReplaced)
         ASSERT_TRUE(QDir().mkdir(folder));
         ASSERT_EQ(::chmod(encoded(folder).constData(), 0755), 0);
         QString const path = folder + "/book.xml";
+        target = path;
         std::string const made = c.make(path);
         if (made.rfind("skip:", 0) == 0) {
             std::printf("[ SKIPPED  ] %s: %s\n", c.what, made.c_str());
             continue;
         }
         ASSERT_EQ(made, "");
-        // The shared folder's link is the path written to.
-        QString const target = QFileInfo::exists(path + ".shared") ? path + ".shared/book.xml" : path;
         QStringList const before = everything(folder);
         EXPECT_EQ(writeFile(target, book), c.reason);
         EXPECT_TRUE(c.after(path));
@@ -232,7 +248,7 @@ TEST(FileWriteTest, OnlyARegularFileIsReplaced)
         }
         EXPECT_TRUE(everything(folder).filter(QRegularExpression("^\\.")).isEmpty());
         if (QFileInfo(path + ".shared").isDir()) {
-            EXPECT_EQ(everything(path + ".shared"), QStringList({ "book.xml" }));
+            EXPECT_EQ(everything(path + ".shared").size(), 1);
         }
     }
     if (socketFd >= 0)
