@@ -22,6 +22,8 @@ extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** arg
 
 namespace {
 
+constexpr std::size_t MaxInput = 128u << 10;
+
 std::string readAll(std::filesystem::path const& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -68,8 +70,9 @@ std::string mutated(std::vector<std::string> const& seeds, std::mt19937& random)
             break;
         }
     }
-    if (s.size() > 16384)
-        s.resize(16384);
+    // As large as fuzz/run.sh lets inputs grow: past every limit of a book.
+    if (s.size() > MaxInput)
+        s.resize(MaxInput);
     return s;
 }
 

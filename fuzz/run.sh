@@ -5,7 +5,9 @@
 # given): the XML reader, the whole book, then the shelf's covers. Each works
 # on a corpus of its own under build/fuzz, seeded from fuzz/corpus and the
 # tests' book files, which keeps what it learns between runs. Inputs that
-# break a target are left in build/fuzz/findings.
+# break a target are left in build/fuzz/findings. Inputs may grow to 128 KiB: past every limit
+# of a book (pages, pictures, a page's story, a cover line) and past the
+# reader's own cut of a text at 64 KiB.
 #   fuzz/run.sh [SECONDS] [WORKERS]
 set -euo pipefail
 seconds="${1:-60}"
@@ -31,7 +33,7 @@ for target in xml_reader_fuzz book_fuzz cover_fuzz; do
   "$build/fuzz/$target" \
     -max_total_time="$seconds" \
     -fork="$workers" \
-    -max_len=8192 \
+    -max_len=131072 \
     -timeout=10 \
     -rss_limit_mb=4096 \
     -dict="$root/fuzz/xml.dict" \

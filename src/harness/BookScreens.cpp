@@ -26,21 +26,21 @@ int notABook(QString const& reason)
     return 2;
 }
 
-// Why the app would not open a book that parses: its colour, or an item
-// outside the catalogue.
+// Why the app would not open a book that parses: past one of its limits
+// (a reading stopped there never got to the colour), its colour, or an
+// item outside the catalogue.
 QString refusal()
 {
+    if (auto const& stop = SaveXML::lastStop; stop && stop->limit != SaveXML::Limit::None)
+        return QStringLiteral("it goes past a book's limits: %1").arg(SaveXML::limitText(stop->limit));
     if (!Catalog::colour(CoverCreator::colorStr)) {
         QStringList keys;
         for (auto const& c : Catalog::colours())
             keys << c.key;
         return QStringLiteral("the colour \"%1\" is not one of %2").arg(CoverCreator::colorStr, keys.join(QStringLiteral(", ")));
     }
-    if (auto const& stop = SaveXML::lastStop) {
-        if (stop->limit != SaveXML::Limit::None)
-            return QStringLiteral("it goes past a book's limits: %1").arg(SaveXML::limitText(stop->limit));
+    if (auto const& stop = SaveXML::lastStop)
         return QStringLiteral("page %1 holds \"%2\", which is not a picture of the catalogue").arg(stop->page).arg(stop->element);
-    }
     return QStringLiteral("the reader cannot show it");
 }
 

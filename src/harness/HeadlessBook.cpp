@@ -2,27 +2,30 @@
 #include "harness/HeadlessBook.h"
 
 #include "codec/XmlReader.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "runtime/FileRead.h"
 
 std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString const& mode, QString* refusal)
+{
+    // The reader's size limit first: a file past it is not even read. Only
+    // a regular file is opened, so a FIFO or a device never holds the tool.
+    xml::Limits const limits;
+    rt::FileRead const file = rt::readFile(path, static_cast<qint64>(limits.maxBytes));
+    if (!file.ok()) {
+        if (refusal)
+            *refusal = file.tooBig ? QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
+                                   : QStringLiteral("cannot read %1: %2").arg(path, file.reason);
+        return nullptr;
+    }
+    return fromContent(file.bytes, mode, refusal);
+}
+
+std::unique_ptr<HeadlessBook> HeadlessBook::fromContent(QByteArray const& content, QString const& mode, QString* refusal)
 {
     auto refuse = [&](QString const& reason) {
         if (refusal)
             *refusal = reason;
         return nullptr;
     };
-    // The reader's size limit first: a file past it is not even read.
-    QFileInfo const info(path);
-    xml::Limits const limits;
-    if (info.exists() && info.isFile() && static_cast<std::size_t>(info.size()) > limits.maxBytes)
-        return refuse(QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(info.size()).arg(limits.maxBytes));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    QByteArray const content = file.read(static_cast<qint64>(limits.maxBytes) + 1);
-
     std::unique_ptr<HeadlessBook> book(new HeadlessBook);
     book->m_run.start();
     book->m_run.readBook(content, mode);

@@ -16,6 +16,8 @@ public:
     // one that cannot be read, is over the reader's limits or is not
     // well-formed.
     static std::unique_ptr<HeadlessBook> read(QString const& path, QString const& mode, QString* refusal);
+    // The same for a file's content, read already.
+    static std::unique_ptr<HeadlessBook> fromContent(QByteArray const& content, QString const& mode, QString* refusal);
     ~HeadlessBook();
 
     rt::Stage& stage() { return m_run.stage; }

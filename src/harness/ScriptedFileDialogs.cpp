@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "harness/ScriptedFileDialogs.h"
 
+#include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
-
-#include <QFile>
+#include "runtime/QtFileDialogs.h"
 
 namespace rt {
 
@@ -58,12 +58,13 @@ void ScriptedFileDialogs::load(QString const& path, std::function<void(QByteArra
         answer([loaded, content = *it] { if (loaded) loaded(content); });
         return;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        answer([failed, reason = f.errorString()] { if (failed) failed(reason); });
+    // The real dialogs' read: a FIFO or a device given as a book is refused.
+    FileRead read = readFile(path, QtFileDialogs::MaxFileSize);
+    if (!read.ok()) {
+        answer([failed, reason = read.reason] { if (failed) failed(reason); });
         return;
     }
-    answer([loaded, content = f.readAll()] { if (loaded) loaded(content); });
+    answer([loaded, content = std::move(read.bytes)] { if (loaded) loaded(content); });
 }
 
 }

@@ -29,7 +29,8 @@ public:
     virtual void browse(FileFilter const& filter, std::function<void(QString const& path)> chosen) = 0;
 
     // Loads a chosen file's whole content; `loaded` gets it, `failed` a
-    // reason when it cannot be read.
+    // reason when it cannot be read or is no regular file (a FIFO, a
+    // device, a folder), which is never waited on.
     virtual void load(QString const& path, std::function<void(QByteArray const& content)> loaded, std::function<void(QString const& reason)> failed) = 0;
 
     // The dialogs the app uses; set once at start-up (or by a test).

@@ -2,13 +2,15 @@
 #include "runtime/FileWrite.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace rt {
 
@@ -34,6 +36,197 @@ int writeAll(int fd, char const* data, std::size_t size)
         size -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+// An open descriptor, closed when it goes.
+struct Fd {
+    int fd { -1 };
+    Fd() = default;
+    explicit Fd(int f)
+        : fd(f)
+    {
+    }
+    Fd(Fd&& o) noexcept
+        : fd(std::exchange(o.fd, -1))
+    {
+    }
+    Fd& operator=(Fd&& o) noexcept
+    {
+        if (this != &o) {
+            reset();
+            fd = std::exchange(o.fd, -1);
+        }
+        return *this;
+    }
+    ~Fd() { reset(); }
+    void reset()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+// Where a write lands: an open folder, a name in it that is no link, and
+// what lies there now, if anything.
+struct Place {
+    Fd folder;
+    QByteArray name;
+    bool exists { false };
+    struct stat st { };
+};
+
+QString notAFile()
+{
+    return QStringLiteral("This is not a file: choose another name.");
+}
+
+// Whether following the link `link` in the folder `folder` is what the
+// kernel's protection of shared folders refuses: a link of someone else's
+// (neither the writer's nor the folder owner's) in a sticky folder that
+// everyone may write, such as /tmp. Checked here too, since a machine may
+// have that protection off.
+bool plantedLink(int folder, struct stat const& link)
+{
+    struct stat dir { };
+    if (::fstat(folder, &dir) != 0)
+        return true;
+    bool const shared = (dir.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid;
+}
+
+QString plantedReason()
+{
+    return QStringLiteral("This link belongs to someone else: choose another name.");
+}
+
+// Opens the folder `path` one name at a time, so that each link on the way
+// is looked at before the kernel follows it. Empty on success, with the
+// descriptor in `fd`.
+QString openFolder(QByteArray const& path, Fd& fd)
+{
+    int at = ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0)
+        return writeFailureReason(errno);
+    Fd here(at);
+    for (QByteArray const& name : path.split('/')) {
+        if (name.isEmpty() || name == ".")
+            continue;
+        int next = ::openat(here.fd, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && (errno == ENOTDIR || errno == ELOOP)) {
+            int const error = errno;
+            struct stat st { };
+            if (::fstatat(here.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
+                return writeFailureReason(error);
+            if (plantedLink(here.fd, st))
+                return plantedReason();
+            next = ::openat(here.fd, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (next < 0)
+            return writeFailureReason(errno);
+        here = Fd(next);
+    }
+    // Read and synced, which a descriptor of a path alone cannot be.
+    int const dir = ::openat(here.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return writeFailureReason(errno);
+    fd = Fd(dir);
+    return {};
+}
+
+// Finds the place for `path`. The folder is opened name by name; a link on
+// the way, or at the name itself, is refused where the kernel's protection
+// of shared folders would refuse it, and is otherwise followed by the
+// kernel, a link at the name to the end of its chain, whose folder is then
+// opened in turn: what is replaced is the file the whole chain ends at, and
+// never the link.
+QString locate(QByteArray const& path, Place& place, int depth)
+{
+    qsizetype const slash = path.lastIndexOf('/');
+    QByteArray const folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    place.name = slash < 0 ? path : path.mid(slash + 1);
+    if (place.name.isEmpty() || place.name == "." || place.name == "..")
+        return writeFailureReason(EISDIR);
+    if (QString reason = openFolder(folderPath, place.folder); !reason.isEmpty())
+        return reason;
+    int const dir = place.folder.fd;
+    if (::fstatat(dir, place.name.constData(), &place.st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return writeFailureReason(errno);
+        place.exists = false;
+        return {};
+    }
+    place.exists = true;
+    if (!S_ISLNK(place.st.st_mode))
+        return {};
+
+    if (plantedLink(dir, place.st))
+        return plantedReason();
+    int const end = ::openat(dir, place.name.constData(), O_PATH | O_CLOEXEC);
+    if (end < 0) {
+        if (errno == ELOOP)
+            return QStringLiteral("This name leads round in a circle: choose another name.");
+        if (errno == ENOENT)
+            return QStringLiteral("This link leads nowhere: choose another name.");
+        return writeFailureReason(errno);
+    }
+    Fd const target(end);
+    struct stat at { };
+    if (::fstat(end, &at) != 0)
+        return writeFailureReason(errno);
+    if (S_ISDIR(at.st_mode))
+        return QStringLiteral("This link leads to a folder: choose another name.");
+    if (!S_ISREG(at.st_mode))
+        return notAFile();
+    // The kernel names where the chain ended; that name is looked at afresh
+    // and must still be the file the chain ended at.
+    char buf[PATH_MAX];
+    QByteArray const self = "/proc/self/fd/" + QByteArray::number(end);
+    ssize_t const n = ::readlink(self.constData(), buf, sizeof buf);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf || buf[0] != '/' || depth > 0)
+        return QStringLiteral("This link cannot be followed here: choose another name.");
+    Place real;
+    if (QString reason = locate(QByteArray(buf, n), real, depth + 1); !reason.isEmpty())
+        return reason;
+    if (!real.exists || real.st.st_dev != at.st_dev || real.st.st_ino != at.st_ino)
+        return QStringLiteral("The file changed while it was being saved: try again.");
+    place = std::move(real);
+    return {};
+}
+
+// Why an existing file must not be replaced, if it must not.
+QString refusal(int folder, QByteArray const& name, struct stat const& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return writeFailureReason(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return notAFile();
+    // Root may write anything; a file that no one may write is read-only
+    // all the same.
+    if ((st.st_mode & 0222) == 0)
+        return QStringLiteral("This book is read-only.");
+    if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES || errno == EPERM)
+            return QStringLiteral("This book is read-only.");
+        if (errno == EROFS)
+            return writeFailureReason(EROFS);
+    }
+    // The new file would take the place of this name alone and split the
+    // book from its other names, which would go on showing the old one.
+    if (st.st_nlink > 1)
+        return QStringLiteral("This file has other names (hard links): choose another name.");
+    return {};
+}
+
+// A size limit names what is too big, and by how much.
+QString tooBigReason(QString const& what, qsizetype size)
+{
+    if (what.isEmpty())
+        return writeFailureReason(EFBIG);
+    rlimit limit { };
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(size) > limit.rlim_cur)
+        return QStringLiteral("%1 is too big: %2 bytes, more than the %3 a file may hold here.").arg(what).arg(size).arg(limit.rlim_cur);
+    return QStringLiteral("%1 is too big for this disk: %2 bytes. Choose another folder.").arg(what).arg(size);
 }
 
 }
@@ -77,17 +270,19 @@ QString writeFailureReason(int error)
 
 QString writeFile(QString const& path, QByteArray const& bytes)
 {
-    // A link is written through: the file it points at is replaced, and the
-    // link stays a link.
-    QFileInfo const info(path);
-    QFileInfo const target(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath());
-    QByteArray const finalName = QFile::encodeName(target.absoluteFilePath());
-    QByteArray const folder = QFile::encodeName(target.absolutePath());
+    return writeFile(path, bytes, QString());
+}
 
-    struct stat earlier { };
-    bool const existed = ::stat(finalName.constData(), &earlier) == 0;
-    if (existed && S_ISDIR(earlier.st_mode))
-        return writeFailureReason(EISDIR);
+QString writeFile(QString const& path, QByteArray const& bytes, QString const& what)
+{
+    Place place;
+    if (QString reason = locate(QFile::encodeName(path), place, 0); !reason.isEmpty())
+        return reason;
+    int const folder = place.folder.fd;
+    if (place.exists) {
+        if (QString reason = refusal(folder, place.name, place.st); !reason.isEmpty())
+            return reason;
+    }
 
     // The new file lies beside the old one, so that the rename is atomic; a
     // short hidden name, so that it fits wherever the book's name fits and
@@ -95,8 +290,8 @@ QString writeFile(QString const& path, QByteArray const& bytes)
     int fd = -1;
     QByteArray temp;
     for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
-        temp = folder + "/.fablewick-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = ".fablewick-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
+        fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return writeFailureReason(errno);
     }
@@ -107,12 +302,17 @@ QString writeFile(QString const& path, QByteArray const& bytes)
     auto fail = [&](int error) {
         if (fd >= 0)
             ::close(fd);
-        ::unlink(temp.constData());
-        return writeFailureReason(error);
+        ::unlinkat(folder, temp.constData(), 0);
+        return error == EFBIG ? tooBigReason(what, bytes.size()) : writeFailureReason(error);
     };
-    // The book keeps the rights its earlier file had.
-    if (existed)
-        (void)::fchmod(fd, earlier.st_mode & 07777);
+    if (place.exists) {
+        // The book stays its owner's, in its group, where this writer may
+        // say so (root may; a user may keep a group of theirs); then its
+        // rights, which a change of owner would have cut.
+        if (::fchown(fd, place.st.st_uid, place.st.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), place.st.st_gid);
+        (void)::fchmod(fd, place.st.st_mode & 07777);
+    }
     if (int error = writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())))
         return fail(error);
     // On the disk before it takes the earlier file's place: a power cut after
@@ -125,14 +325,19 @@ QString writeFile(QString const& path, QByteArray const& bytes)
     fd = -1;
     if (closed != 0 && errno != EINTR)
         return fail(errno);
-    if (::rename(temp.constData(), finalName.constData()) != 0)
+    // What lies at the name is still what was looked at: nothing, or the
+    // same regular file. Anything put there since is not replaced.
+    struct stat now { };
+    bool const there = ::fstatat(folder, place.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+    if (there != place.exists || (there && (now.st_dev != place.st.st_dev || now.st_ino != place.st.st_ino))) {
+        ::unlinkat(folder, temp.constData(), 0);
+        return QStringLiteral("The file changed while it was being saved: try again.");
+    }
+    if (::renameat(folder, temp.constData(), folder, place.name.constData()) != 0)
         return fail(errno);
     // The rename lasts once the folder is on the disk too; the book is whole
     // either way, so a folder that cannot sync says nothing.
-    if (int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
-    }
+    (void)::fsync(folder);
     return {};
 }
 

@@ -13,7 +13,17 @@ namespace rt {
 // flushing) and none leaves a trace beside the file. Returns an empty text
 // on success, otherwise what went wrong in words a parent understands. Every
 // file the app and its tools write goes through here.
+//
+// Only a regular file is replaced, keeping its owner, group and rights: a
+// device, a FIFO, a socket or a folder at `path` is refused, and so are a
+// read-only file and one with other names (hard links), which a new file
+// would split from the book. A link is followed by the kernel to the file
+// its chain ends at, which is replaced, the links staying links; a loop, a
+// link to a folder or to nothing, and a link of someone else's in a shared
+// sticky folder are refused.
 QString writeFile(QString const& path, QByteArray const& bytes);
+// The same; `what` ("The PDF") names the file when it is too big.
+QString writeFile(QString const& path, QByteArray const& bytes, QString const& what);
 
 // Those words for an errno value of a failed write.
 QString writeFailureReason(int error);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/QtFileDialogs.h"
 
+#include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
 
 #include <QApplication>
@@ -127,18 +128,9 @@ void QtFileDialogs::load(QString const& path, std::function<void(QByteArray cons
     // the result comes back through the application's event queue.
     auto* receiver = new QObject;
     QThread* thread = QThread::create([path, receiver, loaded, failed] {
-        QFile file(path);
-        QString reason;
-        QByteArray content;
-        if (!file.open(QIODevice::ReadOnly))
-            reason = file.errorString();
-        else if (file.size() > MaxFileSize)
-            reason = QStringLiteral("The file is too large to be a book.");
-        else {
-            content = file.read(MaxFileSize + 1);
-            if (content.size() > MaxFileSize)
-                reason = QStringLiteral("The file is too large to be a book.");
-        }
+        FileRead read = readFile(path, MaxFileSize);
+        QString const reason = read.tooBig ? QStringLiteral("The file is too large to be a book.") : read.reason;
+        QByteArray const content = std::move(read.bytes);
         QMetaObject::invokeMethod(receiver, [receiver, content, reason, loaded, failed] {
             if (reason.isEmpty()) {
                 if (loaded)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "Compact.h"
 
+#include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
 #include "harness/HeadlessBook.h"
+#include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
 #include "save/SaveXML.h"
 
-#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -25,17 +26,19 @@ int notABook(QString const& reason)
 
 int runCompact(QString const& book, QString const& out)
 {
-    // A file is a book here as it is to `info`: the app's own reader takes it.
+    // Read once: what is checked is what is written. A file is a book here
+    // as it is to `info`: the app's own reader takes it.
+    xml::Limits const limits;
+    rt::FileRead const file = rt::readFile(book, static_cast<qint64>(limits.maxBytes));
+    if (!file.ok())
+        return notABook(file.tooBig ? QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
+                                    : QStringLiteral("cannot read %1: %2").arg(book, file.reason));
+    QByteArray const& before = file.bytes;
     QString refusal;
-    if (!HeadlessBook::read(book, QStringLiteral("cover"), &refusal))
+    if (!HeadlessBook::fromContent(before, QStringLiteral("cover"), &refusal))
         return notABook(refusal);
-    QFile file(book);
-    if (!file.open(QIODevice::ReadOnly))
-        return notABook(QStringLiteral("cannot read %1: %2").arg(book, file.errorString()));
-    QByteArray const before = file.readAll();
-    file.close();
     QString error;
-    auto doc = SaveXML::parseBook(before, &error);
+    auto doc = SaveXML::parseBook(before, &error, limits);
     if (!doc)
         return notABook(error);
 

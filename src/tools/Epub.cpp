@@ -64,8 +64,10 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* 
     QDateTime modified = QFileInfo(bookPath).lastModified().toUTC();
     modified.setTime(QTime(modified.time().hour(), modified.time().minute(), modified.time().second()));
 
-    QString const title = CoverCreator::titleStr.isEmpty() ? QStringLiteral("Untitled book") : CoverCreator::titleStr;
-    QString const author = CoverCreator::authorStr;
+    // What XML cannot hold is no part of a title: one made of nothing else
+    // would leave the book without a name.
+    QString const title = SvgPage::bookTitle();
+    QString const author = SvgPage::bookAuthor();
 
     SvgPage::Fonts fonts;
     QSet<QString> arts;

@@ -11,14 +11,21 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,7 +113,7 @@ public:
         if (m_painter.isActive())
             m_painter.end();
         m_writer.reset();
-        if (QString reason = rt::writeFile(m_path, m_buffer.data()); !reason.isEmpty())
+        if (QString reason = rt::writeFile(m_path, m_buffer.data(), QStringLiteral("The PDF")); !reason.isEmpty())
             return fail(m_path, reason);
         return true;
     }
@@ -119,6 +126,8 @@ private:
     QPainter m_painter;
 };
 
+// The pictures go into a new folder of their own and take their places
+// only once all are made: a failure on the way leaves the folder as it was.
 class PngSink final : public Sink {
 public:
     PngSink(QString dir, double scale)
@@ -127,27 +136,118 @@ public:
     {
     }
 
+    ~PngSink() override
+    {
+        if (!m_temp.isEmpty())
+            QDir(m_temp).removeRecursively();
+    }
+
     bool add(QString const& name, rt::Stage const& stage) override
     {
-        if (!QDir().mkpath(m_dir))
-            return fail(m_dir, QStringLiteral("the folder cannot be made"));
-        QString const path = QDir(m_dir).filePath(name + QStringLiteral(".png"));
+        if (m_temp.isEmpty() && !start())
+            return false;
+        QString const file = name + QStringLiteral(".png");
+        QString const path = QDir(m_dir).filePath(file);
         QBuffer png;
         png.open(QIODevice::WriteOnly);
         QImage const image = stage.renderToImage(m_scale);
         if (image.isNull() || !image.save(&png, "PNG"))
             return fail(path, QStringLiteral("the picture cannot be made"));
-        if (QString reason = rt::writeFile(path, png.data()); !reason.isEmpty())
+        if (QString reason = rt::writeFile(QDir(m_temp).filePath(file), png.data(), QStringLiteral("The picture %1").arg(file)); !reason.isEmpty())
             return fail(path, reason);
+        m_files << file;
         return true;
     }
 
-    bool finish() override { return true; }
+    bool finish() override
+    {
+        if (m_temp.isEmpty())
+            return true;
+        QByteArray const temp = QFile::encodeName(m_temp);
+        if (!m_into) {
+            // A new folder: the whole set appears at once.
+            if (::rename(temp.constData(), QFile::encodeName(m_dir).constData()) != 0)
+                return fail(m_dir, rt::writeFailureReason(errno));
+            m_temp.clear();
+            syncFolder(QFileInfo(m_dir).absolutePath());
+            return true;
+        }
+        // Into a folder that is there: each picture whole, and the pages of
+        // an earlier, longer export taken away, so the folder holds one book.
+        // Only pictures are replaced, and all are looked at before any is.
+        for (QString const& file : m_files) {
+            struct stat st { };
+            QString const to = QDir(m_dir).filePath(file);
+            if (::lstat(QFile::encodeName(to).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+                return fail(to, QStringLiteral("This is not a file: choose another name."));
+        }
+        for (QString const& file : m_files) {
+            QByteArray const from = QFile::encodeName(QDir(m_temp).filePath(file));
+            if (::rename(from.constData(), QFile::encodeName(QDir(m_dir).filePath(file)).constData()) != 0)
+                return fail(QDir(m_dir).filePath(file), rt::writeFailureReason(errno));
+        }
+        static QRegularExpression const page(QStringLiteral("^page-[0-9]{3,}\\.png$"));
+        for (QString const& old : QDir(m_dir).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+            if (page.match(old).hasMatch() && !m_files.contains(old))
+                QFile::remove(QDir(m_dir).filePath(old));
+        QDir().rmdir(m_temp);
+        m_temp.clear();
+        syncFolder(m_dir);
+        return true;
+    }
 
 private:
+    bool start()
+    {
+        QFileInfo const out(m_dir);
+        QString base;
+        if (out.exists() && !out.isDir())
+            return fail(m_dir, rt::writeFailureReason(ENOTDIR));
+        if (out.isDir()) {
+            m_into = true;
+            base = m_dir;
+        } else {
+            base = out.absolutePath();
+            if (!QDir().mkpath(base))
+                return fail(m_dir, QStringLiteral("the folder cannot be made"));
+        }
+        QByteArray pattern = QFile::encodeName(base) + "/.fablewick-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            return fail(m_dir, rt::writeFailureReason(errno));
+        m_temp = QFile::decodeName(pattern);
+        // A new folder gets the rights any new folder would, not the private
+        // ones of a temporary.
+        if (!m_into) {
+            mode_t const mask = ::umask(0);
+            ::umask(mask);
+            (void)::chmod(pattern.constData(), 0777 & ~mask);
+        }
+        return true;
+    }
+
+    static void syncFolder(QString const& folder)
+    {
+        if (int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            (void)::fsync(dir);
+            ::close(dir);
+        }
+    }
+
     QString m_dir;
     double m_scale;
+    QString m_temp;
+    bool m_into { false };
+    QStringList m_files;
 };
+
+// Whether `out` is the very file `in` is: an export must never take the
+// place of its own book.
+bool sameFile(QString const& in, QString const& out)
+{
+    struct stat a { }, b { };
+    return ::stat(QFile::encodeName(in).constData(), &a) == 0 && ::stat(QFile::encodeName(out).constData(), &b) == 0
+        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }
 
@@ -168,6 +268,9 @@ int runExport(ExportRequest const& request)
     if (request.screen && (epub || html))
         return usageError("--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone");
 
+    if (sameFile(request.file, request.out))
+        return cannotWrite(request.out, QStringLiteral("This is the book itself: choose another name."));
+
     int status = 0;
     auto opened = BookScreens::open(request.file, &status);
     if (!opened)
@@ -178,7 +281,7 @@ int runExport(ExportRequest const& request)
         QByteArray const bytes = epub ? Epub::write(*opened, request.file, &reason) : Html::write(*opened, &reason);
         if (bytes.isEmpty())
             return cannotWrite(request.out, reason);
-        if (QString failed = rt::writeFile(request.out, bytes); !failed.isEmpty())
+        if (QString failed = rt::writeFile(request.out, bytes, epub ? QStringLiteral("The EPUB") : QStringLiteral("The web page")); !failed.isEmpty())
             return cannotWrite(request.out, failed);
         return 0;
     }

@@ -18,7 +18,8 @@ struct ExportRequest {
 // other name: a PDF, drawn as vectors; with `png`, OUT is a folder of one
 // PNG a screen. The PDF and the PNGs show the book without the reader's
 // buttons, or, with `screen`, the screens as they are, buttons and all.
-// Returns the process's exit status: 0 done, 1 a usage error or a failed
-// write (nothing half-written is left), 2 a file that is not a book ("not a
-// book: REASON"). Needs a QGuiApplication.
+// The PNGs are all made in a new folder before any takes its place. OUT is
+// never FILE itself. Returns the process's exit status: 0 done, 1 a usage
+// error or a failed write (nothing half-written is left), 2 a file that is
+// not a book ("not a book: REASON"). Needs a QGuiApplication.
 int runExport(ExportRequest const& request);

@@ -38,8 +38,10 @@ QString const style = QStringLiteral(
 
 QByteArray write(BookScreens::Opened& opened, QString* reason)
 {
-    QString const title = CoverCreator::titleStr.isEmpty() ? QStringLiteral("Untitled book") : CoverCreator::titleStr;
-    QString const author = CoverCreator::authorStr;
+    // What XML cannot hold is no part of a title: one made of nothing else
+    // would leave the book without a name.
+    QString const title = SvgPage::bookTitle();
+    QString const author = SvgPage::bookAuthor();
 
     SvgPage::Fonts fonts;
     QSet<QString> arts;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SvgPage.h"
 
+#include "CoverCreator.h"
 #include "Progress.h"
 #include "harness/HeadlessBook.h"
 #include "runtime/Art.h"
@@ -22,6 +23,49 @@ QString const xmlNs = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 bool xmlChar(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The characters that steer the bidirectional ordering: the app's layout
+// has followed them, and they draw nothing.
+bool bidiControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+QString withoutBidiControls(QString const& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (char32_t c : text.toUcs4())
+        if (!bidiControl(c))
+            out += QString::fromUcs4(&c, 1);
+    return out;
+}
+
+// Whether a left-to-right run holds what a browser would order otherwise:
+// right-to-left letters or digits, or the controls that turned them.
+bool needsLeftToRight(QString const& text)
+{
+    for (char32_t c : text.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 QString matrix(QTransform const& t)
@@ -147,6 +191,27 @@ QString escape(QString const& text)
         }
     }
     return out;
+}
+
+QString xmlText(QString const& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (char32_t c : text.toUcs4())
+        if (xmlChar(c))
+            out += QString::fromUcs4(&c, 1);
+    return out.trimmed();
+}
+
+QString bookTitle()
+{
+    QString const title = xmlText(CoverCreator::titleStr);
+    return title.isEmpty() ? CoverCreator::defaultTitle() : title;
+}
+
+QString bookAuthor()
+{
+    return xmlText(CoverCreator::authorStr);
 }
 
 QString number(double v, int decimals)
@@ -342,11 +407,14 @@ QString svg(VectorScreen::Screen const& screen, Options const& o, Fonts& fonts, 
                 out += QStringLiteral("<use %1 xlink:href=\"#%2%3\"%4%5/>")
                            .arg(box, escape(o.symbolPrefix), escape(artFileName(a->art).chopped(4)), transform, opacityAttr(piece.opacity));
         } else if (auto const& t = piece.text) {
-            QString const text = escape(t->text);
+            QString const text = escape(withoutBidiControls(t->text));
             if (text.trimmed().isEmpty())
                 continue;
             Font const& f = fonts.match(*t);
             QPointF at = t->baseline;
+            // A right-to-left run starts at its right end.
+            if (t->rightToLeft)
+                at.rx() += t->width;
             QString transform;
             if (onlyMoves(t->toStage))
                 at += QPointF(t->toStage.dx(), t->toStage.dy());
@@ -367,6 +435,12 @@ QString svg(VectorScreen::Screen const& screen, Options const& o, Fonts& fonts, 
             // app ends it.
             if (t->width > 0)
                 attrs += QStringLiteral(" textLength=\"%1\" lengthAdjust=\"spacing\"").arg(number(t->width));
+            // The app has ordered the line already, run by run; a browser
+            // ordering the run again would turn it round a second time.
+            if (t->rightToLeft)
+                attrs += QStringLiteral(" direction=\"rtl\" unicode-bidi=\"bidi-override\"");
+            else if (needsLeftToRight(t->text))
+                attrs += QStringLiteral(" direction=\"ltr\" unicode-bidi=\"bidi-override\"");
             out += QStringLiteral("<text %1%2%3 xml:space=\"preserve\">%4</text>").arg(attrs, transform, opacityAttr(piece.opacity), text);
         }
     }

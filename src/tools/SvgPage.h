@@ -21,6 +21,13 @@ namespace SvgPage {
 // the five special characters as references, and what XML cannot hold at
 // all (control characters, lone surrogates) left out.
 QString escape(QString const& text);
+// Text with what XML cannot hold left out, and its ends trimmed: the
+// book's title and author as a document's metadata can carry them.
+QString xmlText(QString const& text);
+// The book's title and author so; a title with nothing left is the one the
+// app gives a book without a title.
+QString bookTitle();
+QString bookAuthor();
 // A number as SVG and CSS take it: at most `decimals` places, no trailing
 // zeros.
 QString number(double v, int decimals = 3);

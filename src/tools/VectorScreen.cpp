@@ -42,6 +42,7 @@ public:
         t.text = text;
         t.baseline = p;
         t.width = ti.width();
+        t.rightToLeft = ti.renderFlags().testFlag(QTextItem::RightToLeft);
         QFont const f = ti.font();
         t.family = f.family();
         t.weight = f.weight();

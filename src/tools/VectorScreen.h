@@ -29,6 +29,9 @@ struct TextPiece {
     QString text;        // one run of one line
     QPointF baseline;    // the run's start on its baseline, in `toStage`'s coordinates
     double width { 0 };  // as the app laid it out
+    // The run goes right to left, as the app's bidirectional layout set it:
+    // `text` is in logical order, `baseline` still its left end.
+    bool rightToLeft { false };
     QString family;      // the face the app drew it in
     int weight { 400 };
     bool italic { false };

@@ -35,11 +35,16 @@ QByteArray deflated(QByteArray const& data)
 Zip::Zip(QDateTime modified)
 {
     // DOS time counts from 1980, in two-second steps, in local time; the
-    // time given stands as it is.
+    // time given stands as it is. Its seven bits of year end with 2107: a
+    // time outside is held at the nearest end, never wrapped round.
     QDate d = modified.date();
     QTime t = modified.time();
-    if (d.year() < 1980)
+    if (!d.isValid() || d.year() < 1980)
         d = QDate(1980, 1, 1), t = QTime(0, 0);
+    else if (d.year() > 2107)
+        d = QDate(2107, 12, 31), t = QTime(23, 59, 58);
+    if (!t.isValid())
+        t = QTime(0, 0);
     m_dosDate = static_cast<quint16>(((d.year() - 1980) << 9) | (d.month() << 5) | d.day());
     m_dosTime = static_cast<quint16>((t.hour() << 11) | (t.minute() << 5) | (t.second() / 2));
 }

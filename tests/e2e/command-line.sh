@@ -103,6 +103,9 @@ opens() {
 opens "a book" "$book" 80 200 "b > r + 80 && b > 120"
 printf 'not a book\n' >"$work/notes.xml"
 opens "a file that is not a book" "$work/notes.xml" 240 320 "r > 250 && g > 240 && b > 225"
+# A FIFO that no one writes is no file: the message says so, at once.
+mkfifo "$work/fifo.xml"
+opens "a FIFO with no writer" "$work/fifo.xml" 240 320 "r > 250 && g > 240 && b > 225"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"

@@ -30,7 +30,7 @@ awk 'BEGIN {
     print "  </pages>\n</book>"
 }' >"$book100"
 
-for book in reader-three reader-empty reader-notext reader-gap reader-other book-sample book-two-saves book-three-saves book-gap book-odd-texts book-letters; do
+for book in reader-three reader-empty reader-notext reader-gap reader-other book-sample book-two-saves book-three-saves book-gap book-odd-texts book-letters book-bidi; do
     "$tool" export "$data/$book.xml" "$out/$book.epub" || fail "export of $book"
     check "$out/$book.epub" "$book"
 done

@@ -76,4 +76,20 @@ done
 html="$out/letters.html"
 shot "#page-1" "$out/letters-page.png"
 like_app letters-page.png letters/page-001.png
+# Runs turned round by the bidirectional controls (U+202E) stand in the
+# order the app gives them, not turned once more by the browser: the story's
+# lines, blurred past the two rasterisers' edges, match the app's closely.
+"$tool" export "$data/book-bidi.xml" "$out/bidi.html" || fail "export of the bidirectional book to HTML"
+"$tool" export "$data/book-bidi.xml" "$out/bidi" --png || fail "export of the bidirectional book to PNG"
+html="$out/bidi.html"
+shot "" "$out/bidi-cover.png"
+shot "#page-1" "$out/bidi-page.png"
+like_app bidi-cover.png bidi/cover.png
+like_app bidi-page.png bidi/page-001.png
+for side in bidi-page.png bidi/page-001.png; do
+    convert "$out/$side" -crop 480x160+540+80 +repage -blur 0x3 "$out/story-$(basename "$side")"
+done
+rmse=$(compare -metric RMSE "$out/story-bidi-page.png" "$out/story-page-001.png" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/')
+echo "the bidirectional story against the app's: RMSE $rmse"
+below "$rmse" 0.02 || fail "the bidirectional story is ordered otherwise than in the app: RMSE $rmse"
 echo "html: all checks passed"
