@@ -3,6 +3,7 @@
 
 #include "AppSetup.h"
 #include "runtime/FileDialogs.h"
+#include "save/BooksFolder.h"
 
 HeadlessApp::HeadlessApp()
 {
@@ -19,6 +20,7 @@ void HeadlessApp::start()
     AppSetup::init();
     dialogs = std::make_shared<rt::ScriptedFileDialogs>();
     rt::FileDialogs::setInstance(dialogs);
+    BooksFolder::setPath(books.path());
     app = Fablewick::create();
     stage.root()->addChild(app);
 }
@@ -30,6 +32,7 @@ void HeadlessApp::stop()
     if (dialogs)
         rt::FileDialogs::setInstance(nullptr);
     dialogs.reset();
+    BooksFolder::setPath({});
 }
 
 QPointF HeadlessApp::centreOf(rt::DisplayObjectPtr const& o)

@@ -5,6 +5,7 @@
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/Stage.h"
 
+#include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 
@@ -38,4 +39,7 @@ public:
     std::shared_ptr<Fablewick> app;
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
     std::int64_t now { 0 };
+    // The books folder of this run, empty at its start and gone after it,
+    // so that what the app saves by itself lands nowhere that lasts.
+    QTemporaryDir books;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/StageWindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -261,11 +262,18 @@ void StageWindow::keyPressEvent(QKeyEvent* e)
         toggleFullScreen();
         return;
     }
-    if (e->key() == Qt::Key_Escape && (windowStates() & Qt::WindowFullScreen)) {
-        toggleFullScreen();
+    // Escape closes what the screen has up (a sheet) before it leaves full
+    // screen.
+    if (m_stage.keyPress(e))
         return;
-    }
-    m_stage.keyPress(e);
+    if (e->key() == Qt::Key_Escape && (windowStates() & Qt::WindowFullScreen))
+        toggleFullScreen();
+}
+
+void StageWindow::closeEvent(QCloseEvent* e)
+{
+    if (m_closeGuard && !m_closeGuard())
+        e->ignore();
 }
 
 bool StageWindow::event(QEvent* e)

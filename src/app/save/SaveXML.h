@@ -30,6 +30,8 @@ public:
     static std::shared_ptr<xml::Element const> my_xmlL;
 
     static void writeXML(QString const& kind);
+    // The name both saves propose: the title followed by ".xml", made safe.
+    static QString proposedName();
     static QString coverSetup();
     static QString pageSetup();
 
