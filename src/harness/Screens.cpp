@@ -13,6 +13,8 @@
 #include "runtime/Clip.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
+#include "sheet/SaveSheet.h"
+#include "sheet/SheetDialogs.h"
 #include "toolbar/BottomBar.h"
 
 #include <cerrno>
@@ -164,6 +166,23 @@ std::map<QString, Driver> const& drivers()
         drivers().at("editor")(r);
         r.dialogs->saveFailure = rt::writeFailureReason(ENOSPC);
         r.click(Fablewick::pgedt->saveBtn());
+    };
+
+    // The save sheet at OPEN of a new book, over the editor that has come
+    // meanwhile; then its Save, and "Saved!" over the editor.
+    auto toSheet = [](Run& r) -> std::shared_ptr<SheetDialogs> {
+        auto sheets = std::make_shared<SheetDialogs>(r.dialogs, r.stage);
+        rt::FileDialogs::setInstance(sheets);
+        previewCover(r, QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Mia"), QStringLiteral("green"));
+        r.click(r.app->coverMngr()->childAt(3));
+        r.ticks(45);
+        return sheets;
+    };
+    d["save-sheet"] = [toSheet](Run& r) { toSheet(r); };
+    d["saved"] = [toSheet](Run& r) {
+        if (auto sheet = toSheet(r)->sheet())
+            r.click(sheet->saveBtn());
+        r.ticks(4);
     };
 
     // The book editor as a child meets it: the form, the opening clip of a

@@ -81,10 +81,10 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
     s->m_elsewhere = LabelledButton::create(D { "SheetElsewhere", QStringLiteral("Another place\u2026"), 20, false, St::Plain, "ButtonMenu", {}, {} });
     s->m_elsewhere->setPosition(column - 10, 436);
     s->m_back = LabelledButton::create(D { "SheetBack", "Back", 40, true, St::Shadowed, "ButtonBack", QPointF(2, 2), {} });
-    s->m_back->setPosition(column + width - 220, 426);
+    s->m_back->setPosition(column + width - 236, 420);
 
     struct Bound {
-        std::shared_ptr<rt::PushButton> const& button;
+        rt::DisplayObjectPtr const& button;
         Choice choice;
     };
     for (Bound b : { Bound { s->m_save, Choice::Save }, Bound { s->m_elsewhere, Choice::Elsewhere }, Bound { s->m_back, Choice::Back } }) {

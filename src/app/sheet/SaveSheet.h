@@ -7,10 +7,6 @@
 #include <memory>
 #include <vector>
 
-namespace rt {
-class PushButton;
-}
-
 // Where a child saves a book: over the whole screen, a dimmed backdrop that
 // takes every press and a panel with the book's cover, the name it will be
 // saved under, a big Save, "Another place…" and Back. Notifies the choice
@@ -26,9 +22,9 @@ public:
     rt::Signal<> elsewhereChosen;
     rt::Signal<> backChosen;
 
-    std::shared_ptr<rt::PushButton> const& saveBtn() const { return m_save; }
-    std::shared_ptr<rt::PushButton> const& elsewhereBtn() const { return m_elsewhere; }
-    std::shared_ptr<rt::PushButton> const& backBtn() const { return m_back; }
+    rt::DisplayObjectPtr const& saveBtn() const { return m_save; }
+    rt::DisplayObjectPtr const& elsewhereBtn() const { return m_elsewhere; }
+    rt::DisplayObjectPtr const& backBtn() const { return m_back; }
     // The button that Return presses.
     rt::DisplayObjectPtr focusedButton() const;
     QString shownName() const { return m_shownName; }
@@ -45,7 +41,7 @@ private:
     void moveFocus(int by);
     void showFocus();
 
-    std::shared_ptr<rt::PushButton> m_save, m_elsewhere, m_back;
+    rt::DisplayObjectPtr m_save, m_elsewhere, m_back;
     std::vector<rt::DisplayObjectPtr> m_rings;
     int m_focus { 0 };
     bool m_chosen { false };
