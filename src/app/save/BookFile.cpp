@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "save/BookFile.h"
 
-#include "save/BooksFolder.h"
-#include "save/SaveXML.h"
+#include "CoverCreator.h"
 #include "runtime/FileDialogs.h"
+#include "save/BooksFolder.h"
+#include "save/CurrentXML.h"
+#include "save/SaveXML.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 std::function<void()> BookFile::savedNotice;
@@ -29,12 +32,41 @@ struct Leaving {
 };
 Leaving* s_leaving = nullptr;
 
-// What a Save would write of the book now, but for the pages elements of
-// earlier saves, which every save keeps as they are.
-std::size_t signature()
+// A book file as far as its newest pages element: what a page save
+// writes anew, the older pages elements after it being kept as they are.
+// Hashed as bytes, so a save costs no second walk of the pages.
+std::optional<std::size_t> signature(QByteArrayView text)
 {
-    return qHash(SaveXML::coverSetup()) ^ (qHash(SaveXML::pageSetup()) * 0x9e3779b97f4a7c15ull);
+    qsizetype const start = text.indexOf(QByteArrayView("\n  <pages"));
+    if (start < 0)
+        return std::nullopt;
+    qsizetype end = -1;
+    QByteArrayView const rest = text.sliced(start + 9);
+    if (rest.startsWith("/>") || rest.startsWith("></pages>"))
+        end = text.indexOf('\n', start + 1);
+    else if (qsizetype close = text.indexOf(QByteArrayView("\n  </pages>"), start); close >= 0)
+        end = close + 11;
+    if (end < 0)
+        return std::nullopt;
+    return qHash(text.first(end));
 }
+
+// The same of what a page save would write now into the cover document
+// `cover`.
+std::optional<std::size_t> signatureOfNextSave(xml::Element cover)
+{
+    cover.children.resize(std::min<std::size_t>(cover.children.size(), 3));
+    auto text = SaveXML::pageSaveText(std::move(cover));
+    if (!text)
+        return std::nullopt;
+    return signature(QByteArrayView(text->data(), static_cast<qsizetype>(text->size())));
+}
+
+// The cover fields as a book was read, for the state it was read in.
+struct Cover {
+    QString title, author, colour;
+};
+std::optional<Cover> s_loadedCover;
 
 bool taken(QString const& path, QString const& own)
 {
@@ -57,17 +89,36 @@ void BookFile::clear()
     s_reading.clear();
     s_open = false;
     s_written.reset();
+    s_loadedCover.reset();
 }
 
 void BookFile::newBook()
 {
     s_path.clear();
     s_written.reset();
+    s_loadedCover.reset();
 }
 
 void BookFile::opened()
 {
     s_open = true;
+    // What the file held, in the form a save writes it: the cover as read
+    // (an EDIT COVER since is a change) and the pages, which no one could
+    // change before OPEN. Measured here, not at the read, so that a long
+    // book still opens at once.
+    if (s_loadedCover) {
+        Cover const now { CoverCreator::titleStr, CoverCreator::authorStr, CoverCreator::colorStr };
+        CoverCreator::titleStr = s_loadedCover->title;
+        CoverCreator::authorStr = s_loadedCover->author;
+        CoverCreator::colorStr = s_loadedCover->colour;
+        auto cover = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+        CoverCreator::titleStr = now.title;
+        CoverCreator::authorStr = now.author;
+        CoverCreator::colorStr = now.colour;
+        s_loadedCover.reset();
+        if (cover)
+            s_written = signatureOfNextSave(std::move(*cover));
+    }
 }
 
 bool BookFile::isOpen()
@@ -83,18 +134,25 @@ void BookFile::reading(QString const& path)
 void BookFile::loaded()
 {
     s_path = QFileInfo(s_reading).absoluteFilePath();
-    s_written = signature();
+    s_written.reset();
+    s_loadedCover = Cover { CoverCreator::titleStr, CoverCreator::authorStr, CoverCreator::colorStr };
 }
 
 bool BookFile::hasUnsavedChanges()
 {
-    return !s_written || *s_written != signature();
+    if (!s_written || !CurrentXML::currXML)
+        return true;
+    return signatureOfNextSave(*CurrentXML::currXML) != s_written;
 }
 
 void BookFile::offer(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
 {
-    // Measured before the save goes out: the state it writes.
-    std::size_t const state = signature();
+    // Measured before the save goes out: the state it writes. A cover save
+    // writes no pages; what it leaves unsaved is measured as a page save
+    // would write it (a new book's one page, cheap).
+    std::optional<std::size_t> state = signature(bytes);
+    if (!state && CurrentXML::currXML)
+        state = signatureOfNextSave(*CurrentXML::currXML);
     auto done = [state](QString const& path) {
         s_path = QFileInfo(path).absoluteFilePath();
         s_written = state;

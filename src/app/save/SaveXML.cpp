@@ -575,6 +575,11 @@ void SaveXML::writeXML(QString const& kind)
     offer(*text);
 }
 
+std::optional<std::string> SaveXML::pageSaveText(xml::Element doc)
+{
+    return writeWithNewPages(doc, 3);
+}
+
 void SaveXML::readXML(QString const& mode)
 {
     loadType = mode;

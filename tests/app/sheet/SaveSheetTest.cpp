@@ -211,6 +211,46 @@ TEST_F(SaveSheetTest, LeavingWritesChangesOnceAndNeverOverAnotherBook)
     EXPECT_FALSE(BookFile::hasUnsavedChanges());
 }
 
+TEST_F(SaveSheetTest, OnlyChangesAreWrittenOnLeaving)
+{
+    struct Case {
+        char const* what;
+        std::function<void()> reachEditor;
+        bool written;
+    };
+    QString const own = inBooks("Own.xml");
+    auto load = [&](bool editCover) {
+        put(own, "<book><title>Own</title><author>A</author><color>red</color><pages><1><Text><x>519</x><y>25</y><text>Hi</text></Text>"
+                 "<DogIcon><x>1</x><y>2</y><scaleX>1</scaleX><scaleY>1</scaleY><rotation>0</rotation></DogIcon></1></pages></book>");
+        dialogs->browseAnswers.push_back(own);
+        click(app->loadBtn());
+        if (editCover) {
+            pressEditCover();
+            click(creator()->titleIn());
+            stage.typeText("New");
+            chooseColour("red");
+        }
+        pressOpen();
+        ticks(40);
+    };
+    Case const cases[] = {
+        { "a new book saved from the sheet, untouched", [&] { openNewBook(); click(sheet()->saveBtn()); }, false },
+        { "a new book saved, then a picture", [&] { openNewBook(); click(sheet()->saveBtn()); addPicture("Dog"); }, true },
+        { "a loaded book, untouched", [&] { load(false); }, false },
+        { "a loaded book whose cover was edited", [&] { load(true); }, true },
+        { "a loaded book, its text typed into", [&] { load(false); typeInto(page()->childAt(1), "!"); }, true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reachEditor();
+        ASSERT_TRUE(editor().isOnStage());
+        auto const before = dialogs->saves.size();
+        mainMenu();
+        EXPECT_FALSE(editor().isOnStage());
+        EXPECT_EQ(dialogs->saves.size(), before + (c.written ? 1 : 0));
+    }
+}
+
 TEST_F(SaveSheetTest, ALeavingWriteThatFailsKeepsTheEditorAndTheBook)
 {
     // The book's file lies in a folder that then becomes a plain file.
