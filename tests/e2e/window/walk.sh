@@ -327,7 +327,14 @@ tap 512 345 0.1
 dialog "Open a book" "$work/books/My Book.xml"
 wait_pixel "the untitled book's cover" 80 300 "r > 150 && g < 110 && b < 110"
 
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+step "the end of the session writes the change first"
+tap 790 125
+wait_pixel "the untitled book's editor" 40 44 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
+tap 154 534 # Dog
+kill -TERM "$app_pid"
+rc=0
+wait "$app_pid" 2>/dev/null || rc=$?
 app_pid=""
+[ "$rc" = 0 ] || fail "the app ended with $rc on SIGTERM"
+expect_in "$work/books/My Book.xml" "<DogIcon>"
 echo "1 passed, 0 failed"
