@@ -28,7 +28,11 @@ void SheetDialogs::save(QByteArray const& bytes, QString const& proposedName, Fa
     auto sheet = SaveSheet::create(CoverCreator::colorStr, CoverCreator::titleStr, CoverCreator::authorStr, shown);
     m_sheet = sheet;
     auto inner = m_inner;
-    m_answers.push_back(sheet->saveChosen.connect([inner, path, bytes, failed, saved] { inner->write(path, bytes, failed, saved); }));
+    m_answers.push_back(sheet->saveChosen.connect([inner, path, bytes, failed, saved] {
+        // Never over a book that came into the folder while the sheet was up.
+        QFileInfo const shown(path);
+        inner->write(BookFile::uniquePath(shown.absolutePath(), shown.fileName()), bytes, failed, saved);
+    }));
     m_answers.push_back(sheet->elsewhereChosen.connect([inner, safe, bytes, failed, saved] { inner->save(bytes, safe, failed, saved); }));
     m_stage.root()->addChild(sheet);
 }
