@@ -19,6 +19,7 @@ std::shared_ptr<SavedNote> SavedNote::create()
     f.align = Qt::AlignHCenter;
     f.colour = QColor(0x2f, 0x6b, 0x46);
     auto words = rt::LabelLayer::create(text(), f);
+    words->setAccessibleRole(rt::AccessibleRole::Alert);
     QSizeF const box = words->boxSize();
     words->setPosition(std::round((panel->width() - box.width()) / 2), std::round((panel->height() - box.height()) / 2));
     n->addChild(words);

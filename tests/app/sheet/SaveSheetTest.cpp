@@ -182,7 +182,7 @@ TEST_F(SaveSheetTest, SavedShowsForASecondAndBlocksNoPress)
     ASSERT_TRUE(n);
     EXPECT_EQ(n->numChildren(), 2);
     EXPECT_EQ(n->childAt(1)->accessibleName(), "Saved!");
-    EXPECT_EQ(n->childAt(1)->accessibleRole(), rt::AccessibleRole::StaticText);
+    EXPECT_EQ(n->childAt(1)->accessibleRole(), rt::AccessibleRole::Alert);
     // A press where it lies reaches the page beneath.
     QPointF const middle = centreOf(n);
     auto hit = stage.hitTest(middle);
