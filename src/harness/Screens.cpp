@@ -17,6 +17,7 @@
 #include "sheet/SheetDialogs.h"
 #include "toolbar/BottomBar.h"
 
+#include <QDir>
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -179,6 +180,15 @@ std::map<QString, Driver> const& drivers()
         return sheets;
     };
     d["save-sheet"] = [toSheet](Run& r) { toSheet(r); };
+    // A long title, and a name that another book holds already.
+    d["save-sheet-long"] = [](Run& r) {
+        QString const title = QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon and His Sock");
+        rt::writeFile(QDir(r.books.path()).filePath(title + QStringLiteral(".xml")), "another book");
+        rt::FileDialogs::setInstance(std::make_shared<SheetDialogs>(r.dialogs, r.stage));
+        previewCover(r, title, QStringLiteral("Maximiliana Alexandra"), QStringLiteral("yellow"));
+        r.click(r.app->coverMngr()->childAt(3));
+        r.ticks(45);
+    };
     d["saved"] = [toSheet](Run& r) {
         if (auto sheet = toSheet(r)->sheet())
             r.click(sheet->saveBtn());

@@ -8,6 +8,7 @@
 #include "runtime/Stage.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +70,22 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
     auto nameBox = rt::Art::make(QStringLiteral("SheetName"));
     nameBox->setPosition(column, 186);
     s->addChild(nameBox);
-    auto name = rt::LabelLayer::create(shownName, words(shownName.size() > 22 ? 20 : 28, true), width - 20);
+    // Two lines at most in its box; the file keeps the whole name. The
+    // number that sets it apart from another book's stays in sight.
+    QString label = shownName;
+    if (label.size() > 40) {
+        QString number;
+        if (qsizetype space = label.lastIndexOf(u' '); space > 0) {
+            QString const last = label.mid(space + 1);
+            if (!last.isEmpty() && last.size() < 8 && std::all_of(last.begin(), last.end(), [](QChar c) { return c.isDigit(); }))
+                number = QStringLiteral(" ") + last;
+        }
+        qsizetype cut = 38 - number.size();
+        if (label.at(cut - 1).isHighSurrogate())
+            --cut;
+        label = label.left(cut).trimmed() + QChar(0x2026) + number;
+    }
+    auto name = rt::LabelLayer::create(label, words(label.size() > 22 ? 20 : 28, true), width - 20);
     name->setName(QStringLiteral("SheetFileName"));
     name->setPosition(column + 10, 186 + std::max(0.0, (70 - name->boxSize().height()) / 2));
     s->addChild(name);
@@ -79,9 +95,9 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
     s->m_save = LabelledButton::create(D { "SheetSave", "Save", 44, true, St::Shadowed, "ButtonCloud", QPointF(2, 2), {} });
     s->m_save->setPosition(column + (width - 380) / 2, 282);
     s->m_elsewhere = LabelledButton::create(D { "SheetElsewhere", QStringLiteral("Another place\u2026"), 20, false, St::Plain, "ButtonMenu", {}, {} });
-    s->m_elsewhere->setPosition(column - 10, 436);
+    s->m_elsewhere->setPosition(column - 20, 436);
     s->m_back = LabelledButton::create(D { "SheetBack", "Back", 40, true, St::Shadowed, "ButtonBack", QPointF(2, 2), {} });
-    s->m_back->setPosition(column + width - 236, 420);
+    s->m_back->setPosition(column + width - 214, 420);
 
     struct Bound {
         rt::DisplayObjectPtr const& button;
