@@ -51,11 +51,14 @@ std::optional<std::size_t> signature(QByteArrayView text)
     return qHash(text.first(end));
 }
 
-// The same of what a page save would write now into the cover document
-// `cover`.
-std::optional<std::size_t> signatureOfNextSave(xml::Element cover)
+// The same of what a page save would write now into the document `doc`,
+// whose pages elements are left out: they are not copied, and come after
+// the newest in the text anyway.
+std::optional<std::size_t> signatureOfNextSave(xml::Element const& doc)
 {
-    cover.children.resize(std::min<std::size_t>(cover.children.size(), 3));
+    xml::Element cover { doc.name, doc.text, {} };
+    for (std::size_t i = 0; i < std::min<std::size_t>(doc.children.size(), 3); ++i)
+        cover.children.push_back(doc.children[i]);
     auto text = SaveXML::pageSaveText(std::move(cover));
     if (!text)
         return std::nullopt;
@@ -117,7 +120,7 @@ void BookFile::opened()
         CoverCreator::colorStr = now.colour;
         s_loadedCover.reset();
         if (cover)
-            s_written = signatureOfNextSave(std::move(*cover));
+            s_written = signatureOfNextSave(*cover);
     }
 }
 
