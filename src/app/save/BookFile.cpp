@@ -71,6 +71,14 @@ struct Cover {
 };
 std::optional<Cover> s_loadedCover;
 
+// A file that can no longer be written (a stick pulled out, a folder
+// gone) is let go after saying so: the next save asks where to, rather
+// than fail there again and again.
+void forgetFile()
+{
+    s_path.clear();
+}
+
 bool taken(QString const& path, QString const& own)
 {
     QFileInfo const f(path);
@@ -136,7 +144,10 @@ void BookFile::reading(QString const& path)
 
 void BookFile::loaded()
 {
-    s_path = QFileInfo(s_reading).absoluteFilePath();
+    // A book rebuilt from bytes that no file gave (the tool, a test) has
+    // no file of its own.
+    s_path = s_reading.isEmpty() ? QString() : QFileInfo(s_reading).absoluteFilePath();
+    s_reading.clear();
     s_written.reset();
     s_loadedCover = Cover { CoverCreator::titleStr, CoverCreator::authorStr, CoverCreator::colorStr };
 }
@@ -163,7 +174,7 @@ void BookFile::offer(QByteArray const& bytes, QString const& proposedName, std::
     auto& dialogs = rt::FileDialogs::instance();
     if (Leaving* leaving = s_leaving) {
         leaving->offered = true;
-        dialogs.write(leaving->to, bytes, [leaving](QString const& reason) { leaving->reason = reason; }, [done](QString const& path) {
+        dialogs.write(leaving->to, bytes, [leaving](QString const& reason) { leaving->reason = reason; forgetFile(); }, [done](QString const& path) {
             done(path);
             if (savedNotice)
                 savedNotice();
@@ -176,7 +187,11 @@ void BookFile::offer(QByteArray const& bytes, QString const& proposedName, std::
             savedNotice();
     };
     if (!s_path.isEmpty())
-        dialogs.write(s_path, bytes, std::move(failed), told);
+        dialogs.write(s_path, bytes, [failed](QString const& reason) {
+            forgetFile();
+            if (failed)
+                failed(reason);
+        }, told);
     else
         dialogs.save(bytes, proposedName, std::move(failed), told);
 }

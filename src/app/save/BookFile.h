@@ -34,7 +34,9 @@ public:
 
     // Offers a save's bytes: into the book's own file at once when it has
     // one, otherwise to the dialogs under the proposed name. A save that
-    // reports its path gives the book that file and is told to `saved`.
+    // reports its path gives the book that file and is told to
+    // `savedNotice`; a write into the book's own file that fails lets the
+    // file go, so that the next save asks where to.
     static void offer(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed);
     // Told of every save that went to a file, with no dialog left to show;
     // the main object shows "Saved!".
@@ -52,6 +54,7 @@ public:
     // the session): writes the book as a Save would, when it has changes,
     // into its own file or, without one, into the books folder under a
     // free name, without asking. Empty when nothing was lost, otherwise why
-    // the write failed; the book is then unchanged in memory.
+    // the write failed; the book is then unchanged in memory, and a next
+    // try goes into the books folder.
     static QString saveBeforeLeaving();
 };

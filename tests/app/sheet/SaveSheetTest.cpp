@@ -270,9 +270,8 @@ TEST_F(SaveSheetTest, ALeavingWriteThatFailsKeepsTheEditorAndTheBook)
     EXPECT_TRUE(messageUp());
     EXPECT_EQ(page()->numChildren(), pictures);
     EXPECT_TRUE(BookFile::hasUnsavedChanges());
-    // Once the file can be written again, leaving goes on.
-    QFile::remove(folder);
-    ASSERT_TRUE(QDir().mkpath(folder));
+    // The file that failed is let go: the next try goes into the books
+    // folder, and the editor can be left.
     for (auto const& c : stage.root()->children())
         if (auto m = std::dynamic_pointer_cast<MessageBox>(c)) {
             click(m->okButton());
@@ -280,7 +279,34 @@ TEST_F(SaveSheetTest, ALeavingWriteThatFailsKeepsTheEditorAndTheBook)
         }
     mainMenu();
     EXPECT_FALSE(editor().isOnStage());
-    EXPECT_TRUE(QFile::exists(folder + "/Mine.xml"));
+    auto doc = SaveXML::parseBook(contentOf(inBooks("My Book.xml")));
+    ASSERT_TRUE(doc);
+    // The cover and two pages elements: the failed try's stays in the
+    // document, as after any failed save.
+    EXPECT_EQ(doc->children.size(), 5u);
+    EXPECT_EQ(contentOf(folder), "not a folder");
+}
+
+TEST_F(SaveSheetTest, ASaveIntoItsOwnFileThatFailsSaysSoAndTheNextAsksWhereTo)
+{
+    QString const folder = inBooks("stick");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    dialogs->saveTo = folder + "/Mine.xml";
+    openNewBook();
+    click(sheet()->elsewhereBtn());
+    ASSERT_EQ(BookFile::path(), dialogs->saveTo);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    save();
+    EXPECT_TRUE(messageUp());
+    EXPECT_FALSE(sheetUp());
+    EXPECT_TRUE(BookFile::path().isEmpty());
+    for (auto const& c : stage.root()->children())
+        if (auto m = std::dynamic_pointer_cast<MessageBox>(c)) {
+            click(m->okButton());
+            break;
+        }
+    save();
+    EXPECT_TRUE(sheetUp());
 }
 
 // The end of the session, in a process of its own: a book with a change,
