@@ -18,6 +18,7 @@
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
+#include "save/BookFile.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
@@ -282,6 +283,8 @@ public:
     // saves added.
     void startFromCover()
     {
+        // Read from bytes, not from a file: the book has no file of its own.
+        BookFile::clear();
         CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
         m_dialogs->saves.clear();
     }

@@ -5,9 +5,13 @@
 #include "harness/Tour.h"
 #include "runtime/FileWrite.h"
 #include "runtime/QtFileDialogs.h"
+#include "runtime/SessionEnd.h"
 #include "runtime/Stage.h"
 #include "runtime/StageWindow.h"
+#include "save/BookFile.h"
+#include "save/BooksFolder.h"
 #include "save/SaveXML.h"
+#include "sheet/SheetDialogs.h"
 #include "shelf/ShelfDialogs.h"
 
 #include <QApplication>
@@ -70,6 +74,7 @@ struct Options {
     bool windowed { false };
     bool tour { false };
     QString book;
+    QString books;
 };
 
 // Reads the command line. Help, the version and mistakes are printed here
@@ -93,7 +98,9 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
         QStringLiteral("SCREEN"));
     QCommandLineOption const scale(QStringLiteral("scale"), QStringLiteral("With --screenshot: draw at N times 1024x600."), QStringLiteral("N"));
     QCommandLineOption const tour(QStringLiteral("tour"), QStringLiteral("Walk through every screen, print the peak memory used and exit."));
-    parser.addOptions({ windowed, screenshot, scale, tour });
+    QCommandLineOption const books(QStringLiteral("books"),
+        QStringLiteral("Keep the books in DIR rather than in the documents folder."), QStringLiteral("DIR"));
+    parser.addOptions({ windowed, screenshot, scale, tour, books });
     // Qt's own options, which the application takes out before the app
     // sees its arguments ("-platform offscreen", "-reverse").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -128,6 +135,7 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
     Options o;
     o.windowed = parser.isSet(windowed);
     o.tour = parser.isSet(tour);
+    o.books = parser.value(books);
     QStringList const positional = parser.positionalArguments();
     if (parser.isSet(screenshot)) {
         if (positional.size() != 1)
@@ -176,14 +184,31 @@ int main(int argc, char** argv)
     if (offscreen)
         return screenshot(options.screenshot, options.out, options.scale);
 
+    BooksFolder::setPath(options.books);
     rt::Stage stage;
     auto app = Fablewick::create();
     stage.root()->addChild(app);
     rt::StageWindow window(stage);
-    // The dialogs belong to the window and hold it while they are up; a
-    // book is opened from the shelf, the platform's dialog behind it.
-    rt::FileDialogs::setInstance(std::make_shared<ShelfDialogs>(stage, std::make_shared<rt::QtFileDialogs>(&window)));
+    // A book is opened from the shelf and saved through the sheet, the
+    // platform's dialogs behind them; those belong to the window and hold
+    // it while they are up.
+    rt::FileDialogs::setInstance(std::make_shared<SheetDialogs>(std::make_shared<ShelfDialogs>(stage, std::make_shared<rt::QtFileDialogs>(&window)), stage));
     SaveXML::tellRefusals = true;
+    // Nothing lost on leaving: the book's changes are written first. A
+    // close whose write fails keeps the window, with the message up; the
+    // end of the session cannot wait, and says why on stderr.
+    window.setCloseGuard([weak = std::weak_ptr<Fablewick>(app)] {
+        QString const why = BookFile::saveBeforeLeaving();
+        if (why.isEmpty())
+            return true;
+        if (auto main = weak.lock())
+            main->showMessage(QStringLiteral("Your book could not be saved."), why);
+        return false;
+    });
+    rt::SessionEnd::watch([](int) {
+        if (QString why = BookFile::saveBeforeLeaving(); !why.isEmpty())
+            std::fprintf(stderr, "fablewick: your book could not be saved: %s\n", qPrintable(why));
+    });
     // For the start-up measurement: when the first frame is on screen.
     if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_FIRST_FRAME"))
         window.firstFramePainted.connect([] {

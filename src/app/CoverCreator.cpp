@@ -11,6 +11,7 @@
 #include "functions/Functions.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
+#include "save/BookFile.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
@@ -171,6 +172,7 @@ void CoverCreator::openBook()
     if (!art)
         return;
     m_opening = true;
+    BookFile::opened();
     if (m_pageType == QStringLiteral("new")) {
         if (auto page1 = PageEditor::page(1))
             page1->addChildAt(Text::create(), 1);

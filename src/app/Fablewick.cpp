@@ -8,8 +8,10 @@
 #include "functions/Functions.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
+#include "save/BookFile.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
+#include "sheet/SavedNote.h"
 
 std::shared_ptr<PageEditor> Fablewick::pgedt;
 
@@ -50,6 +52,11 @@ void Fablewick::construct()
 
     m_saveXML = std::make_unique<SaveXML>(this);
     CurrentXML::currXML.reset();
+    BookFile::clear();
+    BookFile::savedNotice = [weak = std::weak_ptr<Fablewick>(std::static_pointer_cast<Fablewick>(shared_from_this()))] {
+        if (auto main = weak.lock())
+            main->showSaved();
+    };
     init();
 }
 
@@ -92,6 +99,7 @@ void Fablewick::cleanPages()
     PageEditor::pages.assign(1, nullptr);
     PageEditor::pageNum = 1;
     pgedt = PageEditor::create();
+    BookFile::clear();
 }
 
 void Fablewick::removeMainMenu()
@@ -215,4 +223,18 @@ void Fablewick::showMessage(QString const& headline, QString const& reason)
         if (dynamic_cast<MessageBox*>(root->childAt(i).get()))
             root->removeChildAt(i);
     root->addChild(MessageBox::create(headline, reason));
+}
+
+void Fablewick::showSaved()
+{
+    auto* stage = this->stage();
+    if (!stage)
+        return;
+    // Above everything, as a message is; a newer note takes the old one's
+    // place.
+    auto root = stage->root();
+    for (int i = root->numChildren() - 1; i >= 0; --i)
+        if (dynamic_cast<SavedNote*>(root->childAt(i).get()))
+            root->removeChildAt(i);
+    root->addChild(SavedNote::create());
 }

@@ -35,6 +35,8 @@ public:
     // Puts a short message above everything on the screen, one at a time:
     // a headline and a one-line reason, taken away by its OK.
     void showMessage(QString const& headline, QString const& reason);
+    // "Saved!" for a moment, above everything, in nobody's way.
+    void showSaved();
 
     bool editmode() const { return m_editmode; }
     std::shared_ptr<CoverCreator> const& coverMngr() const { return m_coverMngr; }

@@ -6,6 +6,7 @@
 #include "book/BookLimits.h"
 #include "codec/XmlReader.h"
 #include "runtime/Art.h"
+#include "save/BookFile.h"
 #include "save/SaveXML.h"
 #include "toolbar/BottomBar.h"
 #include "toolbar/RightBar.h"
@@ -137,6 +138,13 @@ void PageEditor::bcktoMenu()
     // NOTE: Showing the menu and leaving may drop the last reference to
     // this editor; stay alive until we return.
     auto protector = shared_from_this();
+    // Changes are written before the editor goes; if they cannot be, the
+    // editor stays with the message, and nothing is dropped.
+    if (QString why = BookFile::saveBeforeLeaving(); !why.isEmpty()) {
+        if (SaveXML::mainRef)
+            SaveXML::mainRef->showMessage(QStringLiteral("Your book could not be saved."), why);
+        return;
+    }
     if (auto* holder = parent())
         if (auto* main = dynamic_cast<Fablewick*>(holder->parent()))
             main->pubShowMenu();

@@ -8,6 +8,7 @@
 #include "PageEditor.h"
 #include "book/Catalog.h"
 #include "runtime/FileDialogs.h"
+#include "save/BooksFolder.h"
 #include "save/SaveXML.h"
 #include "toolbar/BottomBar.h"
 #include "toolbar/RightBar.h"
@@ -27,6 +28,7 @@ void HeadlessApp::start()
     AppSetup::init();
     dialogs = std::make_shared<rt::ScriptedFileDialogs>();
     rt::FileDialogs::setInstance(dialogs);
+    BooksFolder::setPath(books.path());
     app = Fablewick::create();
     stage.root()->addChild(app);
 }
@@ -38,6 +40,7 @@ void HeadlessApp::stop()
     if (dialogs)
         rt::FileDialogs::setInstance(nullptr);
     dialogs.reset();
+    BooksFolder::setPath({});
 }
 
 QPointF HeadlessApp::centreOf(rt::DisplayObjectPtr const& o)

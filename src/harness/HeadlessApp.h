@@ -6,6 +6,7 @@
 #include "runtime/Stage.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,4 +85,7 @@ public:
     std::shared_ptr<Fablewick> app;
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
     std::int64_t now { 0 };
+    // The books folder of this run, empty at its start and gone after it,
+    // so that what the app saves by itself lands nowhere that lasts.
+    QTemporaryDir books;
 };

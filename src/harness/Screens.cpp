@@ -15,11 +15,14 @@
 #include "runtime/Stage.h"
 #include "save/BooksFolder.h"
 #include "save/SaveXML.h"
+#include "sheet/SaveSheet.h"
+#include "sheet/SheetDialogs.h"
 #include "shelf/Shelf.h"
 #include "shelf/ShelfDialogs.h"
 #include "toolbar/RightBar.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -238,6 +241,29 @@ std::map<QString, Walk> makeTable()
         r.dialogs->saveFailure = rt::writeFailureReason(ENOSPC);
         if (ed)
             r.click(ed->saveBtn());
+    };
+    // The save sheet at OPEN of a new book, over the editor that has come
+    // meanwhile; then its Save, and "Saved!" over the editor.
+    auto toSheet = [](HeadlessApp& r, QString const& title, QString const& author, QString const& colour) -> std::shared_ptr<SheetDialogs> {
+        auto sheets = std::make_shared<SheetDialogs>(r.dialogs, r.stage);
+        rt::FileDialogs::setInstance(sheets);
+        previewCover(r, title, author, colour);
+        if (auto open = HeadlessApp::find(*r.app->coverMngr(), QStringLiteral("OpenCloud"), HeadlessApp::Search::Children))
+            r.click(open);
+        r.ticks(45);
+        return sheets;
+    };
+    t["save-sheet"] = [toSheet](HeadlessApp& r) { toSheet(r, QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Mia"), QStringLiteral("green")); };
+    // A long title, and a name that another book holds already.
+    t["save-sheet-long"] = [toSheet](HeadlessApp& r) {
+        QString const title = QStringLiteral("The Very Long Adventure of Se\u00f1or \u00d1and\u00fa the Dragon and His Sock");
+        rt::writeFile(QDir(r.books.path()).filePath(title + QStringLiteral(".xml")), "another book");
+        toSheet(r, title, QStringLiteral("Maximiliana Alexandra"), QStringLiteral("yellow"));
+    };
+    t["saved"] = [toSheet](HeadlessApp& r) {
+        if (auto sheet = toSheet(r, QStringLiteral("The Dragon Who Loved Socks"), QStringLiteral("Mia"), QStringLiteral("green"))->sheet())
+            r.click(sheet->saveBtn());
+        r.ticks(4);
     };
     // The shelf over the menu, with a few books, newest first; without any;
     // and with the focus ring that keys bring.

@@ -5,6 +5,9 @@
 #include "runtime/FileWrite.h"
 #include "runtime/QtFileDialogs.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace rt {
 
 void ScriptedFileDialogs::answer(std::function<void()> f)
@@ -26,17 +29,41 @@ int ScriptedFileDialogs::runPending()
     return static_cast<int>(now.size());
 }
 
-void ScriptedFileDialogs::save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
+void ScriptedFileDialogs::save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved)
 {
-    saves.push_back({ bytes, proposedName });
+    saves.push_back({ bytes, proposedName, {} });
     if (!saveFailure.isEmpty()) {
         answer([failed, reason = saveFailure] { if (failed) failed(reason); });
         return;
     }
-    if (!saveTo.isEmpty()) {
-        QString reason = writeFile(saveTo, bytes);
-        if (!reason.isEmpty())
-            answer([failed, reason] { if (failed) failed(reason); });
+    if (saveTo.isEmpty())
+        return;
+    QString reason = writeFile(saveTo, bytes);
+    if (!reason.isEmpty()) {
+        answer([failed, reason] { if (failed) failed(reason); });
+        return;
+    }
+    saves.back().path = saveTo;
+    answer([saved, path = saveTo] { if (saved) saved(path); });
+}
+
+void ScriptedFileDialogs::write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved)
+{
+    saves.push_back({ bytes, QFileInfo(path).fileName(), path });
+    QString reason = saveFailure;
+    if (reason.isEmpty()) {
+        if (auto it = files.find(path); it != files.end())
+            *it = bytes;
+        else
+            reason = writeFile(path, bytes);
+    }
+    // A write answers at once, as writing a file does.
+    if (!reason.isEmpty()) {
+        saves.back().path.clear();
+        if (failed)
+            failed(reason);
+    } else if (saved) {
+        saved(path);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     struct Save {
         QByteArray bytes;
         QString proposedName;
+        // The file written, when it was.
+        QString path;
 
         // The content as text.
         QString text() const { return QString::fromUtf8(bytes); }
@@ -28,13 +30,16 @@ public:
     QHash<QString, QByteArray> files;
     std::vector<Save> saves;
     std::vector<FileFilter> filters;
-    // Where saves are written, as the user would choose it; empty: not written.
+    // Where saves are written, as the user would choose it; empty: not
+    // written, as after a cancel. A write() goes to its own path: into
+    // `files` when the path is one of them, otherwise to the disk.
     QString saveTo;
     // A reason to fail every save with, as a full disk would.
     QString saveFailure;
     bool deferred { false };
 
-    void save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed) override;
+    void save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved = {}) override;
+    void write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved = {}) override;
     void browse(FileFilter const& filter, std::function<void(QString const&)> chosen) override;
     void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
 

@@ -6,8 +6,10 @@
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Stage.h"
+#include "save/BooksFolder.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -42,6 +44,8 @@ struct Walk {
     size_t next { 0 };
     std::function<void()> done;
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
+    // The tour's book, saved as the editor is left, goes nowhere that lasts.
+    QTemporaryDir books;
 
     // Whether the target takes presses yet: one just come up does not.
     bool ready(QString const& name) const
@@ -84,6 +88,7 @@ void start(rt::Stage& stage, Fablewick& app, std::function<void()> done)
     QString book = QDir::temp().filePath(QStringLiteral("fablewick-tour.xml"));
     w->dialogs->files.insert(book, sampleBook);
     rt::FileDialogs::setInstance(w->dialogs);
+    BooksFolder::setPath(w->books.path());
 
     auto click = [w](char const* name) { return [w, name] { return w->click(QString::fromLatin1(name)); }; };
     auto wait = [] { return [] { return true; }; };

@@ -70,6 +70,8 @@ QAccessible::Role qtRole(AccessibleRole role)
         return QAccessible::EditableText;
     case AccessibleRole::Graphic:
         return QAccessible::Graphic;
+    case AccessibleRole::Alert:
+        return QAccessible::AlertMessage;
     case AccessibleRole::None:
         break;
     }
@@ -195,6 +197,7 @@ public:
                 s.multiLine = field->isMultiline();
             break;
         case AccessibleRole::StaticText:
+        case AccessibleRole::Alert:
             s.readOnly = true;
             break;
         default:
@@ -207,7 +210,7 @@ public:
     {
         auto o = displayObject();
         AccessibleRole const role = o ? o->accessibleRole() : AccessibleRole::None;
-        bool const isText = role == AccessibleRole::StaticText || role == AccessibleRole::EditableText;
+        bool const isText = role == AccessibleRole::StaticText || role == AccessibleRole::EditableText || role == AccessibleRole::Alert;
         if (t == QAccessible::ActionInterface && (role == AccessibleRole::Button || role == AccessibleRole::EditableText))
             return static_cast<QAccessibleActionInterface*>(this);
         if (t == QAccessible::TextInterface && isText)
@@ -306,7 +309,8 @@ private:
             return {};
         if (auto* f = dynamic_cast<TextField*>(o.get()))
             return f->text();
-        return o->accessibleRole() == AccessibleRole::StaticText ? o->accessibleName() : QString();
+        AccessibleRole const role = o->accessibleRole();
+        return role == AccessibleRole::StaticText || role == AccessibleRole::Alert ? o->accessibleName() : QString();
     }
 
     AccessibleStage& m_owner;
@@ -598,6 +602,14 @@ void AccessibleStage::check()
     };
     tell(hidden, QAccessible::ObjectHide);
     tell(came, QAccessible::ObjectCreated);
+    // An alert that came is shown and spoken, as a screen reader speaks
+    // one that shows itself.
+    std::vector<DisplayObjectPtr> alerts;
+    for (auto const& o : came)
+        if (o->accessibleRole() == AccessibleRole::Alert)
+            alerts.push_back(o);
+    tell(alerts, QAccessible::ObjectShow);
+    tell(alerts, QAccessible::Alert);
 }
 
 void AccessibleStage::schedulePurge() const

@@ -25,8 +25,9 @@ class Stage;
 
 // What a screen reader is told that an object is. An object with a role is
 // shown to it whole, its descendants inside it; one without (the default for
-// most art) is passed over, and its children are looked at.
-enum class AccessibleRole : std::uint8_t { None, Button, StaticText, EditableText, Graphic };
+// most art) is passed over, and its children are looked at. An alert is a
+// text that a screen reader speaks as it comes ("Saved!").
+enum class AccessibleRole : std::uint8_t { None, Button, StaticText, EditableText, Graphic, Alert };
 
 // A node of the scene tree: a position, scale, rotation, opacity and
 // visibility, and whatever it draws. Notifies pointer events that reach it

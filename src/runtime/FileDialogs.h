@@ -19,10 +19,18 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
 
+    using Failed = std::function<void(QString const& reason)>;
+    using Saved = std::function<void(QString const& path)>;
+
     // Offers `bytes`, a file's whole content, for saving under the proposed
-    // file name. Nothing is reported for a save or a cancel; `failed` is
-    // called with a one-line reason when writing the chosen file fails.
-    virtual void save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const& reason)> failed) = 0;
+    // file name. Nothing is reported for a cancel; `saved` gets the path of
+    // the file once written, and `failed` a one-line reason when writing the
+    // chosen file fails.
+    virtual void save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved = {}) = 0;
+
+    // Writes `bytes` to `path` without asking, as a save into a file chosen
+    // before; reported as a save is.
+    virtual void write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved = {}) = 0;
 
     // Opens the file-open dialog with one filter. `chosen` gets the chosen
     // file; nothing is reported for a cancel.

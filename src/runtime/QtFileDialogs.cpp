@@ -91,7 +91,18 @@ QFileDialog* QtFileDialogs::makeDialog(QString const& title)
     return dialog;
 }
 
-void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
+void QtFileDialogs::write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved)
+{
+    QString reason = writeFile(path, bytes);
+    if (!reason.isEmpty()) {
+        if (failed)
+            failed(reason);
+    } else if (saved) {
+        saved(path);
+    }
+}
+
+void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved)
 {
     auto* dialog = makeDialog(QStringLiteral("Save your book"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -99,11 +110,9 @@ void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, s
     dialog->setNameFilter(QStringLiteral("xml (*.xml)"));
     // Whatever the caller proposes stays a name in the chosen folder.
     dialog->selectFile(safeFileName(proposedName, QStringLiteral("book")));
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, bytes, failed](QString const& path) {
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, bytes, failed, saved](QString const& path) {
         m_lastFolder = QFileInfo(path).absolutePath();
-        QString reason = writeFile(path, bytes);
-        if (!reason.isEmpty() && failed)
-            failed(reason);
+        write(path, bytes, failed, saved);
     });
     dialog->open();
 }

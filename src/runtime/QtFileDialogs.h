@@ -22,7 +22,8 @@ public:
     explicit QtFileDialogs(QWindow* window = nullptr);
     ~QtFileDialogs() override;
 
-    void save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed) override;
+    void save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved = {}) override;
+    void write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved = {}) override;
     void browse(FileFilter const& filter, std::function<void(QString const&)> chosen) override;
     void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
 

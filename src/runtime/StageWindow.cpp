@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/StageWindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -262,7 +263,8 @@ void StageWindow::keyPressEvent(QKeyEvent* e)
         toggleFullScreen();
         return;
     }
-    // A screen of the app's own may take Escape (to close itself) first.
+    // A screen of the app's own may take Escape (to close itself, a
+    // sheet or the shelf) before it leaves full screen.
     if (m_stage.keyPress(e))
         return;
     if (e->key() == Qt::Key_Escape && (windowStates() & Qt::WindowFullScreen))
@@ -277,6 +279,12 @@ void StageWindow::wheelEvent(QWheelEvent* e)
                                                                  : QPointF(e->angleDelta()) / 120.0 * Stage::WheelNotch;
     m_stage.wheel(toStage(e->position()), delta);
     e->accept();
+}
+
+void StageWindow::closeEvent(QCloseEvent* e)
+{
+    if (m_closeGuard && !m_closeGuard())
+        e->ignore();
 }
 
 bool StageWindow::event(QEvent* e)

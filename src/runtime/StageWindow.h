@@ -29,6 +29,8 @@ public:
 
     // Fires after the first frame has been painted.
     Signal<> firstFramePainted;
+    // Asked before the window closes; false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
     AccessibleStage& accessibleStage() const { return *m_accessible; }
     // The application's interface lists a window by this.
@@ -43,6 +45,7 @@ protected:
     void touchEvent(QTouchEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void wheelEvent(QWheelEvent*) override;
+    void closeEvent(QCloseEvent*) override;
     void timerEvent(QTimerEvent*) override;
     bool event(QEvent*) override;
 
@@ -73,6 +76,7 @@ private:
     double m_paintedRatio { 0 };
     int m_touchId { -1 };
     std::unique_ptr<AccessibleStage> m_accessible;
+    std::function<bool()> m_closeGuard;
 };
 
 }

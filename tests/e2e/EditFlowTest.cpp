@@ -47,6 +47,13 @@ TEST_F(EditFlowTest, ABookMadeSavedLoadedAndSavedAgainKeepsItsCoverAndPages)
     ASSERT_TRUE(dir.isValid());
     QString const first = dir.filePath("first.xml"), second = dir.filePath("second.xml");
     dialogs->saveTo = first;
+    // Once the book has its file, its saves go there without a dialog.
+    auto written = [&] {
+        QStringList paths;
+        for (auto const& s : dialogs->saves)
+            paths << s.path;
+        return paths;
+    };
 
     // Create: the form, a title, a colour, OPEN and the clip to its end.
     startCreate();
@@ -78,6 +85,7 @@ TEST_F(EditFlowTest, ABookMadeSavedLoadedAndSavedAgainKeepsItsCoverAndPages)
     press("Minus", 2);
     save();
     ASSERT_EQ(dialogs->saves.size(), 3u);
+    EXPECT_EQ(written(), QStringList({ first, first, first }));
 
     auto book1 = readFile(first);
     ASSERT_EQ(namesOf(book1), QStringList({ "title", "author", "color", "pages", "pages" }));
@@ -104,14 +112,17 @@ TEST_F(EditFlowTest, ABookMadeSavedLoadedAndSavedAgainKeepsItsCoverAndPages)
     EXPECT_EQ(textOf(page()->childAt(1)), "Two cats");
     EXPECT_EQ(names(*page()), QStringList({ "PageBgImg", "Text", "CatIcon", "CatIcon" }));
 
+    // A loaded book saves into the file it came from, whatever the dialog
+    // would have chosen.
     dialogs->saveTo = second;
     save();
     placePicture("Dragon", { 400, 380 });
     save();
     ASSERT_EQ(dialogs->saves.size(), 5u);
-    EXPECT_EQ(dialogs->saves.back().proposedName, "Space Cats.xml");
+    EXPECT_EQ(written().mid(3), QStringList({ first, first }));
+    EXPECT_FALSE(QFile::exists(second));
 
-    auto book2 = readFile(second);
+    auto book2 = readFile(first);
     ASSERT_EQ(namesOf(book2), QStringList({ "title", "author", "color", "pages", "pages" }));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(book2.children[size_t(i)].text, book1.children[size_t(i)].text);

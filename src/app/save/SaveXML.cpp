@@ -15,6 +15,7 @@
 #include "codec/XmlWriter.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/TextField.h"
+#include "save/BookFile.h"
 #include "save/CurrentXML.h"
 
 #include <QHash>
@@ -430,17 +431,10 @@ void tellStop(bool opened)
     showMessage(opened ? QStringLiteral("Part of this book is missing.") : QStringLiteral("This book could not be opened."), reason);
 }
 
-// The title followed by ".xml", as a name that any file system takes and
-// that shows in the dialogs' lists: a title that gives no name at all
-// proposes the name a new book has.
-QString proposedName()
-{
-    return rt::FileDialogs::safeFileName(CoverCreator::titleStr + QStringLiteral(".xml"), CoverCreator::defaultTitle());
-}
-
+// Into the book's own file once it has one, else to the save sheet.
 void offer(std::string const& text)
 {
-    rt::FileDialogs::instance().save(QByteArray(text.data(), static_cast<qsizetype>(text.size())), proposedName(), saveFailed);
+    BookFile::offer(QByteArray(text.data(), static_cast<qsizetype>(text.size())), SaveXML::proposedName(), saveFailed);
 }
 
 // A text from a child by position, of at most `limit` characters; `cut`
@@ -546,6 +540,14 @@ void makeItems(rt::Container& page, xml::Element const& pageEl, std::size_t coun
 
 }
 
+// The title followed by ".xml", as a name that any file system takes and
+// that shows in the dialogs' lists: a title that gives no name at all
+// proposes the name a new book has.
+QString SaveXML::proposedName()
+{
+    return rt::FileDialogs::safeFileName(CoverCreator::titleStr + QStringLiteral(".xml"), CoverCreator::defaultTitle());
+}
+
 SaveXML::SaveXML(Fablewick* main)
 {
     mainRef = main;
@@ -566,6 +568,7 @@ void SaveXML::writeXML(QString const& kind)
     // The cover document is built directly rather than written and parsed
     // again: it holds the same trimmed texts.
     if (kind == QStringLiteral("cover")) {
+        BookFile::newBook();
         CurrentXML::currXML = coverDocument();
         offer(xml::write(*CurrentXML::currXML));
         return;
@@ -584,6 +587,11 @@ void SaveXML::writeXML(QString const& kind)
         return;
     }
     offer(*text);
+}
+
+std::optional<std::string> SaveXML::pageSaveText(xml::Element doc)
+{
+    return writeWithNewPages(doc, 3);
 }
 
 void SaveXML::readXML(QString const& mode)
@@ -606,6 +614,7 @@ bool SaveXML::readUnderway()
 void SaveXML::loadfile(QString const& path)
 {
     s_readUnderway = true;
+    BookFile::reading(path);
     rt::FileDialogs::instance().load(
         path, [](QByteArray const& content) { readfile(content); },
         [](QString const& reason) {
@@ -754,6 +763,7 @@ void SaveXML::setupBook()
             return;
         }
         rebuildPages(doc, true);
+        BookFile::loaded();
         tellStop(true);
     } else {
         bool const whole = rebuildPages(doc, false);

@@ -30,6 +30,11 @@ public:
     static std::shared_ptr<xml::Element const> my_xmlL;
 
     static void writeXML(QString const& kind);
+    // The name both saves propose: the title followed by ".xml", made safe.
+    static QString proposedName();
+    // The text that a page save would write now into `doc`, which is left
+    // as it is; nothing when it would be too big to be opened again.
+    static std::optional<std::string> pageSaveText(xml::Element doc);
     static QString coverSetup();
     static QString pageSetup();
 

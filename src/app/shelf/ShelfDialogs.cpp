@@ -18,9 +18,14 @@ std::shared_ptr<Shelf> ShelfDialogs::shelf() const
     return s && s->isOnStage() ? s : nullptr;
 }
 
-void ShelfDialogs::save(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
+void ShelfDialogs::save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved)
 {
-    m_inner->save(bytes, proposedName, std::move(failed));
+    m_inner->save(bytes, proposedName, std::move(failed), std::move(saved));
+}
+
+void ShelfDialogs::write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved)
+{
+    m_inner->write(path, bytes, std::move(failed), std::move(saved));
 }
 
 void ShelfDialogs::load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed)

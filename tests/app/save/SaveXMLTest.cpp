@@ -5,6 +5,7 @@
 #include "book/BookLimits.h"
 #include "codec/XmlWriter.h"
 
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -447,6 +448,10 @@ TEST_F(SaveXMLTest, EditCoverOfALoadedBookThenSave)
     ASSERT_EQ(dialogs->saves.size(), 2u);
     click(find(*app->coverMngr(), "QuittomenBtn"));
     ASSERT_EQ(names(*app).mid(names(*app).size() - 6), menu());
+    // Neither save was written (the dialog wrote nothing): leaving wrote
+    // the book into the books folder.
+    ASSERT_EQ(dialogs->saves.size(), 3u);
+    EXPECT_EQ(QFileInfo(dialogs->saves[2].path).absolutePath(), QFileInfo(run.books.path()).absoluteFilePath());
 
     readThroughMenu(fixture("book-two-saves.xml"), QStringLiteral("cover"));
     ASSERT_TRUE(bookShown());
@@ -461,16 +466,17 @@ TEST_F(SaveXMLTest, EditCoverOfALoadedBookThenSave)
     click(find(*creator, "RainbowBox"));
     click(find(*creator, "OpenCloud"));
     // Opening a loaded book offers nothing for saving.
-    EXPECT_EQ(dialogs->saves.size(), 2u);
+    EXPECT_EQ(dialogs->saves.size(), 3u);
     ticks(60);
     auto save2 = find(*creator, "SaveBtn");
     ASSERT_TRUE(save2);
     // A picture added since the load is in the file too.
     PageEditor::page(1)->addChild(PictureIcon::create("Car"));
     click(save2);
-    ASSERT_EQ(dialogs->saves.size(), 3u);
-    EXPECT_EQ(dialogs->saves[2].proposedName, "Moon _Trip_.xml");
-    auto doc = parsed(dialogs->saves[2].text());
+    ASSERT_EQ(dialogs->saves.size(), 4u);
+    // A loaded book is saved into the file it came from, at once.
+    EXPECT_EQ(dialogs->saves[3].path, "/books/book.xml");
+    auto doc = parsed(dialogs->saves[3].text());
     ASSERT_EQ(doc.numChildren(), 4u);
     EXPECT_EQ(doc.child(0)->text, "Moon <Trip>");
     EXPECT_EQ(doc.child(1)->text, "Sam");

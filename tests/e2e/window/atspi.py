@@ -2,8 +2,9 @@
 # What a screen reader finds of the app, through AT-SPI as Orca asks for it:
 # the menu's five buttons by name, the shelf's covers and buttons by name
 # with focus given to a cover, Create pressed through its action, the
-# form's title field with its text and the news that it came, and focus
-# following a tap on the field.
+# form's title field with its text and the news that it came, focus
+# following a tap on the field, and the save sheet's Save pressed by its
+# name, with "Saved!" told as an alert that shows itself.
 # Run by atspi.sh inside a private session bus: it starts the app itself,
 # once the registry holds its listeners, as a screen reader that is already
 # running would be.
@@ -93,7 +94,8 @@ def listen(event):
         pass
 
 
-pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused", "object:children-changed")
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused", "object:children-changed",
+                                       "object:state-changed:showing")
 
 
 def registered_events():
@@ -117,15 +119,16 @@ def registered_events():
 # hears of later ones by a signal it subscribes to just after: a listener
 # registered in between is missed for the whole run. So the app starts only
 # when the registry has both of ours.
-wait_for("listeners held by the registry", lambda: {"Object:StateChanged:Focused", "Object:ChildrenChanged"}
-         <= set(registered_events()), 10)
-# One book in the books folder, which the app makes if it is missing.
-books = os.path.join(os.environ["HOME"], "Documents")
+wait_for("listeners held by the registry", lambda: {"Object:StateChanged:Focused", "Object:ChildrenChanged",
+                                                    "Object:StateChanged:Showing"} <= set(registered_events()), 10)
+# One book in the books folder, which the walk chooses, so that nothing is
+# left in a real home.
+books = sys.argv[2] + ".books"
 os.makedirs(books, exist_ok=True)
 with open(os.path.join(books, "moon.xml"), "w") as book:
     book.write("<book><title>Moon</title><author>Ada</author><color>green</color></book>\n")
 with open(sys.argv[2], "w") as log:
-    app_process = subprocess.Popen([sys.argv[1]], stdout=log, stderr=subprocess.STDOUT)
+    app_process = subprocess.Popen([sys.argv[1], "--books", books], stdout=log, stderr=subprocess.STDOUT)
 
 
 def end_app():
@@ -233,5 +236,49 @@ ok("a focus event told of it")
 if not any(h[0] == "object:children-changed:add" and h[3] == "Book Title" for h in heard):
     fail("the title field's coming was not told; heard %s" % heard)
 ok("the window told that the title field came")
+
+
+def press(name):
+    def shown():
+        return next((b for b in buttons(app) if b.name == name and b.getState().contains(pyatspi.STATE_SHOWING)), None)
+    button = wait_for("a button named " + name, shown)
+    # Longer than a button just come up refuses presses.
+    time.sleep(0.6)
+    act, index = action(button, "Press")
+    act.doAction(index)
+
+
+press("Blue")
+press("OPEN")
+# The sheet is up: its three buttons by name, the editor's Save beneath
+# it out of sight.
+wait_for("the save sheet", lambda: {"Save", "Another place\u2026", "Back"} <= {b.name for b in buttons(app)})
+if [b.name for b in buttons(app)].count("Save") != 1:
+    fail("more than one Save is shown: %s" % [b.name for b in buttons(app)])
+ok("the save sheet shows Save, Another place\u2026 and Back")
+del heard[:]
+press("Save")
+
+
+def saved_heard():
+    return any(h[0] == "object:children-changed:add" and h[3] == "Saved!" for h in heard) and any(
+        h[:3] == ("object:state-changed:showing", "Saved!", 1) for h in heard)
+
+
+loop_end = time.monotonic() + 15
+
+
+def check_saved():
+    if saved_heard() or time.monotonic() > loop_end:
+        pyatspi.Registry.stop()
+        return False
+    return True
+
+
+GLib.timeout_add(100, check_saved)
+pyatspi.Registry.start()
+if not saved_heard():
+    fail("\"Saved!\" was not told; heard %s" % heard)
+ok("Save pressed by its name; \"Saved!\" came and showed itself")
 
 print("%d passed, 0 failed" % checks, flush=True)

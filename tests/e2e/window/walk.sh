@@ -183,9 +183,17 @@ expect_file() {
   fail "$1 was not written"
 }
 expect_in() { grep -q -- "$2" "$1" || fail "$1 does not hold $2"; }
+# Waits until the file holds $2: a save into the book's own file.
+expect_soon() {
+  for _ in $(seq 40); do grep -q -- "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  fail "$1 does not hold $2"
+}
+# The save sheet's "Another place…", which opens the platform's dialog.
+# The save sheet's Another place, once the sheet has come.
+sheet_another_place() { sleep 0.4; tap 580 481 0.1; }
 
 step "start ($size, scale $scale)"
-"$app" >"$work/app.log" 2>&1 &
+"$app" --books "$work/books" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done
 wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
@@ -241,8 +249,9 @@ tap 582 520 # the red box
 wait_pixel "the red cover" 80 300 "r > 150 && g < 110 && b < 110"
 shot preview
 
-step "OPEN, and save the cover"
+step "OPEN, and save the cover through the sheet's Another place"
 tap 790 125 0.1
+sheet_another_place
 dialog "Save your book" "$work/books/cover.xml"
 expect_file "$work/books/cover.xml"
 expect_in "$work/books/cover.xml" "<title>Moon Cat</title>"
@@ -267,35 +276,35 @@ tap 681 534 # Rocket
 tap 697 272
 type_text "Up she went!"
 
-step "Save"
+step "Save: into the book's own file, at once"
 tap 542 44 0.1
-dialog "Save your book" "$work/books/book.xml"
-expect_file "$work/books/book.xml"
+expect_soon "$work/books/cover.xml" "<RocketIcon>"
 for want in "<1>" "<2>" "<DogIcon>" "<LionIcon>" "<RocketIcon>" "The cat looked at the moon." "Up she went!" "<rotation>15</rotation>" "<scaleX>0.85</scaleX>"; do
-  expect_in "$work/books/book.xml" "$want"
+  expect_in "$work/books/cover.xml" "$want"
 done
+xdotool search --onlyvisible --name "Save your book" >/dev/null 2>&1 && fail "a dialog came for a book with its file"
+cp "$work/books/cover.xml" "$work/book.xml"
 
 step "Main Menu, Load, OPEN, one more picture, Save"
 tap 117 44
 tap 512 345 0.1
 another_place
-dialog "Open a book" "$work/books/book.xml"
+dialog "Open a book" "$work/books/cover.xml"
 wait_pixel "the loaded cover" 80 300 "r > 150 && g < 110 && b < 110"
 tap 790 125
 wait_pixel "the loaded book's editor" 40 44 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 tap 283 534 # Cat
 tap 542 44 0.1
-dialog "Save your book" "$work/books/again.xml"
-expect_file "$work/books/again.xml"
+# A loaded book saves into the file it came from.
+expect_soon "$work/books/cover.xml" "<CatIcon>"
 # OPEN of a loaded book starts the document afresh from its cover.
-[ "$(grep -c '<pages>' "$work/books/again.xml")" = 1 ] || fail "the save after a load should hold one pages element"
-expect_in "$work/books/again.xml" "<CatIcon>"
+[ "$(grep -c '<pages>' "$work/books/cover.xml")" = 1 ] || fail "the save after a load should hold one pages element"
 tap 117 44
 
 step "Read it through to The End"
 tap 804 345 0.1
 another_place
-dialog "Open a book" "$work/books/again.xml"
+dialog "Open a book" "$work/books/cover.xml"
 wait_pixel "the reader's cover" 80 300 "r > 150 && g < 110 && b < 110"
 shot reader-cover
 tap 790 125
@@ -312,14 +321,15 @@ sleep 0.5
 wait_pixel "the menu again" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
 shot menu-again
 
-step "a book whose title is cleared saves as My Book.xml, which Load opens"
+step "a book whose title is cleared saves as My Book.xml from the sheet's Return, which Load opens"
 tap 220 345
 wait_pixel "the cover form" 250 137 "r > 245 && g > 245 && b > 245"
 tap 522 137 # the first tap clears the title, and it stays empty
 tap 582 520 # the red box
 wait_pixel "the red cover" 80 300 "r > 150 && g < 110 && b < 110"
 tap 790 125 0.1
-dialog "Save your book"
+sleep 0.4
+xdotool key Return
 expect_file "$work/books/My Book.xml"
 expect_in "$work/books/My Book.xml" "<title></title>"
 [ -z "$(ls -A "$work/books" | grep '^\.')" ] || fail "a hidden file was saved: $(ls -A "$work/books")"
@@ -332,8 +342,7 @@ wait_pixel "the untitled book's cover" 80 300 "r > 150 && g < 110 && b < 110"
 tap 885 525 # Back
 wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
 
-step "the shelf: Escape closes it, a tap on a cover reads it, so do Tab and Return"
-cp "$work/books/again.xml" "$HOME/Documents/"
+step "the shelf: Escape closes it, a tap on a cover reads it, Tab and Return load it"
 tap 804 345
 shelf_up
 shot shelf
@@ -341,16 +350,23 @@ xdotool key Escape
 wait_pixel "the menu" 250 553 "g > r"
 tap 804 345
 shelf_up
-tap 152 186 # the first cover
+tap 152 186 # the first cover, the newest book: My Book.xml
 wait_pixel "the book from the shelf" 80 300 "r > 150 && g < 110 && b < 110"
 tap 885 525 # Back
 wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
-tap 804 345
+tap 512 345
 shelf_up
 xdotool key Tab Return
 wait_pixel "the book chosen by keys" 80 300 "r > 150 && g < 110 && b < 110"
 
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+step "the end of the session writes the change first"
+tap 790 125
+wait_pixel "the untitled book's editor" 40 44 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
+tap 154 534 # Dog
+kill -TERM "$app_pid"
+rc=0
+wait "$app_pid" 2>/dev/null || rc=$?
 app_pid=""
+[ "$rc" = 0 ] || fail "the app ended with $rc on SIGTERM"
+expect_in "$work/books/My Book.xml" "<DogIcon>"
 echo "1 passed, 0 failed"
