@@ -4,6 +4,7 @@
 #include "art/CoverLayout.h"
 #include "art/LabelledButton.h"
 #include "runtime/Art.h"
+#include "runtime/FocusRing.h"
 #include "runtime/LabelLayer.h"
 #include "runtime/Stage.h"
 
@@ -25,19 +26,6 @@ rt::TextFormat words(double size, bool bold, QColor colour = Qt::black)
     return f;
 }
 
-// A ring around a button, for the keyboard's focus.
-rt::DisplayObjectPtr ringAround(rt::DisplayObject const& button)
-{
-    QRectF const box = button.bounds().adjusted(-8, -8, 8, 8);
-    QString const name = QStringLiteral("SheetFocus_%1x%2").arg(qRound(box.width())).arg(qRound(box.height()));
-    if (!rt::Art::exists(name))
-        rt::Art::define(name, { QStringLiteral(":/art/SheetFocus.svg"), QRectF(0, 0, box.width(), box.height()), {} });
-    auto ring = rt::Art::make(name);
-    ring->setPosition(box.x(), box.y());
-    ring->setMouseEnabled(false);
-    ring->setVisible(false);
-    return ring;
-}
 
 }
 
@@ -103,56 +91,49 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
         rt::DisplayObjectPtr const& button;
         Choice choice;
     };
+    // The sheet holds the keys while it is up; Tab goes round its three
+    // buttons, Save first, and the ring shows only once keys are used.
+    s->setFocusScope(true);
     for (Bound b : { Bound { s->m_save, Choice::Save }, Bound { s->m_elsewhere, Choice::Elsewhere }, Bound { s->m_back, Choice::Back } }) {
+        b.button->setTabStop(true);
         s->addChild(b.button);
         Choice const choice = b.choice;
         s->m_bindings.push_back(b.button->clicked.connect(rt::weakly(s.get(), [choice](SaveSheet& sheet) { sheet.choose(choice); })));
-        s->m_rings.push_back(ringAround(*b.button));
-        s->addChild(s->m_rings.back());
     }
-    // Keys come to the sheet while it is up.
+    s->addChild(rt::FocusRing::create({ QColor(0xe9, 0x7a, 0x1b), 5, 16, 6 }));
+    // Return saves from the start: Save has the focus, not yet shown.
     s->m_bindings.push_back(s->addedToStage.connect(rt::weakly(s.get(), [](SaveSheet& sheet) {
         if (auto* stage = sheet.stage())
-            stage->setFocus(sheet.shared_from_this());
+            stage->setFocus(sheet.m_save);
     })));
-    s->showFocus();
     return s;
 }
 
 rt::DisplayObjectPtr SaveSheet::focusedButton() const
 {
-    rt::DisplayObjectPtr const order[] = { m_save, m_elsewhere, m_back };
-    return order[m_focus];
-}
-
-void SaveSheet::moveFocus(int by)
-{
-    m_focus = (m_focus + by + 3) % 3;
-    showFocus();
-}
-
-void SaveSheet::showFocus()
-{
-    for (std::size_t i = 0; i < m_rings.size(); ++i)
-        m_rings[i]->setVisible(static_cast<int>(i) == m_focus);
+    auto* stage = this->stage();
+    auto focused = stage ? stage->focus() : nullptr;
+    for (auto const& b : { m_save, m_elsewhere, m_back })
+        if (b == focused)
+            return b;
+    // With no button focused, Return reaches the sheet itself: it saves.
+    return m_save;
 }
 
 bool SaveSheet::keyEvent(QKeyEvent* e)
 {
+    // Tab is the stage's. Return and Space press the focused button, and
+    // Return saves when none has focus.
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        choose(static_cast<Choice>(m_focus));
+    case Qt::Key_Space: {
+        auto const focused = focusedButton();
+        choose(focused == m_elsewhere ? Choice::Elsewhere : focused == m_back ? Choice::Back : Choice::Save);
         return true;
+    }
     case Qt::Key_Escape:
         choose(Choice::Back);
-        return true;
-    case Qt::Key_Tab:
-        moveFocus(e->modifiers() & Qt::ShiftModifier ? -1 : 1);
-        return true;
-    case Qt::Key_Backtab:
-        moveFocus(-1);
         return true;
     default:
         return false;

@@ -10,9 +10,9 @@
 // Where a child saves a book: over the whole screen, a dimmed backdrop that
 // takes every press and a panel with the book's cover, the name it will be
 // saved under, a big Save, "Another place…" and Back. Notifies the choice
-// and leaves the stage. Return presses the button with the keyboard's
-// focus (Save at first), Space too, Tab and Shift+Tab move that focus, and
-// Escape is Back.
+// and leaves the stage. It holds the keys while it is up: Tab and Shift+Tab
+// go round its buttons, Return or Space press the focused one (Save at
+// first; Return saves when none is), and Escape is Back.
 class SaveSheet : public rt::Container {
 public:
     // `shownName`: the file name the book will get, shown without ".xml".
@@ -29,7 +29,6 @@ public:
     rt::DisplayObjectPtr focusedButton() const;
     QString shownName() const { return m_shownName; }
 
-    bool acceptsFocus() const override { return true; }
     bool keyEvent(QKeyEvent*) override;
 
     static constexpr QRectF PanelBox { 82, 50, 860, 500 };
@@ -38,12 +37,8 @@ private:
     SaveSheet() = default;
     enum class Choice { Save, Elsewhere, Back };
     void choose(Choice choice);
-    void moveFocus(int by);
-    void showFocus();
 
     rt::DisplayObjectPtr m_save, m_elsewhere, m_back;
-    std::vector<rt::DisplayObjectPtr> m_rings;
-    int m_focus { 0 };
     bool m_chosen { false };
     QString m_shownName;
     std::vector<rt::ScopedConnection> m_bindings;
