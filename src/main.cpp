@@ -181,8 +181,9 @@ int main(int argc, char** argv)
     // The dialogs belong to the window and hold it while they are up.
     rt::FileDialogs::setInstance(std::make_shared<rt::QtFileDialogs>(&window));
     // For the start-up measurement: when the first frame is on screen.
+    rt::Connection firstFrameReport;
     if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_FIRST_FRAME"))
-        window.firstFramePainted.connect([] {
+        firstFrameReport = window.firstFramePainted.connect([] {
             std::fprintf(stderr, "first-frame-painted %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         });
     window.start(!options.windowed);

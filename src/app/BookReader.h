@@ -117,8 +117,8 @@ private:
     std::shared_ptr<rt::Clip> m_bookcov;
     rt::DisplayObjectPtr m_theEnd;
 
-    rt::ScopedConnection m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
-    rt::ScopedConnection m_clipWatch, m_endWatch, m_warmWatch;
+    rt::Connection m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
+    rt::Connection m_clipWatch, m_endWatch, m_warmWatch;
     int m_warmed { 0 }; // the next page's next symbol to render ahead; -1: all done
     // From this frame of the opening clip, whose last frames cost little to
     // paint, page 1's art is rendered ahead; after a turn, the next page's.

@@ -91,7 +91,7 @@ void CoverCreator::init()
         box->setAccessibleRole(rt::AccessibleRole::Button);
         box->setAccessibleName(key.left(1).toUpper() + key.mid(1));
         Handler h = handlers[i];
-        box->clicked.connect(rt::weakly(this, h));
+        m_connections += box->clicked.connect(rt::weakly(this, h));
         addChild(box);
     }
 
@@ -137,15 +137,15 @@ bool CoverCreator::buildCover()
         return false;
     auto open = rt::Art::make(QStringLiteral("OpenCloud"));
     open->setPosition(OpenAt.x(), OpenAt.y());
-    open->clicked.connect(rt::weakly(this, &CoverCreator::openBook));
+    m_connections += open->clicked.connect(rt::weakly(this, &CoverCreator::openBook));
     addChild(open);
     auto edit = rt::Art::make(QStringLiteral("EditCloud"));
     edit->setPosition(EditAt.x(), EditAt.y());
-    edit->clicked.connect(rt::weakly(this, &CoverCreator::editCover));
+    m_connections += edit->clicked.connect(rt::weakly(this, &CoverCreator::editCover));
     addChild(edit);
     auto back = rt::Art::make(QStringLiteral("BackImg"));
     back->setPosition(BackAt.x(), BackAt.y());
-    back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
+    m_connections += back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
     addChild(back);
     if (!m_warmWatch.isConnected() && !m_warmBackdrop)
         m_warmWatch = enterFrame.connect(rt::weakly(this, &CoverCreator::warmBackdrop));

@@ -178,6 +178,11 @@ public:
     Signal<> removedFromStage;
     Signal<> addedToStage;
 
+protected:
+    // The object's bindings to signals, its own or others': they end with it
+    // (see Connection).
+    Connections m_connections;
+
 private:
     friend class Container;
     friend class Stage;

@@ -72,6 +72,9 @@ private:
     double m_paintedRatio { 0 };
     int m_touchId { -1 };
     std::unique_ptr<AccessibleStage> m_accessible;
+    // The window's bindings to the stage, which may outlive it: they hold
+    // `this` and end with the window.
+    Connections m_connections;
 };
 
 }

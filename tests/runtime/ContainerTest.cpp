@@ -57,11 +57,12 @@ QString order(Container const& c)
 // A log that handlers write to, as "removed:A" and "added:A".
 struct Log {
     QStringList lines;
+    Connections connections;
     void watch(DisplayObjectPtr const& o)
     {
         DisplayObject* raw = o.get(); // the object owns its signals
-        o->removedFromStage.connect([this, raw] { lines << QStringLiteral("removed:") + raw->name(); });
-        o->addedToStage.connect([this, raw] { lines << QStringLiteral("added:") + raw->name(); });
+        connections += o->removedFromStage.connect([this, raw] { lines << QStringLiteral("removed:") + raw->name(); });
+        connections += o->addedToStage.connect([this, raw] { lines << QStringLiteral("added:") + raw->name(); });
     }
     QString text() const { return lines.join(u' '); }
 };
@@ -182,8 +183,9 @@ protected:
 
 TEST_F(StageNotifications, RemovalTellsTheObjectThenItsDescendantsInsideTheRemoval)
 {
+    Connections connections;
     bool offStageWhenTold = false;
-    p->removedFromStage.connect([&] { offStageWhenTold = p->parent() == nullptr && !g->isOnStage(); });
+    connections += p->removedFromStage.connect([&] { offStageWhenTold = p->parent() == nullptr && !g->isOnStage(); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P removed:C removed:G"));
     EXPECT_TRUE(offStageWhenTold);
@@ -212,7 +214,8 @@ TEST_F(StageNotifications, AMoveOffTheStageIsALeaving)
 
 TEST_F(StageNotifications, AHandlerThatRemovesASibling)
 {
-    p->removedFromStage.connect([this] { stage.root()->removeChild(q); });
+    Connections connections;
+    connections += p->removedFromStage.connect([this] { stage.root()->removeChild(q); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P removed:Q removed:C removed:G"));
     EXPECT_EQ(stage.root()->numChildren(), 0);
@@ -220,11 +223,12 @@ TEST_F(StageNotifications, AHandlerThatRemovesASibling)
 
 TEST_F(StageNotifications, AHandlerThatAddsAChild)
 {
+    Connections connections;
     // To the stage: the newcomer is there when the removal returns and the
     // count read afresh sees it.
     auto late = named(QStringLiteral("late"));
     log.watch(late);
-    p->removedFromStage.connect([this, late] { stage.root()->addChildAt(late, 0); });
+    connections += p->removedFromStage.connect([this, late] { stage.root()->addChildAt(late, 0); });
     stage.root()->removeChildAt(0);
     EXPECT_EQ(order(*stage.root()), QStringLiteral("late Q"));
     EXPECT_EQ(log.text(), QStringLiteral("removed:P added:late removed:C removed:G"));
@@ -234,7 +238,7 @@ TEST_F(StageNotifications, AHandlerThatAddsAChild)
     log.lines.clear();
     auto stray = named(QStringLiteral("stray"));
     log.watch(stray);
-    q->removedFromStage.connect([this, stray] { q->addChild(stray); });
+    connections += q->removedFromStage.connect([this, stray] { q->addChild(stray); });
     stage.root()->removeChild(q);
     EXPECT_EQ(log.text(), QStringLiteral("removed:Q"));
     EXPECT_EQ(order(*q), QStringLiteral("stray"));
@@ -242,7 +246,8 @@ TEST_F(StageNotifications, AHandlerThatAddsAChild)
 
 TEST_F(StageNotifications, AChildTakenOutOfTheBranchByAHandlerIsToldOnce)
 {
-    p->removedFromStage.connect([this] { c->removeChild(g); });
+    Connections connections;
+    connections += p->removedFromStage.connect([this] { c->removeChild(g); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P removed:C removed:G"));
     EXPECT_EQ(g->parent(), nullptr);
@@ -250,7 +255,8 @@ TEST_F(StageNotifications, AChildTakenOutOfTheBranchByAHandlerIsToldOnce)
 
 TEST_F(StageNotifications, AnObjectPutBackByItsHandlerKeepsItsChildren)
 {
-    p->removedFromStage.connect([this] { stage.root()->addChild(p); });
+    Connections connections;
+    connections += p->removedFromStage.connect([this] { stage.root()->addChild(p); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P added:P"));
     EXPECT_TRUE(g->isOnStage());
@@ -259,16 +265,17 @@ TEST_F(StageNotifications, AnObjectPutBackByItsHandlerKeepsItsChildren)
 
 TEST_F(StageNotifications, ARemovedObjectLivesThroughItsHandlers)
 {
+    Connections connections;
     // Once the first handler has dropped every reference from outside, the
     // removal alone keeps the branch alive while the others are told.
     DisplayObject* raw = g.get();
     QString seen;
-    p->removedFromStage.connect([this] {
+    connections += p->removedFromStage.connect([this] {
         p.reset();
         c.reset();
         g.reset();
     });
-    raw->removedFromStage.connect([&] { seen = raw->name(); });
+    connections += raw->removedFromStage.connect([&] { seen = raw->name(); });
     stage.root()->removeChildAt(0);
     EXPECT_EQ(seen, QStringLiteral("G"));
     EXPECT_EQ(order(*stage.root()), QStringLiteral("Q"));
@@ -276,10 +283,11 @@ TEST_F(StageNotifications, ARemovedObjectLivesThroughItsHandlers)
 
 TEST_F(StageNotifications, AHandlerThatDropsTheNewParent)
 {
+    Connections connections;
     // The move off the stage tells the child, whose handler lets go of the
     // container it is moving into: the move finishes, then the container goes.
     auto away = named(QStringLiteral("away"));
-    c->removedFromStage.connect([&] { away.reset(); });
+    connections += c->removedFromStage.connect([&] { away.reset(); });
     Container* raw = away.get();
     raw->addChild(c);
     EXPECT_EQ(away, nullptr);
