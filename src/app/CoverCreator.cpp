@@ -159,7 +159,8 @@ void CoverCreator::warmBackdrop()
     auto backdrop = std::dynamic_pointer_cast<rt::ArtSymbol>(rt::Art::make(QStringLiteral("PageEditorBG")));
     if (!s || !backdrop)
         return;
-    backdrop->prepare(s->deviceTransform());
+    // Rendered at the end of this tick.
+    m_warmJob = s->artWarmer().warm({ backdrop });
     m_warmBackdrop = backdrop;
 }
 
@@ -217,14 +218,17 @@ void CoverCreator::newFrame()
     // While the book settles open, the page editor's art is rendered ahead,
     // so that its first frame does not stall.
     rt::Stage* s = stage();
-    if (m_bookcov->currentFrame() >= WarmFromFrame && m_editorWarm >= 0 && Fablewick::pgedt && s)
-        m_editorWarm = Functions::warmArt(*Fablewick::pgedt, s->deviceTransform(), m_editorWarm, WarmBudgetMs);
+    if (m_bookcov->currentFrame() >= WarmFromFrame && !m_editorWarming && Fablewick::pgedt && s) {
+        m_editorWarming = true;
+        m_warmJob = s->artWarmer().warm({ Fablewick::pgedt });
+    }
 }
 
 void CoverCreator::stopVideo()
 {
     // NOTE: Clearing may drop the clip whose tick handler brought us here.
     auto protector = shared_from_this();
+    m_warmJob.disconnect();
     Functions::removeEverything(*this);
     m_bookcov.reset();
     if (auto* main = parent()) {

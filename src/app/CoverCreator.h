@@ -78,11 +78,10 @@ private:
     rt::Connection m_warmWatch;
     rt::DisplayObjectPtr m_warmBackdrop;
     // From this frame of the opening clip, whose last frames cost little to
-    // paint, the page editor's art is rendered ahead, for at most this long
-    // a tick.
+    // paint, the page editor's art is rendered ahead.
     static constexpr int WarmFromFrame = 30;
-    static constexpr double WarmBudgetMs = 12;
-    int m_editorWarm { 0 }; // the next symbol to render; -1: done
+    bool m_editorWarming { false };
+    rt::Connection m_warmJob;
 };
 
 using CoverCreatorPtr = std::shared_ptr<CoverCreator>;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <limits>
+#include <utility>
 
 using namespace rt;
 
@@ -363,10 +364,32 @@ TEST(DisplayObject, AnObjectDrawingNothingHasNoSize)
 
 }
 
+// A container whose children a maker makes on first demand, as a page of a
+// long book does.
+class Lazy : public Container {
+public:
+    static std::shared_ptr<Lazy> create(QString name)
+    {
+        auto c = std::shared_ptr<Lazy>(new Lazy);
+        c->setName(std::move(name));
+        return c;
+    }
+    void setChildMaker(std::function<void(Container&)> maker)
+    {
+        makeChildren();
+        m_maker = std::move(maker);
+        setChildrenPending();
+    }
+
+private:
+    void makePendingChildren() override { std::exchange(m_maker, nullptr)(*this); }
+    std::function<void(Container&)> m_maker;
+};
+
 // A container whose children "x" and "y" are made on demand, after the "bg"
 // it has already, counting how often they are made.
 struct Pending {
-    ContainerPtr c = named(QStringLiteral("page"));
+    std::shared_ptr<Lazy> c = Lazy::create(QStringLiteral("page"));
     int made = 0;
     Pending()
     {
@@ -419,12 +442,12 @@ TEST(Container, PendingChildrenAreMadeAndToldBeforeTheirBranchJoinsTheStage)
     Stage stage;
     Log log;
     auto branch = named(QStringLiteral("branch"));
-    auto page = named(QStringLiteral("page"));
+    auto page = Lazy::create(QStringLiteral("page"));
     branch->addChild(page);
     log.watch(branch);
     log.watch(page);
     page->setChildMaker([&](Container& self) {
-        auto inner = named(QStringLiteral("inner"));
+        auto inner = Lazy::create(QStringLiteral("inner"));
         log.watch(inner);
         // Pending below pending: made too, when the branch joins.
         inner->setChildMaker([&](Container& c) {
@@ -453,7 +476,7 @@ TEST(Container, AContainerNeverAskedForItsChildrenNeverMakesThem)
 {
     bool made = false;
     {
-        auto page = named(QStringLiteral("page"));
+        auto page = Lazy::create(QStringLiteral("page"));
         page->setChildMaker([&](Container&) { made = true; });
         auto parent = named(QStringLiteral("parent"));
         parent->addChild(page);

@@ -225,22 +225,22 @@ TEST_F(PaintTest, AContainerWithAClipDrawsItsChildrenOnlyInsideIt)
 TEST_F(PaintTest, AFirstViewIsDrawnAtOnceAndRefinedInTheTicksThatFollow)
 {
     // Nothing left waiting from earlier paints.
-    Art::refine(1e9);
+    stage.artWarmer().refine(1e9);
     // The square turned: no raster for that transform yet.
     square->setRotation(30);
     square->setScale(1.5);
     QImage exact = stage.renderToImage(1.0);
-    EXPECT_EQ(Art::pendingRefines(), 0) << "a still image puts nothing off";
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0) << "a still image puts nothing off";
     Art::clearCaches();
     QImage shown = paintFrame();
     stage.clearDirty();
     // Drawn at once, from the art's proxy: the same square in the same place.
     QPoint const middle = stage.root()->localToStage(square->position()).toPoint() + QPoint(8, 12);
     EXPECT_TRUE(near(at(shown, middle.x(), middle.y()), red));
-    EXPECT_EQ(Art::pendingRefines(), 1);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 1);
     // A tick renders it from the art and asks for a repaint of it.
     stage.tick();
-    EXPECT_EQ(Art::pendingRefines(), 0);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0);
     EXPECT_TRUE(stage.isDirty());
     EXPECT_EQ(paintFrame(), exact);
 }
@@ -255,10 +255,10 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
         s->setRotation(30);
         s->setScale(1.5);
     }
-    Art::refine(1e9);
+    stage.artWarmer().refine(1e9);
     QImage const exact = stage.renderToImage(1.0);
     Art::clearCaches();
-    double const budget = Art::setFirstViewBudget(0);
+    double const budget = stage.artWarmer().setFirstViewBudget(0);
     // The frame makes one art's proxy and draws that square; the other
     // waits for a tick.
     QImage const first = paintFrame();
@@ -267,11 +267,11 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
         return near(at(img, middle.x(), middle.y()), red);
     };
     EXPECT_NE(drawn(first, square), drawn(first, second));
-    EXPECT_EQ(Art::pendingRefines(), 2);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 2);
     stage.tick();
-    EXPECT_EQ(Art::pendingRefines(), 0);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0);
     EXPECT_EQ(paintFrame(), exact);
-    Art::setFirstViewBudget(budget);
+    stage.artWarmer().setFirstViewBudget(budget);
 }
 
 TEST_F(PaintTest, APosedPictureIsSeenInPerspective)
