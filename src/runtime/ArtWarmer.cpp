@@ -18,9 +18,9 @@ double msSince(QElapsedTimer const& clock)
 }
 
 // Renders the rasters of the visible symbols of `tree`, from its `from`-th
-// on, while the clock allows; returns where it stopped, or -1 once every
-// symbol is ready.
-int warmTree(DisplayObject const& tree, QTransform const& device, int from, double budgetMs, QElapsedTimer const& clock)
+// on, while the clock allows, but one a tick at least; returns where it
+// stopped, or -1 once every symbol is ready.
+int warmTree(DisplayObject const& tree, QTransform const& device, int from, double budgetMs, QElapsedTimer const& clock, bool& progressed)
 {
     int at = 0;
     std::vector<DisplayObject const*> todo { &tree };
@@ -32,8 +32,9 @@ int warmTree(DisplayObject const& tree, QTransform const& device, int from, doub
         if (auto const* art = dynamic_cast<ArtSymbol const*>(o)) {
             if (at++ < from)
                 continue;
-            if (msSince(clock) >= budgetMs)
+            if (progressed && msSince(clock) >= budgetMs)
                 return at - 1;
+            progressed = true;
             // The transform from the symbol's parent to the device, with the
             // tree's top at the stage's origin.
             QTransform const toTop = o->parent() ? o->parent()->stageTransform() : QTransform();
@@ -75,9 +76,10 @@ Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> con
     return m_ahead.connect([this, job, budgetMs] {
         QElapsedTimer clock;
         clock.start();
+        bool progressed = false;
         while (job->tree < job->trees.size()) {
             auto const tree = job->trees[job->tree].lock();
-            int const at = tree ? warmTree(*tree, m_stage.deviceTransform(), job->from, budgetMs, clock) : -1;
+            int const at = tree ? warmTree(*tree, m_stage.deviceTransform(), job->from, budgetMs, clock, progressed) : -1;
             if (at >= 0) {
                 job->from = at;
                 return;

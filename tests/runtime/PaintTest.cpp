@@ -274,6 +274,39 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
     stage.artWarmer().setFirstViewBudget(budget);
 }
 
+TEST_F(PaintTest, TheWarmerRendersAheadAPartOfEachTickUntilLetGo)
+{
+    auto branch = Container::create();
+    for (int i = 0; i < 3; ++i) {
+        auto s = ArtSymbol::create(QStringLiteral("PaintTestSquare"));
+        s->setRotation(10 + 10 * i);
+        branch->addChild(s);
+    }
+    paintFrame();
+    stage.artWarmer().refine(1e9);
+    auto const before = Art::rasterRenders();
+    // A budget spent at once: one symbol a tick.
+    Connection job = stage.artWarmer().warm({ branch }, 1e-9);
+    stage.tick();
+    EXPECT_EQ(Art::rasterRenders(), before + 1);
+    for (int i = 0; i < 3; ++i)
+        stage.tick();
+    EXPECT_EQ(Art::rasterRenders(), before + 3);
+    // Shown, it is plain blits of what was rendered ahead.
+    stage.root()->addChild(branch);
+    paintFrame();
+    EXPECT_EQ(Art::rasterRenders(), before + 3);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0);
+
+    // Let go, a job renders nothing.
+    auto other = ArtSymbol::create(QStringLiteral("PaintTestSquare"));
+    other->setRotation(77);
+    job = stage.artWarmer().warm({ other });
+    job.disconnect();
+    stage.tick();
+    EXPECT_EQ(Art::rasterRenders(), before + 3);
+}
+
 TEST_F(PaintTest, APosedPictureIsSeenInPerspective)
 {
     stage.root()->removeChild(square);
