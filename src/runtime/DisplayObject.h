@@ -178,11 +178,6 @@ public:
     Signal<> removedFromStage;
     Signal<> addedToStage;
 
-protected:
-    // The object's bindings to signals, its own or others': they end with it
-    // (see Connection).
-    Connections m_connections;
-
 private:
     friend class Container;
     friend class Stage;
@@ -209,6 +204,11 @@ private:
     // Whether this object was last told that it joined the stage (and not
     // yet that it left it), so that each arrival and departure is told once.
     bool m_toldOnStage { false };
+
+protected:
+    // The object's bindings to signals, its own or others': they end with
+    // it (see Connection). Last, away from what a paint reads.
+    Connections m_connections;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
