@@ -13,9 +13,9 @@
 // drawn into it, and the stage clean again.
 // A moment on screen after a first paint: what first views drew from
 // quick rasters has been rendered properly in the ticks since.
-inline void settleFirstViews()
+inline void settleFirstViews(rt::Stage& stage)
 {
-    rt::Art::refine(1e9);
+    stage.artWarmer().refine(1e9);
 }
 
 inline void paintLikeTheWindow(rt::Stage& stage, QImage& frame, QRectF const& area)

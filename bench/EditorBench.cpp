@@ -45,7 +45,7 @@ public:
         for (int i = 0; i < pictures; ++i)
             page->addChild(picture(names[i % names.size()], x(rng), y(rng), 0.45 + 0.1 * steps(rng), turn(rng)));
         paintAll();
-        settleFirstViews();
+        settleFirstViews(stage);
         paintAll();
     }
 

@@ -76,7 +76,7 @@ public:
     void settle()
     {
         paintAll();
-        settleFirstViews();
+        settleFirstViews(stage);
         paintAll();
     }
 
@@ -152,7 +152,7 @@ void FirstFrameAgainstSteady(benchmark::State& state)
         auto t1 = Clock::now();
         // Steady: every picture's own raster made, as the ticks after a
         // first view make them.
-        settleFirstViews();
+        settleFirstViews(page.stage);
         auto t2 = Clock::now();
         page.paintAll();
         auto t3 = Clock::now();

@@ -90,7 +90,7 @@ public:
         }
         frame.fill(Qt::white);
         paint();
-        settleFirstViews();
+        settleFirstViews(stage);
         paint();
     }
     // Page 2 gets pictures that no one has drawn yet.
@@ -196,7 +196,7 @@ void TurnPageSeen(benchmark::State& state)
     }
     r.reader->nextPageF();
     r.paint();
-    settleFirstViews();
+    settleFirstViews(r.stage);
     r.paint();
     for (auto _ : state) {
         state.PauseTiming();
@@ -231,7 +231,7 @@ void ColdTurnAgainstSeen(benchmark::State& state)
         r.paint();
         auto t1 = Clock::now();
         // Seen: its pictures' own rasters made, as a moment on screen makes them.
-        settleFirstViews();
+        settleFirstViews(r.stage);
         r.reader->prevPageF();
         r.paint();
         auto t2 = Clock::now();

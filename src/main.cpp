@@ -210,8 +210,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "fablewick: your book could not be saved: %s\n", qPrintable(why));
     });
     // For the start-up measurement: when the first frame is on screen.
+    rt::Connection firstFrameReport;
     if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_FIRST_FRAME"))
-        window.firstFramePainted.connect([] {
+        firstFrameReport = window.firstFramePainted.connect([] {
             std::fprintf(stderr, "first-frame-painted %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         });
     window.start(!options.windowed);

@@ -92,22 +92,12 @@ void BookReader::newFrame()
     // While the book settles open, the art of page 1 is rendered ahead: the
     // page art, then its pictures.
     rt::Stage* s = stage();
-    if (m_bookcov->currentFrame() < WarmFromFrame || m_openingWarm < 0 || !s)
+    if (m_bookcov->currentFrame() < WarmFromFrame || m_warmPageArt || !s)
         return;
-    if (!m_warmPageArt) {
-        auto art = Catalog::colour(m_colour);
-        m_warmPageArt = rt::Art::make(art ? art->pageArt : QString());
-        m_warmPageArt->setPosition(PageAt.x(), PageAt.y());
-    }
-    if (m_openingWarm == 0) {
-        Functions::warmArt(*m_warmPageArt, s->deviceTransform(), 0, WarmBudgetMs);
-        m_openingWarm = 1;
-        return;
-    }
-    if (auto page1 = PageEditor::page(1)) {
-        int const at = Functions::warmArt(*page1, s->deviceTransform(), m_openingWarm - 1, WarmBudgetMs);
-        m_openingWarm = at < 0 ? -1 : at + 1;
-    }
+    auto art = Catalog::colour(m_colour);
+    m_warmPageArt = rt::Art::make(art ? art->pageArt : QString());
+    m_warmPageArt->setPosition(PageAt.x(), PageAt.y());
+    m_warmJob = s->artWarmer().warm({ m_warmPageArt, PageEditor::page(1) });
 }
 
 void BookReader::stopVideo()
@@ -211,23 +201,13 @@ void BookReader::pageBuilder()
     m_nextPage->setVisible(!last);
     m_lastPage->setVisible(last);
 
-    m_warmed = 0;
-    if (!m_warmWatch.isConnected())
-        m_warmWatch = enterFrame.connect(rt::weakly(this, &BookReader::warmNext));
-}
-
-void BookReader::warmNext()
-{
-    auto next = PageEditor::page(m_pageNum + 1);
-    rt::Stage* s = stage();
-    if (m_state != State::Page || !next || !s)
-        return;
-    if (m_warmed < 0)
-        return;
-    // The reader lies at the screen's origin, and a picture's offset while
-    // shown moves it without changing its raster. As many as a part of the
-    // tick allows, so that a page is ready a few ticks after the turn.
-    m_warmed = Functions::warmArt(*next, s->deviceTransform(), m_warmed, WarmBudgetMs);
+    // The pictures of the page after this one, a part of each tick, so
+    // that a page is ready a few ticks after the turn. The reader lies at
+    // the screen's origin, and a picture's offset while shown moves it
+    // without changing its raster.
+    m_warmJob.disconnect();
+    if (auto next = PageEditor::page(m_pageNum + 1); next && stage())
+        m_warmJob = stage()->artWarmer().warm({ next });
 }
 
 bool BookReader::onLastPage() const
@@ -288,6 +268,7 @@ void BookReader::muteTurns()
 void BookReader::endofBook()
 {
     m_state = State::End;
+    m_warmJob.disconnect();
     // The page art stays and fades; the page text and the controls go.
     Functions::removeAllChildren(*this);
     addChild(m_qtMenu);
@@ -328,6 +309,7 @@ void BookReader::bcktoMain()
     m_menuClick.disconnect();
     m_clipWatch.disconnect();
     m_endWatch.disconnect();
+    m_warmJob.disconnect();
     // The pictures on show go back to their page, so the book in memory
     // stays whole after the reader has gone.
     clearPage();

@@ -97,9 +97,6 @@ private:
     void muteTurns();
     // After a turn, the second tap of a double tap turns no further.
     void holdTurns();
-    // Renders, a few a tick, the pictures of the page after the one on
-    // show, so that turning to it is a plain blit of each.
-    void warmNext();
 
     State m_state { State::Cover };
     // The colour key read with the cover; the pages use its art.
@@ -117,16 +114,13 @@ private:
     std::shared_ptr<rt::Clip> m_bookcov;
     rt::DisplayObjectPtr m_theEnd;
 
-    rt::ScopedConnection m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
-    rt::ScopedConnection m_clipWatch, m_endWatch, m_warmWatch;
-    int m_warmed { 0 }; // the next page's next symbol to render ahead; -1: all done
+    rt::Connection m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
+    rt::Connection m_clipWatch, m_endWatch;
     // From this frame of the opening clip, whose last frames cost little to
     // paint, page 1's art is rendered ahead; after a turn, the next page's.
-    // For at most this long a tick: well within its spare time.
     // The page art is held until the page view makes its own.
     static constexpr int WarmFromFrame = 30;
-    static constexpr double WarmBudgetMs = 12;
-    int m_openingWarm { 0 }; // 0: the page art next; n: page 1's (n - 1)th symbol; -1: done
+    rt::Connection m_warmJob;
     rt::DisplayObjectPtr m_warmPageArt;
 };
 

@@ -92,7 +92,7 @@ void CoverCreator::init()
         box->setAccessibleRole(rt::AccessibleRole::Button);
         box->setAccessibleName(key.left(1).toUpper() + key.mid(1));
         Handler h = handlers[i];
-        box->clicked.connect(rt::weakly(this, h));
+        m_connections += box->clicked.connect(rt::weakly(this, h));
         addChild(box);
     }
 
@@ -138,15 +138,15 @@ bool CoverCreator::buildCover()
         return false;
     auto open = rt::Art::make(QStringLiteral("OpenCloud"));
     open->setPosition(OpenAt.x(), OpenAt.y());
-    open->clicked.connect(rt::weakly(this, &CoverCreator::openBook));
+    m_connections += open->clicked.connect(rt::weakly(this, &CoverCreator::openBook));
     addChild(open);
     auto edit = rt::Art::make(QStringLiteral("EditCloud"));
     edit->setPosition(EditAt.x(), EditAt.y());
-    edit->clicked.connect(rt::weakly(this, &CoverCreator::editCover));
+    m_connections += edit->clicked.connect(rt::weakly(this, &CoverCreator::editCover));
     addChild(edit);
     auto back = rt::Art::make(QStringLiteral("BackImg"));
     back->setPosition(BackAt.x(), BackAt.y());
-    back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
+    m_connections += back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
     addChild(back);
     if (!m_warmWatch.isConnected() && !m_warmBackdrop)
         m_warmWatch = enterFrame.connect(rt::weakly(this, &CoverCreator::warmBackdrop));
@@ -160,7 +160,8 @@ void CoverCreator::warmBackdrop()
     auto backdrop = std::dynamic_pointer_cast<rt::ArtSymbol>(rt::Art::make(QStringLiteral("PageEditorBG")));
     if (!s || !backdrop)
         return;
-    backdrop->prepare(s->deviceTransform());
+    // Rendered at the end of this tick.
+    m_warmJob = s->artWarmer().warm({ backdrop });
     m_warmBackdrop = backdrop;
 }
 
@@ -219,14 +220,17 @@ void CoverCreator::newFrame()
     // While the book settles open, the page editor's art is rendered ahead,
     // so that its first frame does not stall.
     rt::Stage* s = stage();
-    if (m_bookcov->currentFrame() >= WarmFromFrame && m_editorWarm >= 0 && Fablewick::pgedt && s)
-        m_editorWarm = Functions::warmArt(*Fablewick::pgedt, s->deviceTransform(), m_editorWarm, WarmBudgetMs);
+    if (m_bookcov->currentFrame() >= WarmFromFrame && !m_editorWarming && Fablewick::pgedt && s) {
+        m_editorWarming = true;
+        m_warmJob = s->artWarmer().warm({ Fablewick::pgedt });
+    }
 }
 
 void CoverCreator::stopVideo()
 {
     // NOTE: Clearing may drop the clip whose tick handler brought us here.
     auto protector = shared_from_this();
+    m_warmJob.disconnect();
     Functions::removeEverything(*this);
     m_bookcov.reset();
     if (auto* main = parent()) {

@@ -67,22 +67,21 @@ private:
     QString m_pageType { QStringLiteral("new") };
     std::shared_ptr<rt::TextField> m_titleIn;
     std::shared_ptr<rt::TextField> m_authorIn;
-    rt::ScopedConnection m_titleClear, m_authorClear;
+    rt::Connection m_titleClear, m_authorClear;
     std::shared_ptr<rt::Clip> m_bookcov;
-    rt::ScopedConnection m_clipWatch;
+    rt::Connection m_clipWatch;
     bool m_opening { false };
     // The page editor's background, rendered in a tick while the preview
     // waits, so that the opening clip that fades it in does not stall on
     // it; held until the page editor shows it.
     void warmBackdrop();
-    rt::ScopedConnection m_warmWatch;
+    rt::Connection m_warmWatch;
     rt::DisplayObjectPtr m_warmBackdrop;
     // From this frame of the opening clip, whose last frames cost little to
-    // paint, the page editor's art is rendered ahead, for at most this long
-    // a tick.
+    // paint, the page editor's art is rendered ahead.
     static constexpr int WarmFromFrame = 30;
-    static constexpr double WarmBudgetMs = 12;
-    int m_editorWarm { 0 }; // the next symbol to render; -1: done
+    bool m_editorWarming { false };
+    rt::Connection m_warmJob;
 };
 
 using CoverCreatorPtr = std::shared_ptr<CoverCreator>;

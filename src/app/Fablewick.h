@@ -81,9 +81,9 @@ private:
     rt::DisplayObjectPtr m_createBtn, m_loadBtn, m_readBtn, m_instructBtn, m_aboutBtn;
     rt::DisplayObjectPtr m_bgImg;
     rt::DisplayObjectPtr m_bcktomain;
-    std::vector<rt::ScopedConnection> m_menuBindings;
-    rt::ScopedConnection m_bcktomainBinding;
-    rt::ScopedConnection m_screenWatch;
+    std::vector<rt::Connection> m_menuBindings;
+    rt::Connection m_bcktomainBinding;
+    rt::Connection m_screenWatch;
     // The Instructions or About screen on show, under m_bcktomain.
     rt::DisplayObjectPtr m_overlay;
 };

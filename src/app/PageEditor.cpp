@@ -66,22 +66,22 @@ void PageEditor::optionsToolBar()
 {
     auto menu = rt::Art::make(QStringLiteral("QuittomenBtn"));
     menu->setPosition(MainMenuAt.x(), MainMenuAt.y());
-    menu->clicked.connect(rt::weakly(this, &PageEditor::bcktoMenu));
+    m_connections += menu->clicked.connect(rt::weakly(this, &PageEditor::bcktoMenu));
     addChild(menu);
 
     m_prevPage = rt::Art::make(QStringLiteral("PrevPage"));
     m_prevPage->setPosition(PrevPageAt.x(), PrevPageAt.y());
-    m_prevPage->clicked.connect(rt::weakly(this, &PageEditor::previousPg));
+    m_connections += m_prevPage->clicked.connect(rt::weakly(this, &PageEditor::previousPg));
     addChild(m_prevPage);
 
     m_nextPage = rt::Art::make(QStringLiteral("NextPage"));
     m_nextPage->setPosition(NextPageAt.x(), NextPageAt.y());
-    m_nextPage->clicked.connect(rt::weakly(this, &PageEditor::nextPg));
+    m_connections += m_nextPage->clicked.connect(rt::weakly(this, &PageEditor::nextPg));
     addChild(m_nextPage);
 
     m_saveBtn = rt::Art::make(QStringLiteral("SaveBtn"));
     m_saveBtn->setPosition(SaveAt.x(), SaveAt.y());
-    m_saveBtn->clicked.connect(rt::weakly(this, &PageEditor::savePage));
+    m_connections += m_saveBtn->clicked.connect(rt::weakly(this, &PageEditor::savePage));
     addChild(m_saveBtn);
 }
 

@@ -75,8 +75,8 @@ private:
     QWindow& m_window;
     Stage& m_stage;
     std::function<QTransform()> m_stageToWindow;
-    ScopedConnection m_focusWatch;
-    ScopedConnection m_changeWatch;
+    Connection m_focusWatch;
+    Connection m_changeWatch;
     bool m_checkScheduled { false };
     std::vector<std::weak_ptr<DisplayObject>> m_told;
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/Art.h"
 
+#include "runtime/ArtWarmer.h"
 #include "runtime/ColourGlyphs.h"
 #include "runtime/Container.h"
+#include "runtime/Stage.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,14 +40,6 @@ constexpr double MaxProxiedSide = 256;
 // The proxy's scale: a picture's largest in the editor is about 3, so a
 // first view is made by a downscale or a small upscale.
 constexpr double ProxyScale = 2;
-
-bool deferRendering = true;
-
-// How long the frame being painted has spent rendering proxies. Past the
-// budget, a picture whose art has none yet is left for the ticks to come
-// rather than hold the frame up: it appears a tick later.
-double proxyMsThisFrame = 0;
-double proxyBudgetMs = 12;
 
 // Whether two transforms have the same linear part, to rounding.
 bool sameLinear(QTransform const& a, QTransform const& b)
@@ -153,12 +147,8 @@ public:
     {
         if (!proxied())
             return nullptr;
-        if (!hasProxy()) {
-            QElapsedTimer clock;
-            clock.start();
+        if (!hasProxy())
             m_proxy = rasterize(QTransform::fromScale(ProxyScale, ProxyScale));
-            proxyMsThisFrame += static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        }
         return m_proxy;
     }
     bool proxied() const { return std::max(m_placement.width(), m_placement.height()) <= MaxProxiedSide; }
@@ -494,87 +484,31 @@ bool ArtSymbol::ensureRaster(QTransform const& linear) const
     return true;
 }
 
-namespace {
-
-// Symbols drawn from a quick raster, waiting for their own.
-std::vector<std::weak_ptr<DisplayObject const>>& refines()
+bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear, ArtWarmer& warmer) const
 {
-    static std::vector<std::weak_ptr<DisplayObject const>> r;
-    return r;
-}
-
-}
-
-void Art::beginFrame()
-{
-    proxyMsThisFrame = 0;
-}
-
-double Art::setFirstViewBudget(double ms)
-{
-    return std::exchange(proxyBudgetMs, ms);
-}
-
-void Art::setDeferRendering(bool on)
-{
-    deferRendering = on;
-}
-
-bool Art::defersRendering()
-{
-    return deferRendering;
-}
-
-int Art::pendingRefines()
-{
-    return static_cast<int>(refines().size());
-}
-
-int Art::refine(double budgetMs)
-{
-    auto& queue = refines();
-    if (queue.empty())
-        return 0;
-    QElapsedTimer clock;
-    clock.start();
-    std::size_t done = 0;
-    for (; done < queue.size(); ++done) {
-        if (done > 0 && clock.nsecsElapsed() / 1e6 >= budgetMs)
-            break;
-        auto object = queue[done].lock();
-        auto const* symbol = static_cast<ArtSymbol const*>(object.get());
-        if (!symbol)
-            continue;
-        symbol->m_refineQueued = false;
-        if (!symbol->m_quick)
-            continue;
-        // Rendered for the transform it was shown under; a symbol moved on
-        // since renders its own at its next paint anyway.
-        symbol->m_quick = false;
-        symbol->ensureRaster(symbol->m_pendingKey);
-        const_cast<ArtSymbol*>(symbol)->invalidate();
-    }
-    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(done));
-    return static_cast<int>(queue.size());
-}
-
-bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear) const
-{
-    auto queue = [this, &linear] {
+    auto queue = [this, &linear, &warmer] {
         // An own raster of an earlier transform is no use any more.
         m_raster.reset();
         m_pendingKey = linear;
         m_quick = true;
         if (!m_refineQueued) {
             m_refineQueued = true;
-            refines().push_back(weak_from_this());
+            warmer.queueRefine(weak_from_this());
         }
     };
-    if (m_art->proxied() && !m_art->hasProxy() && proxyMsThisFrame > 0 && proxyMsThisFrame >= proxyBudgetMs) {
+    // Past the frame's time for first views, a picture whose art has no
+    // proxy yet is left for the ticks to come rather than hold the frame
+    // up: it appears a tick later.
+    bool const making = m_art->proxied() && !m_art->hasProxy();
+    if (making && !warmer.mayMakeFirstView()) {
         queue();
         return true;
     }
+    QElapsedTimer clock;
+    clock.start();
     auto proxy = m_art->proxy();
+    if (making)
+        warmer.spentOnFirstView(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     if (!proxy || proxy->image.isNull() || proxy->tooLarge)
         return false;
     // From the proxy's pixels to the device's: its offset, its scale
@@ -635,10 +569,12 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
     QTransform const pixels = ratio == 1 ? toDevice : toDevice * QTransform::fromScale(ratio, ratio);
     QTransform const linear(pixels.m11(), pixels.m12(), pixels.m21(), pixels.m22(), 0, 0);
     // A first view: drawn from the proxy now, the art's own raster in a tick
-    // to come.
-    if (deferRendering && !hasOwnRaster(linear) && !(isUnrotated(linear) && m_art->hasShared(linear.m11(), linear.m22()))
-        && drawFromProxy(p, pixels, ratio, linear))
-        return;
+    // to come. Off a stage, no tick comes: the paint is final.
+    if (!hasOwnRaster(linear) && !(isUnrotated(linear) && m_art->hasShared(linear.m11(), linear.m22()))) {
+        Stage* const s = stage();
+        if (s && s->artWarmer().defersRendering() && drawFromProxy(p, pixels, ratio, linear, s->artWarmer()))
+            return;
+    }
     ensureRaster(linear);
     if (m_raster->tooLarge) {
         m_art->render(p);

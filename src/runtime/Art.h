@@ -50,28 +50,9 @@ public:
     static int rasterCount();
     static qint64 rasterBytes();
     static std::uint64_t rasterRenders();
-
-    // First views. A picture-sized symbol that has no raster for its
-    // transform yet gets one at once, made from its art's proxy (one upright
-    // raster per art) by a quick transform of the image, and is drawn from
-    // it; the raster rendered from the art itself is put off to refine(),
-    // which the stage runs in its ticks. Off, every paint renders what it
-    // needs first (still images, screenshots).
-    static void setDeferRendering(bool on);
-    // A frame's painting begins: its time for first views starts anew.
-    static void beginFrame();
-    // How long a frame may spend making the proxies that first views are
-    // drawn from (12 ms); a picture whose art would need one past it is
-    // left to the ticks and appears a tick later. A frame always makes
-    // one. Returns the budget before.
-    static double setFirstViewBudget(double ms);
-    static bool defersRendering();
-    // Renders the put-off rasters for at most `budgetMs`, each symbol asked
-    // to repaint as its raster comes; returns how many are still waiting.
-    static int refine(double budgetMs);
-    static int pendingRefines();
 };
 
+class ArtWarmer;
 class SvgArt;
 struct ArtRaster;
 
@@ -81,6 +62,11 @@ struct ArtRaster;
 // again only when that transform (but for its translation) changes. Symbols
 // of one art at one scale, unrotated, share their raster; a rotated or
 // skewed symbol holds one of its own.
+//
+// A first view: a picture-sized symbol that has no raster for its transform
+// yet is drawn at once from its art's proxy (one upright raster per art) by
+// a quick transform of the image, and its own raster is put off to the
+// stage's ArtWarmer, which renders it in the ticks to come.
 class ArtSymbol : public DisplayObject {
 public:
     static std::shared_ptr<ArtSymbol> create(QString const& name);
@@ -106,10 +92,10 @@ private:
     bool hasOwnRaster(QTransform const& linear) const;
     // Draws the symbol at once from its art's upright proxy through `p`
     // under `pixels` (its transform to the device's pixels), and queues its
-    // own raster for `linear` to be rendered in a tick to come; false when
-    // the art has no proxy.
-    bool drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear) const;
-    friend class Art;
+    // own raster for `linear` with `warmer` to be rendered in a tick to
+    // come; false when the art has no proxy.
+    bool drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear, ArtWarmer& warmer) const;
+    friend class ArtWarmer;
     // Shown from the proxy and waiting for its own raster, for m_pendingKey.
     mutable bool m_quick { false };
     mutable bool m_refineQueued { false };

@@ -7,39 +7,29 @@
 
 namespace rt {
 
-namespace {
-
-// While what joins the stage is being made whole, the additions wait to be
-// told with the rest of it, parents first.
-int s_makingForStage = 0;
-
-}
-
 Container::~Container()
 {
     for (auto& c : m_children)
         c->setParent(nullptr);
 }
 
-void Container::setChildMaker(std::function<void(Container&)> maker)
+void Container::setChildrenPending()
 {
-    makeChildren();
-    m_childMaker = std::move(maker);
+    m_childrenPending = true;
     // What is on the stage is whole: pending children would otherwise be
     // made in the middle of a paint or a hit test.
     if (isOnStage())
         makeChildren();
 }
 
-void Container::runChildMaker() const
+void Container::runPending() const
 {
-    // The maker asks for the children too as it adds them; it is taken out
+    // The maker asks for the children too as it adds them; the mark goes
     // first, so it runs once. The object was made non-const by create().
-    auto maker = std::move(m_childMaker);
-    m_childMaker = nullptr;
+    m_childrenPending = false;
     // NOTE: The maker's additions may drop the last other reference to us.
     auto self = weak_from_this().lock();
-    maker(const_cast<Container&>(*this));
+    const_cast<Container&>(*this).makePendingChildren();
 }
 
 void Container::makeAllChildren(DisplayObject& object)
@@ -47,13 +37,7 @@ void Container::makeAllChildren(DisplayObject& object)
     auto* c = dynamic_cast<Container*>(&object);
     if (!c)
         return;
-    {
-        struct Making {
-            Making() { ++s_makingForStage; }
-            ~Making() { --s_makingForStage; }
-        } making;
-        c->makeChildren();
-    }
+    c->makeChildren();
     for (std::size_t i = 0; i < c->m_children.size(); ++i) {
         // NOTE: Copied, since a child's maker may change this list.
         DisplayObjectPtr child = c->m_children[i];
@@ -135,14 +119,19 @@ bool Container::addChildAt(DisplayObjectPtr child, int index)
         }
     }
 
+    // Made whole before it joins: off the stage, what the makers add is
+    // told with the rest of it, parents first, and nothing is made in the
+    // middle of the measuring for the repaint.
+    bool const joins = isOnStage();
+    if (joins) {
+        makeAllChildren(*child);
+        // The makers ran app code, which may have put the child elsewhere.
+        if (child->parent() || refuses(*child))
+            return false;
+    }
     index = std::clamp(index, 0, numChildren());
     m_children.insert(m_children.begin() + index, child);
     child->setParent(this);
-    // Made whole before it is measured for the repaint, which would make
-    // its pending children on the way, or anyone is told.
-    bool const joins = child->isOnStage() && s_makingForStage == 0;
-    if (joins)
-        makeAllChildren(*child);
     child->invalidateBounds();
     if (joins)
         notifyAddedToStage(*child);

@@ -3,7 +3,6 @@
 
 #include "runtime/DisplayObject.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,9 +14,9 @@ namespace rt {
 // to the top. Children that leave the stage with a removal are told so
 // synchronously, inside the removal.
 //
-// A container may make its children on first demand (setChildMaker): then
-// nothing is made until something asks for its children, changes them,
-// measures it or puts it on a stage.
+// A kind of container may make its children on first demand (see
+// setChildrenPending): then nothing is made until something asks for its
+// children, changes them, measures it or puts it on a stage.
 class Container : public DisplayObject {
 public:
     static std::shared_ptr<Container> create() { return std::shared_ptr<Container>(new Container); }
@@ -50,12 +49,8 @@ public:
         return m_children;
     }
 
-    // `maker` adds this container's children, once, the first time they
-    // are asked for, after the ones it has already; for containers that are
-    // many and mostly never looked at, like the pages of a long book. A
-    // maker still pending runs first; on the stage, the new one runs at once.
-    void setChildMaker(std::function<void(Container&)> maker);
-    bool childrenPending() const { return static_cast<bool>(m_childMaker); }
+    // Whether children are still to be made (see setChildrenPending).
+    bool childrenPending() const { return m_childrenPending; }
 
     QRectF localBounds() const override;
 
@@ -83,16 +78,23 @@ public:
 protected:
     Container() = default;
 
+    // For kinds of container that are many and mostly never looked at, like
+    // the pages of a long book: makePendingChildren() adds the children,
+    // once, the first time they are asked for, after the ones there already.
+    // On the stage, it runs at once. What was pending before is made first.
+    void setChildrenPending();
+    virtual void makePendingChildren() { }
+    void makeChildren() const
+    {
+        if (m_childrenPending) [[unlikely]]
+            runPending();
+    }
+
 private:
     std::optional<QRectF> m_clip;
     friend class Stage;
     bool refuses(DisplayObject const& child) const;
-    void makeChildren() const
-    {
-        if (m_childMaker) [[unlikely]]
-            runChildMaker();
-    }
-    void runChildMaker() const;
+    void runPending() const;
     // Makes what is pending in the object and everything below it.
     static void makeAllChildren(DisplayObject& object);
     // The object and everything below it, parents before their children,
@@ -104,7 +106,7 @@ private:
     std::vector<DisplayObjectPtr> m_children;
     // Making children is not a change that anyone can see, so the const
     // accessors may do it.
-    mutable std::function<void(Container&)> m_childMaker;
+    mutable bool m_childrenPending { false };
     bool m_mouseChildren { true };
     bool m_readsInOrder { false };
     bool m_focusScope { false };

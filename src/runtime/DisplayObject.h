@@ -215,6 +215,11 @@ private:
     // Whether this object was last told that it joined the stage (and not
     // yet that it left it), so that each arrival and departure is told once.
     bool m_toldOnStage { false };
+
+protected:
+    // The object's bindings to signals, its own or others': they end with
+    // it (see Connection). Last, away from what a paint reads.
+    Connections m_connections;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

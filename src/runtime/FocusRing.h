@@ -38,9 +38,9 @@ private:
     explicit FocusRing(Look look);
     Look m_look;
     QRectF m_rect;
-    ScopedConnection m_focusWatch;
-    ScopedConnection m_tickWatch;
-    std::vector<ScopedConnection> m_stageWatch;
+    Connection m_focusWatch;
+    Connection m_tickWatch;
+    std::vector<Connection> m_stageWatch;
 };
 
 }

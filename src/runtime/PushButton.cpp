@@ -60,20 +60,20 @@ void PushButton::setLooks(DisplayObjectPtr up, DisplayObjectPtr overLook, Displa
     setGuardedOnArrival(true);
     show(Look::Up);
 
-    // Handlers hold a raw pointer: the button owns its signals, so they
-    // cannot outlive it.
+    // Handlers hold a raw pointer: the button owns its signals and the
+    // bindings, so they cannot outlive it.
     auto* self = this;
-    pressed.connect([self](PointerEvent const&) {
+    m_connections += pressed.connect([self](PointerEvent const&) {
         self->m_pressedHere = true;
         self->show(Look::Down);
     });
-    released.connect([self](PointerEvent const&) {
+    m_connections += released.connect([self](PointerEvent const&) {
         self->m_pressedHere = false;
         self->show(Look::Over);
     });
-    over.connect([self](PointerEvent const&) { self->show(self->m_pressedHere ? Look::Down : Look::Over); });
-    out.connect([self](PointerEvent const&) { self->show(Look::Up); });
-    removedFromStage.connect([self] {
+    m_connections += over.connect([self](PointerEvent const&) { self->show(self->m_pressedHere ? Look::Down : Look::Over); });
+    m_connections += out.connect([self](PointerEvent const&) { self->show(Look::Up); });
+    m_connections += removedFromStage.connect([self] {
         self->m_pressedHere = false;
         self->show(Look::Up);
     });

@@ -11,6 +11,110 @@
 
 namespace rt {
 
+// Binding a handler, the one way: a signal's connect() gives a Connection,
+// and the binding lasts as long as that is held. Dropping it does not
+// compile, so no handler is left bound by mistake, nor ended at once:
+//
+//     m_connections += button->clicked.connect(rt::weakly(this, &Screen::next));
+//
+// `m_connections` is the set that every display object owns; a binding that
+// must end before its owner does gets a Connection member of its own
+// (`m_clipWatch = clip->enterFrame.connect(...)`, later `m_clipWatch.disconnect()`).
+// The handler is a member bound through weakly(), which does nothing once its
+// object has gone. An owner that no shared pointer holds (the window) binds
+// `this` under a set of its own, which ends with it.
+class [[nodiscard]] Connection {
+public:
+    Connection() = default;
+    Connection(Connection&& other) noexcept
+        : m_slots(std::move(other.m_slots))
+        , m_id(other.m_id)
+        , m_ops(other.m_ops)
+    {
+        other.m_slots.reset();
+    }
+    // Ends the binding held before.
+    Connection& operator=(Connection&& other) noexcept
+    {
+        if (this != &other) {
+            disconnect();
+            m_slots = std::move(other.m_slots);
+            m_id = other.m_id;
+            m_ops = other.m_ops;
+            other.m_slots.reset();
+        }
+        return *this;
+    }
+    Connection(Connection const&) = delete;
+    Connection& operator=(Connection const&) = delete;
+    ~Connection() { disconnect(); }
+
+    // Disconnecting twice, or after the signal has gone, does nothing.
+    void disconnect()
+    {
+        if (auto slots = m_slots.lock())
+            m_ops->erase(slots.get(), m_id);
+        m_slots.reset();
+    }
+    bool isConnected() const
+    {
+        auto slots = m_slots.lock();
+        return slots && m_ops->contains(slots.get(), m_id);
+    }
+
+private:
+    template<typename... Args>
+    friend class Signal;
+    // What a signal of any argument types does with one of its handlers.
+    struct Ops {
+        void (*erase)(void* slots, std::uint64_t id);
+        bool (*contains)(void const* slots, std::uint64_t id);
+    };
+    Connection(std::weak_ptr<void> slots, std::uint64_t id, Ops const* ops)
+        : m_slots(std::move(slots))
+        , m_id(id)
+        , m_ops(ops)
+    {
+    }
+    std::weak_ptr<void> m_slots;
+    std::uint64_t m_id { 0 };
+    Ops const* m_ops { nullptr };
+};
+
+// The bindings that an object holds: each ends when the set does, or at
+// disconnectAll().
+class Connections {
+public:
+    Connections() = default;
+    Connections(Connections const&) = delete;
+    Connections& operator=(Connections const&) = delete;
+
+    Connections& operator+=(Connection connection)
+    {
+        // A screen that rebuilds its buttons binds again and again: let go
+        // of the bindings whose signals have gone, now and then.
+        if (m_list.size() >= 2 * m_afterPrune + 16) {
+            std::erase_if(m_list, [](Connection const& c) { return !c.isConnected(); });
+            m_afterPrune = m_list.size();
+        }
+        m_list.push_back(std::move(connection));
+        return *this;
+    }
+    void disconnectAll()
+    {
+        // NOTE: Ending a binding frees its handler, whose captures may
+        // reach back here: the list is taken out first.
+        auto list = std::move(m_list);
+        m_list.clear();
+        m_afterPrune = 0;
+    }
+    std::size_t size() const { return m_list.size(); }
+
+private:
+    std::vector<Connection> m_list;
+    std::size_t m_afterPrune { 0 };
+};
+
 // A list of handlers that an object notifies. Connecting or disconnecting
 // while the signal is being emitted is safe: a handler disconnected during an
 // emit is not called afterwards, and one connected during it waits for the
@@ -25,40 +129,9 @@ private:
         std::uint64_t id;
         std::shared_ptr<Handler> handler;
     };
+    using Slots = std::vector<Slot>;
 
 public:
-    // A handle to one connection; disconnecting a stale handle does nothing.
-    class Connection {
-    public:
-        Connection() = default;
-        void disconnect()
-        {
-            if (auto slots = m_slots.lock())
-                Signal::erase(*slots, m_id);
-            m_slots.reset();
-        }
-        bool isConnected() const
-        {
-            auto slots = m_slots.lock();
-            if (!slots)
-                return false;
-            for (auto const& s : *slots)
-                if (s.id == m_id)
-                    return true;
-            return false;
-        }
-
-    private:
-        friend class Signal;
-        Connection(std::weak_ptr<std::vector<Slot>> slots, std::uint64_t id)
-            : m_slots(std::move(slots))
-            , m_id(id)
-        {
-        }
-        std::weak_ptr<std::vector<Slot>> m_slots;
-        std::uint64_t m_id { 0 };
-    };
-
     Signal() = default;
     // A handler may destroy the object that owns this signal while it is
     // being emitted; emptying the list here stops that emit before it calls
@@ -71,15 +144,20 @@ public:
     Signal(Signal const&) = delete;
     Signal& operator=(Signal const&) = delete;
 
-    Connection connect(Handler handler)
+    // The handler stays bound while the connection returned is held.
+    [[nodiscard]] Connection connect(Handler handler)
     {
         auto id = ++m_nextId;
         // Most objects never hear most of their signals: the list is made
         // on the first connection.
         if (!m_slots)
-            m_slots = std::make_shared<std::vector<Slot>>();
+            m_slots = std::make_shared<Slots>();
         m_slots->push_back({ id, std::make_shared<Handler>(std::move(handler)) });
-        return Connection(m_slots, id);
+        static constexpr Connection::Ops ops {
+            [](void* slots, std::uint64_t id) { erase(*static_cast<Slots*>(slots), id); },
+            [](void const* slots, std::uint64_t id) { return contains(*static_cast<Slots const*>(slots), id); },
+        };
+        return Connection(std::weak_ptr<void>(m_slots), id, &ops);
     }
 
     void disconnectAll()
@@ -110,70 +188,20 @@ public:
     }
 
 private:
-    static bool contains(std::vector<Slot> const& slots, std::uint64_t id)
+    static bool contains(Slots const& slots, std::uint64_t id)
     {
         for (auto const& s : slots)
             if (s.id == id)
                 return true;
         return false;
     }
-    static void erase(std::vector<Slot>& slots, std::uint64_t id)
+    static void erase(Slots& slots, std::uint64_t id)
     {
         std::erase_if(slots, [id](Slot const& s) { return s.id == id; });
     }
 
-    std::shared_ptr<std::vector<Slot>> m_slots;
+    std::shared_ptr<Slots> m_slots;
     std::uint64_t m_nextId { 0 };
-};
-
-// A connection that ends when its holder does: disconnects when destroyed
-// or given another connection. Move-only.
-class ScopedConnection {
-public:
-    ScopedConnection() = default;
-    template<typename C>
-    ScopedConnection(C connection) // NOLINT: made from any signal's connection
-        : m_disconnect(std::make_shared<Holder<C>>(std::move(connection)))
-    {
-    }
-    ScopedConnection(ScopedConnection&&) noexcept = default;
-    ScopedConnection& operator=(ScopedConnection&& other) noexcept
-    {
-        if (this != &other) {
-            disconnect();
-            m_disconnect = std::move(other.m_disconnect);
-        }
-        return *this;
-    }
-    ScopedConnection(ScopedConnection const&) = delete;
-    ScopedConnection& operator=(ScopedConnection const&) = delete;
-    ~ScopedConnection() { disconnect(); }
-
-    void disconnect()
-    {
-        if (m_disconnect)
-            m_disconnect->disconnect();
-        m_disconnect.reset();
-    }
-    bool isConnected() const { return m_disconnect && m_disconnect->isConnected(); }
-
-private:
-    struct Base {
-        virtual ~Base() = default;
-        virtual void disconnect() = 0;
-        virtual bool isConnected() const = 0;
-    };
-    template<typename C>
-    struct Holder final : Base {
-        explicit Holder(C c)
-            : connection(std::move(c))
-        {
-        }
-        void disconnect() override { connection.disconnect(); }
-        bool isConnected() const override { return connection.isConnected(); }
-        C connection;
-    };
-    std::shared_ptr<Base> m_disconnect;
 };
 
 namespace detail {

@@ -42,6 +42,7 @@ void collectOnStage(DisplayObjectPtr const& object, std::vector<DisplayObjectPtr
 
 Stage::Stage()
     : m_root(StageRoot::create())
+    , m_artWarmer(std::make_unique<ArtWarmer>(*this))
 {
     m_root->m_rootOf = this;
     m_root->m_toldOnStage = true;
@@ -421,9 +422,7 @@ void Stage::tick()
     for (auto const& o : all)
         if (o->isOnStage() && !o->enterFrame.isEmpty())
             o->enterFrame.emit();
-    // What first views drew from quick rasters is rendered properly, a
-    // part of a tick at a time.
-    Art::refine(RefineBudgetMs);
+    m_artWarmer->tick();
 }
 
 void Stage::startDrag(DisplayObjectPtr const& object, QRectF bounds)
@@ -544,7 +543,7 @@ void paintTree(DisplayObject const& o, QPainter& p, QTransform const& parentToDe
 
 void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& clip) const
 {
-    Art::beginFrame();
+    m_artWarmer->beginFrame();
     // In the device's pixels, past the painter's device pixel ratio, as
     // the art is rendered.
     double const ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
@@ -583,10 +582,10 @@ QImage Stage::still(double deviceScale, double ratio) const
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
     // A still image has no tick to come: everything as it will finally look.
-    bool const deferred = Art::defersRendering();
-    Art::setDeferRendering(false);
+    bool const deferred = m_artWarmer->defersRendering();
+    m_artWarmer->setDeferRendering(false);
     render(p, QTransform::fromScale(deviceScale, deviceScale), QRectF(0, 0, Width, Height));
-    Art::setDeferRendering(deferred);
+    m_artWarmer->setDeferRendering(deferred);
     return img;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/ArtWarmer.h"
 #include "runtime/Container.h"
 
 #include <QRectF>
@@ -19,13 +20,12 @@ namespace rt {
 // from the top of the tree down and sends press, release, click, over and out
 // to the deepest object hit, bubbling to its ancestors; routes keys and input
 // method events to the focused object; runs the per-frame tick; drags one
-// object at a time; and paints the tree.
+// object at a time; and paints the tree, its art rendered ahead and refined
+// in the ticks by its ArtWarmer.
 class Stage {
 public:
     static constexpr int Width = 1024;
     static constexpr int Height = 600;
-    // How long a tick may spend rendering what first views put off.
-    static constexpr double RefineBudgetMs = 8;
     static constexpr int FramesPerSecond = 24;
     // How long a button just put on the stage, or a control that has just
     // acted, refuses presses: longer than the gap between the two taps of a
@@ -101,7 +101,8 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
     std::int64_t now() const;
 
-    // One tick: clips on the stage advance a frame, then enterFrame handlers run.
+    // One tick: clips on the stage advance a frame, then enterFrame handlers
+    // run, then the art warmer takes its share.
     void tick();
     std::uint64_t tickCount() const { return m_ticks; }
 
@@ -122,6 +123,8 @@ public:
     // window's scale times its device pixel ratio), for preparing what is
     // about to be shown.
     QTransform deviceTransform() const { return m_deviceTransform; }
+    // Renders art ahead of its showing and after its first view.
+    ArtWarmer& artWarmer() const { return *m_artWarmer; }
 
     // What has changed since the last paint, in stage coordinates.
     void invalidate(QRectF const& stageRect);
@@ -165,6 +168,7 @@ private:
     QRectF m_dirty;
     std::uint64_t m_changes { 0 };
     mutable QTransform m_deviceTransform;
+    std::unique_ptr<ArtWarmer> m_artWarmer;
 };
 
 }

@@ -21,8 +21,8 @@ StageWindow::StageWindow(Stage& stage)
     setTitle(QStringLiteral("Fablewick"));
     setMinimumSize(QSize(320, 188));
     setFlag(Qt::WindowDoesNotAcceptFocus, false);
-    m_stage.needsPaint.connect([this] { scheduleRepaint(); });
-    m_stage.focusChanged.connect([] {
+    m_connections += m_stage.needsPaint.connect([this] { scheduleRepaint(); });
+    m_connections += m_stage.focusChanged.connect([] {
         if (auto* im = QGuiApplication::inputMethod()) {
             im->update(Qt::ImQueryAll);
         }

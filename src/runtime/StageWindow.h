@@ -77,6 +77,9 @@ private:
     int m_touchId { -1 };
     std::unique_ptr<AccessibleStage> m_accessible;
     std::function<bool()> m_closeGuard;
+    // The window's bindings to the stage, which may outlive it: they hold
+    // `this` and end with the window.
+    Connections m_connections;
 };
 
 }

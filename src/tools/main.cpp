@@ -238,8 +238,6 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail and say so, rather than end the
     // tool without a word.
     std::signal(SIGXFSZ, SIG_IGN);
-    // No tick ever comes to refine a quick first view: every paint is final.
-    rt::Art::setDeferRendering(false);
     QStringList args { QStringLiteral("fablewick-book") };
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

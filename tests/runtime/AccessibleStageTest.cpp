@@ -160,9 +160,10 @@ TEST_F(AccessibleStageTest, ReadingOrderGoesByRowsAndLeavesWhatIsNotSeen)
 
 TEST_F(AccessibleStageTest, APressTapsWhereATapReachesAndNowhereElse)
 {
+    Connections connections;
     auto button = namedBox({ 100, 100, 80, 40 }, "Go");
     int clicks = 0;
-    button->clicked.connect([&](PointerEvent const&) { ++clicks; });
+    connections += button->clicked.connect([&](PointerEvent const&) { ++clicks; });
     stage.root()->addChild(button);
     stage.pointerMove({ 5, 5 });
     auto* iface = shown().interfaceOf(button);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <limits>
+#include <utility>
 
 using namespace rt;
 
@@ -57,11 +58,12 @@ QString order(Container const& c)
 // A log that handlers write to, as "removed:A" and "added:A".
 struct Log {
     QStringList lines;
+    Connections connections;
     void watch(DisplayObjectPtr const& o)
     {
         DisplayObject* raw = o.get(); // the object owns its signals
-        o->removedFromStage.connect([this, raw] { lines << QStringLiteral("removed:") + raw->name(); });
-        o->addedToStage.connect([this, raw] { lines << QStringLiteral("added:") + raw->name(); });
+        connections += o->removedFromStage.connect([this, raw] { lines << QStringLiteral("removed:") + raw->name(); });
+        connections += o->addedToStage.connect([this, raw] { lines << QStringLiteral("added:") + raw->name(); });
     }
     QString text() const { return lines.join(u' '); }
 };
@@ -182,8 +184,9 @@ protected:
 
 TEST_F(StageNotifications, RemovalTellsTheObjectThenItsDescendantsInsideTheRemoval)
 {
+    Connections connections;
     bool offStageWhenTold = false;
-    p->removedFromStage.connect([&] { offStageWhenTold = p->parent() == nullptr && !g->isOnStage(); });
+    connections += p->removedFromStage.connect([&] { offStageWhenTold = p->parent() == nullptr && !g->isOnStage(); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P removed:C removed:G"));
     EXPECT_TRUE(offStageWhenTold);
@@ -212,7 +215,8 @@ TEST_F(StageNotifications, AMoveOffTheStageIsALeaving)
 
 TEST_F(StageNotifications, AHandlerThatRemovesASibling)
 {
-    p->removedFromStage.connect([this] { stage.root()->removeChild(q); });
+    Connections connections;
+    connections += p->removedFromStage.connect([this] { stage.root()->removeChild(q); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P removed:Q removed:C removed:G"));
     EXPECT_EQ(stage.root()->numChildren(), 0);
@@ -220,11 +224,12 @@ TEST_F(StageNotifications, AHandlerThatRemovesASibling)
 
 TEST_F(StageNotifications, AHandlerThatAddsAChild)
 {
+    Connections connections;
     // To the stage: the newcomer is there when the removal returns and the
     // count read afresh sees it.
     auto late = named(QStringLiteral("late"));
     log.watch(late);
-    p->removedFromStage.connect([this, late] { stage.root()->addChildAt(late, 0); });
+    connections += p->removedFromStage.connect([this, late] { stage.root()->addChildAt(late, 0); });
     stage.root()->removeChildAt(0);
     EXPECT_EQ(order(*stage.root()), QStringLiteral("late Q"));
     EXPECT_EQ(log.text(), QStringLiteral("removed:P added:late removed:C removed:G"));
@@ -234,7 +239,7 @@ TEST_F(StageNotifications, AHandlerThatAddsAChild)
     log.lines.clear();
     auto stray = named(QStringLiteral("stray"));
     log.watch(stray);
-    q->removedFromStage.connect([this, stray] { q->addChild(stray); });
+    connections += q->removedFromStage.connect([this, stray] { q->addChild(stray); });
     stage.root()->removeChild(q);
     EXPECT_EQ(log.text(), QStringLiteral("removed:Q"));
     EXPECT_EQ(order(*q), QStringLiteral("stray"));
@@ -242,7 +247,8 @@ TEST_F(StageNotifications, AHandlerThatAddsAChild)
 
 TEST_F(StageNotifications, AChildTakenOutOfTheBranchByAHandlerIsToldOnce)
 {
-    p->removedFromStage.connect([this] { c->removeChild(g); });
+    Connections connections;
+    connections += p->removedFromStage.connect([this] { c->removeChild(g); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P removed:C removed:G"));
     EXPECT_EQ(g->parent(), nullptr);
@@ -250,7 +256,8 @@ TEST_F(StageNotifications, AChildTakenOutOfTheBranchByAHandlerIsToldOnce)
 
 TEST_F(StageNotifications, AnObjectPutBackByItsHandlerKeepsItsChildren)
 {
-    p->removedFromStage.connect([this] { stage.root()->addChild(p); });
+    Connections connections;
+    connections += p->removedFromStage.connect([this] { stage.root()->addChild(p); });
     stage.root()->removeChild(p);
     EXPECT_EQ(log.text(), QStringLiteral("removed:P added:P"));
     EXPECT_TRUE(g->isOnStage());
@@ -259,16 +266,17 @@ TEST_F(StageNotifications, AnObjectPutBackByItsHandlerKeepsItsChildren)
 
 TEST_F(StageNotifications, ARemovedObjectLivesThroughItsHandlers)
 {
+    Connections connections;
     // Once the first handler has dropped every reference from outside, the
     // removal alone keeps the branch alive while the others are told.
     DisplayObject* raw = g.get();
     QString seen;
-    p->removedFromStage.connect([this] {
+    connections += p->removedFromStage.connect([this] {
         p.reset();
         c.reset();
         g.reset();
     });
-    raw->removedFromStage.connect([&] { seen = raw->name(); });
+    connections += raw->removedFromStage.connect([&] { seen = raw->name(); });
     stage.root()->removeChildAt(0);
     EXPECT_EQ(seen, QStringLiteral("G"));
     EXPECT_EQ(order(*stage.root()), QStringLiteral("Q"));
@@ -276,10 +284,11 @@ TEST_F(StageNotifications, ARemovedObjectLivesThroughItsHandlers)
 
 TEST_F(StageNotifications, AHandlerThatDropsTheNewParent)
 {
+    Connections connections;
     // The move off the stage tells the child, whose handler lets go of the
     // container it is moving into: the move finishes, then the container goes.
     auto away = named(QStringLiteral("away"));
-    c->removedFromStage.connect([&] { away.reset(); });
+    connections += c->removedFromStage.connect([&] { away.reset(); });
     Container* raw = away.get();
     raw->addChild(c);
     EXPECT_EQ(away, nullptr);
@@ -355,10 +364,32 @@ TEST(DisplayObject, AnObjectDrawingNothingHasNoSize)
 
 }
 
+// A container whose children a maker makes on first demand, as a page of a
+// long book does.
+class Lazy : public Container {
+public:
+    static std::shared_ptr<Lazy> create(QString name)
+    {
+        auto c = std::shared_ptr<Lazy>(new Lazy);
+        c->setName(std::move(name));
+        return c;
+    }
+    void setChildMaker(std::function<void(Container&)> maker)
+    {
+        makeChildren();
+        m_maker = std::move(maker);
+        setChildrenPending();
+    }
+
+private:
+    void makePendingChildren() override { std::exchange(m_maker, nullptr)(*this); }
+    std::function<void(Container&)> m_maker;
+};
+
 // A container whose children "x" and "y" are made on demand, after the "bg"
 // it has already, counting how often they are made.
 struct Pending {
-    ContainerPtr c = named(QStringLiteral("page"));
+    std::shared_ptr<Lazy> c = Lazy::create(QStringLiteral("page"));
     int made = 0;
     Pending()
     {
@@ -411,12 +442,12 @@ TEST(Container, PendingChildrenAreMadeAndToldBeforeTheirBranchJoinsTheStage)
     Stage stage;
     Log log;
     auto branch = named(QStringLiteral("branch"));
-    auto page = named(QStringLiteral("page"));
+    auto page = Lazy::create(QStringLiteral("page"));
     branch->addChild(page);
     log.watch(branch);
     log.watch(page);
     page->setChildMaker([&](Container& self) {
-        auto inner = named(QStringLiteral("inner"));
+        auto inner = Lazy::create(QStringLiteral("inner"));
         log.watch(inner);
         // Pending below pending: made too, when the branch joins.
         inner->setChildMaker([&](Container& c) {
@@ -445,7 +476,7 @@ TEST(Container, AContainerNeverAskedForItsChildrenNeverMakesThem)
 {
     bool made = false;
     {
-        auto page = named(QStringLiteral("page"));
+        auto page = Lazy::create(QStringLiteral("page"));
         page->setChildMaker([&](Container&) { made = true; });
         auto parent = named(QStringLiteral("parent"));
         parent->addChild(page);

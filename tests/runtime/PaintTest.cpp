@@ -225,22 +225,22 @@ TEST_F(PaintTest, AContainerWithAClipDrawsItsChildrenOnlyInsideIt)
 TEST_F(PaintTest, AFirstViewIsDrawnAtOnceAndRefinedInTheTicksThatFollow)
 {
     // Nothing left waiting from earlier paints.
-    Art::refine(1e9);
+    stage.artWarmer().refine(1e9);
     // The square turned: no raster for that transform yet.
     square->setRotation(30);
     square->setScale(1.5);
     QImage exact = stage.renderToImage(1.0);
-    EXPECT_EQ(Art::pendingRefines(), 0) << "a still image puts nothing off";
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0) << "a still image puts nothing off";
     Art::clearCaches();
     QImage shown = paintFrame();
     stage.clearDirty();
     // Drawn at once, from the art's proxy: the same square in the same place.
     QPoint const middle = stage.root()->localToStage(square->position()).toPoint() + QPoint(8, 12);
     EXPECT_TRUE(near(at(shown, middle.x(), middle.y()), red));
-    EXPECT_EQ(Art::pendingRefines(), 1);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 1);
     // A tick renders it from the art and asks for a repaint of it.
     stage.tick();
-    EXPECT_EQ(Art::pendingRefines(), 0);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0);
     EXPECT_TRUE(stage.isDirty());
     EXPECT_EQ(paintFrame(), exact);
 }
@@ -255,10 +255,10 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
         s->setRotation(30);
         s->setScale(1.5);
     }
-    Art::refine(1e9);
+    stage.artWarmer().refine(1e9);
     QImage const exact = stage.renderToImage(1.0);
     Art::clearCaches();
-    double const budget = Art::setFirstViewBudget(0);
+    double const budget = stage.artWarmer().setFirstViewBudget(0);
     // The frame makes one art's proxy and draws that square; the other
     // waits for a tick.
     QImage const first = paintFrame();
@@ -267,11 +267,44 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
         return near(at(img, middle.x(), middle.y()), red);
     };
     EXPECT_NE(drawn(first, square), drawn(first, second));
-    EXPECT_EQ(Art::pendingRefines(), 2);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 2);
     stage.tick();
-    EXPECT_EQ(Art::pendingRefines(), 0);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0);
     EXPECT_EQ(paintFrame(), exact);
-    Art::setFirstViewBudget(budget);
+    stage.artWarmer().setFirstViewBudget(budget);
+}
+
+TEST_F(PaintTest, TheWarmerRendersAheadAPartOfEachTickUntilLetGo)
+{
+    auto branch = Container::create();
+    for (int i = 0; i < 3; ++i) {
+        auto s = ArtSymbol::create(QStringLiteral("PaintTestSquare"));
+        s->setRotation(10 + 10 * i);
+        branch->addChild(s);
+    }
+    paintFrame();
+    stage.artWarmer().refine(1e9);
+    auto const before = Art::rasterRenders();
+    // A budget spent at once: one symbol a tick.
+    Connection job = stage.artWarmer().warm({ branch }, 1e-9);
+    stage.tick();
+    EXPECT_EQ(Art::rasterRenders(), before + 1);
+    for (int i = 0; i < 3; ++i)
+        stage.tick();
+    EXPECT_EQ(Art::rasterRenders(), before + 3);
+    // Shown, it is plain blits of what was rendered ahead.
+    stage.root()->addChild(branch);
+    paintFrame();
+    EXPECT_EQ(Art::rasterRenders(), before + 3);
+    EXPECT_EQ(stage.artWarmer().pendingRefines(), 0);
+
+    // Let go, a job renders nothing.
+    auto other = ArtSymbol::create(QStringLiteral("PaintTestSquare"));
+    other->setRotation(77);
+    job = stage.artWarmer().warm({ other });
+    job.disconnect();
+    stage.tick();
+    EXPECT_EQ(Art::rasterRenders(), before + 3);
 }
 
 TEST_F(PaintTest, APosedPictureIsSeenInPerspective)

@@ -35,7 +35,7 @@ protected:
         button->setPosition(200, 100);
         stage.setClock([this] { return now; });
         stage.root()->addChild(button);
-        button->clicked.connect([this](PointerEvent const&) { ++clicks; });
+        connections += button->clicked.connect([this](PointerEvent const&) { ++clicks; });
         // Up long enough to take presses.
         now += 1000;
     }
@@ -44,6 +44,7 @@ protected:
     std::int64_t now { 0 };
     std::shared_ptr<PushButton> button;
     int clicks = 0;
+    Connections connections;
     QPointF const on { 250, 120 };
     QPointF const off { 600, 400 };
 };
@@ -93,7 +94,7 @@ TEST_F(PushButtonTest, AClickHandlerThatRemovesTheButton)
     // reference to it: the click ends without a crash, and a second click
     // at the same place finds nothing.
     int heard = 0;
-    button->clicked.connect([this, &heard](PointerEvent const&) {
+    connections += button->clicked.connect([this, &heard](PointerEvent const&) {
         ++heard;
         stage.root()->removeChild(button);
         button.reset();
@@ -188,7 +189,7 @@ TEST_F(PushButtonTest, HeldPressesAreRefusedForAMomentAlsoBelowIt)
     holder->setPosition(500, 300);
     stage.root()->addChild(holder);
     int presses = 0;
-    inside->pressed.connect([&](PointerEvent const&) { ++presses; });
+    connections += inside->pressed.connect([&](PointerEvent const&) { ++presses; });
     QPointF const at { 520, 320 };
     stage.click(at);
     EXPECT_EQ(presses, 1);

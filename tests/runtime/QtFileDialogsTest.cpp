@@ -36,7 +36,7 @@ protected:
     {
         target = Target::create();
         target->setPosition(100, 100);
-        target->clicked.connect([this](PointerEvent const&) { ++clicks; });
+        connections += target->clicked.connect([this](PointerEvent const&) { ++clicks; });
         stage.root()->addChild(target);
         window = std::make_unique<StageWindow>(stage);
         window->start(false);
@@ -77,6 +77,7 @@ protected:
     std::unique_ptr<StageWindow> window;
     std::unique_ptr<QtFileDialogs> dialogs;
     int clicks = 0;
+    Connections connections;
 };
 
 TEST_F(QtFileDialogsTest, ADialogHoldsTheWindowWhileTheTickGoesOn)

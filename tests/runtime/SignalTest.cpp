@@ -11,11 +11,12 @@ namespace {
 
 TEST(Signal, CallsHandlersInTheOrderTheyConnected)
 {
+    Connections connections;
     Signal<int> s;
     std::string log;
     // Appended piece by piece: GCC 12 warns falsely about "a" + std::string.
-    s.connect([&](int v) { log.append("a").append(std::to_string(v)); });
-    s.connect([&](int v) { log.append("b").append(std::to_string(v)); });
+    connections += s.connect([&](int v) { log.append("a").append(std::to_string(v)); });
+    connections += s.connect([&](int v) { log.append("b").append(std::to_string(v)); });
     s.emit(1);
     s.emit(2);
     EXPECT_EQ(log, "a1b1a2b2");
@@ -38,17 +39,18 @@ TEST(Signal, ADisconnectedHandlerIsNotCalled)
 
 TEST(Signal, DisconnectingDuringAnEmit)
 {
+    Connections connections;
     Signal<> s;
     std::string log;
-    Signal<>::Connection self, later;
-    s.connect([&] { log += "a"; });
+    Connection self, later;
+    connections += s.connect([&] { log += "a"; });
     self = s.connect([&] {
         log += "b";
         self.disconnect(); // itself, while it runs
         later.disconnect(); // one not yet called
     });
     later = s.connect([&] { log += "c"; });
-    s.connect([&] { log += "d"; });
+    connections += s.connect([&] { log += "d"; });
     s.emit();
     s.emit();
     EXPECT_EQ(log, "abdad");
@@ -56,14 +58,15 @@ TEST(Signal, DisconnectingDuringAnEmit)
 
 TEST(Signal, ConnectingDuringAnEmitWaitsForTheNext)
 {
+    Connections connections;
     Signal<> s;
     std::string log;
     bool once = false;
-    s.connect([&] {
+    connections += s.connect([&] {
         log += "a";
         if (!once) {
             once = true;
-            s.connect([&] { log += "n"; });
+            connections += s.connect([&] { log += "n"; });
         }
     });
     s.emit();
@@ -74,13 +77,14 @@ TEST(Signal, ConnectingDuringAnEmitWaitsForTheNext)
 
 TEST(Signal, DisconnectAllDuringAnEmitStopsIt)
 {
+    Connections connections;
     Signal<> s;
     std::string log;
-    s.connect([&] {
+    connections += s.connect([&] {
         log += "a";
         s.disconnectAll();
     });
-    s.connect([&] { log += "b"; });
+    connections += s.connect([&] { log += "b"; });
     s.emit();
     s.emit();
     EXPECT_EQ(log, "a");
@@ -88,6 +92,7 @@ TEST(Signal, DisconnectAllDuringAnEmitStopsIt)
 
 TEST(Signal, TheEmitterDestroyedByAHandler)
 {
+    Connections connections;
     // The owner of the signal dies in its first handler; the handlers after
     // it (whose captures may have died with it) are not called, and nothing
     // touches the freed signal.
@@ -100,7 +105,7 @@ TEST(Signal, TheEmitterDestroyedByAHandler)
         log += "first:" + v;
         owner.reset();
     });
-    owner->changed.connect([&](std::string const&) { log += " second"; });
+    connections += owner->changed.connect([&](std::string const&) { log += " second"; });
     owner->changed.emit("x");
     EXPECT_EQ(log, "first:x");
     EXPECT_EQ(owner, nullptr);
@@ -112,7 +117,7 @@ TEST(Signal, AHandlerLivesUntilItReturnsEvenWhenDisconnected)
 {
     Signal<> s;
     auto state = std::make_shared<int>(0);
-    Signal<>::Connection c;
+    Connection c;
     c = s.connect([&c, state] {
         c.disconnect(); // drops the signal's copy of this handler
         *state += 1; // its captures are still alive
@@ -139,11 +144,12 @@ struct Owner : std::enable_shared_from_this<Owner> {
 
 TEST(Signal, AWeaklyBoundHandlerPassesOnWhatTheMethodTakesAndStopsWithItsOwner)
 {
+    Connections connections;
     auto owner = std::make_shared<Owner>();
     Signal<int> s;
-    s.connect(weakly(owner.get(), &Owner::take));
-    s.connect(weakly(owner.get(), &Owner::poke));
-    s.connect(weakly(owner.get(), [](Owner& o) { o.value += 100; }));
+    connections += s.connect(weakly(owner.get(), &Owner::take));
+    connections += s.connect(weakly(owner.get(), &Owner::poke));
+    connections += s.connect(weakly(owner.get(), [](Owner& o) { o.value += 100; }));
     s.emit(7);
     EXPECT_EQ(owner->value, 107);
     EXPECT_EQ(owner->calls, 2);
@@ -156,35 +162,63 @@ TEST(Signal, AWeaklyBoundHandlerPassesOnWhatTheMethodTakesAndStopsWithItsOwner)
     auto leaving = std::make_shared<Owner>();
     leaving->holder = &leaving;
     Signal<> t;
-    t.connect(weakly(leaving.get(), &Owner::leave));
+    connections += t.connect(weakly(leaving.get(), &Owner::leave));
     std::weak_ptr<Owner> watch = leaving;
     t.emit();
     EXPECT_TRUE(watch.expired());
     t.emit();
 }
 
-TEST(Signal, AScopedConnectionEndsWithItsHolder)
+TEST(Signal, AConnectionEndsWithItsHolder)
 {
     Signal<int> s;
     int calls = 0;
     {
-        ScopedConnection c = s.connect([&](int) { ++calls; });
+        Connection c = s.connect([&](int) { ++calls; });
         EXPECT_TRUE(c.isConnected());
         s.emit(1);
     }
     s.emit(2);
     EXPECT_EQ(calls, 1);
-    ScopedConnection c = s.connect([&](int) { ++calls; });
+    Connection c = s.connect([&](int) { ++calls; });
     c = s.connect([&](int) { calls += 10; }); // the first ends here
     s.emit(3);
     EXPECT_EQ(calls, 11);
-    ScopedConnection moved = std::move(c);
+    Connection moved = std::move(c);
     EXPECT_FALSE(c.isConnected());
     EXPECT_TRUE(moved.isConnected());
     moved.disconnect();
     s.emit(4);
     EXPECT_EQ(calls, 11);
     EXPECT_TRUE(s.isEmpty());
+}
+
+TEST(Signal, ASetOfConnectionsEndsWithItsHolderOrWhenEmptied)
+{
+    Signal<> s;
+    int calls = 0;
+    {
+        Connections set;
+        set += s.connect([&] { ++calls; });
+        set += s.connect([&] { calls += 10; });
+        s.emit();
+    }
+    s.emit();
+    EXPECT_EQ(calls, 11);
+    EXPECT_TRUE(s.isEmpty());
+
+    // Bindings whose signals have gone are let go of as the set grows.
+    Connections set;
+    for (int i = 0; i < 100; ++i) {
+        Signal<> brief;
+        set += brief.connect([] { });
+    }
+    EXPECT_LT(set.size(), 40u);
+    set += s.connect([&] { calls += 100; });
+    set.disconnectAll();
+    s.emit();
+    EXPECT_EQ(calls, 11);
+    EXPECT_EQ(set.size(), 0u);
 }
 
 }

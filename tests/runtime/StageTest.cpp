@@ -60,6 +60,7 @@ ContainerPtr named(QString name)
 // Pointer events as "pressed:panel<-a", naming who hears and the target.
 struct Log {
     QStringList lines;
+    Connections connections;
     void watch(DisplayObjectPtr const& o)
     {
         DisplayObject* raw = o.get(); // the object owns its signals
@@ -68,11 +69,11 @@ struct Log {
                 lines << QString::fromLatin1(what) + u':' + raw->name() + QStringLiteral("<-") + e.target->name();
             };
         };
-        o->pressed.connect(add("pressed"));
-        o->released.connect(add("released"));
-        o->clicked.connect(add("clicked"));
-        o->over.connect(add("over"));
-        o->out.connect(add("out"));
+        connections += o->pressed.connect(add("pressed"));
+        connections += o->released.connect(add("released"));
+        connections += o->clicked.connect(add("clicked"));
+        connections += o->over.connect(add("over"));
+        connections += o->out.connect(add("out"));
     }
     QStringList take()
     {
@@ -161,12 +162,13 @@ TEST_F(StageTest, PressReleaseAndClickBubbleFromTheTarget)
 
 TEST_F(StageTest, TheChainIsBuiltBeforeHandlersRun)
 {
+    Connections connections;
     // Each handler on the target takes it off the stage; its old ancestors
     // hear the event all the same, and nothing is freed under them.
     QPointF onA = centreOf(a);
     stage.pointerMove(onA);
     log.take();
-    a->pressed.connect([this](PointerEvent const&) { panel->removeChild(a); });
+    connections += a->pressed.connect([this](PointerEvent const&) { panel->removeChild(a); });
     stage.pointerPress(onA);
     EXPECT_EQ(log.take(), (QStringList { "pressed:a<-a", "pressed:panel<-a", "pressed:screen<-a" }));
     // The press target has gone: no click. The pointer was left over its
@@ -177,7 +179,7 @@ TEST_F(StageTest, TheChainIsBuiltBeforeHandlersRun)
     QPointF onB = centreOf(b);
     stage.pointerMove(onB);
     log.take();
-    b->released.connect([this](PointerEvent const&) { screen->removeChild(panel); });
+    connections += b->released.connect([this](PointerEvent const&) { screen->removeChild(panel); });
     stage.pointerPress(onB);
     stage.pointerRelease(onB);
     EXPECT_EQ(log.take(), (QStringList { "pressed:b<-b", "pressed:panel<-b", "pressed:screen<-b",
@@ -233,12 +235,13 @@ TEST_F(StageTest, OverAndOutTellOnlyWhatIsEnteredOrLeft)
 
 TEST_F(StageTest, FocusFollowsPressesAndLeavesWithItsObject)
 {
+    Connections connections;
     auto f1 = Box::create(QStringLiteral("f1"), QRectF(0, 300, 100, 100), true);
     auto f2 = Box::create(QStringLiteral("f2"), QRectF(200, 300, 100, 100), true);
     screen->addChild(f1);
     screen->addChild(f2);
     int changes = 0;
-    stage.focusChanged.connect([&] { ++changes; });
+    connections += stage.focusChanged.connect([&] { ++changes; });
 
     stage.click(centreOf(f1));
     EXPECT_EQ(stage.focus(), f1);
@@ -279,10 +282,11 @@ private:
 
 TEST_F(StageTest, ATickAdvancesClipsBeforeEnterFrameHandlers)
 {
+    Connections connections;
     auto clip = CountingClip::create(3);
     screen->addChild(clip);
     QList<int> seen;
-    clip->enterFrame.connect([&] { seen << clip->currentFrame(); });
+    connections += clip->enterFrame.connect([&] { seen << clip->currentFrame(); });
     for (int i = 0; i < 4; ++i)
         stage.tick();
     EXPECT_EQ(seen, (QList<int> { 2, 3, 1, 2 }));
@@ -292,11 +296,12 @@ TEST_F(StageTest, ATickAdvancesClipsBeforeEnterFrameHandlers)
 
 TEST_F(StageTest, ObjectsOffTheStageGetNoTick)
 {
+    Connections connections;
     auto clip = CountingClip::create(10);
     auto away = named(QStringLiteral("away"));
     away->addChild(clip);
     int calls = 0;
-    clip->enterFrame.connect([&] { ++calls; });
+    connections += clip->enterFrame.connect([&] { ++calls; });
     stage.tick();
     EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_EQ(calls, 0);
@@ -304,7 +309,7 @@ TEST_F(StageTest, ObjectsOffTheStageGetNoTick)
     // One taken off the stage by an earlier handler of the same tick hears
     // nothing more of it.
     screen->addChild(clip);
-    a->enterFrame.connect([&] { screen->removeChild(clip); });
+    connections += a->enterFrame.connect([&] { screen->removeChild(clip); });
     stage.tick();
     EXPECT_EQ(clip->currentFrame(), 2); // clips advance before any handler
     EXPECT_EQ(calls, 0);
@@ -312,15 +317,16 @@ TEST_F(StageTest, ObjectsOffTheStageGetNoTick)
 
 TEST_F(StageTest, EnterFrameHandlersRemoveThemselves)
 {
+    Connections connections;
     // An animation of three ticks, which ends by letting go of the tick;
     // another handler on the same object keeps running.
     int frames = 0, other = 0;
-    Signal<>::Connection animation;
+    Connection animation;
     animation = a->enterFrame.connect([&] {
         if (++frames == 3)
             animation.disconnect();
     });
-    a->enterFrame.connect([&] { ++other; });
+    connections += a->enterFrame.connect([&] { ++other; });
     for (int i = 0; i < 5; ++i)
         stage.tick();
     EXPECT_EQ(frames, 3);
@@ -339,9 +345,10 @@ class Drag : public StageTest, public ::testing::WithParamInterface<DragCase> { 
 
 TEST_P(Drag, FollowsThePointerWithinItsRectangle)
 {
+    Connections connections;
     auto const& d = GetParam();
     a->setPosition(50, 50); // on the stage at (150, 150)
-    a->pressed.connect([&](PointerEvent const&) { a->startDrag(d.bounds); });
+    connections += a->pressed.connect([&](PointerEvent const&) { a->startDrag(d.bounds); });
     QPointF start = panel->localToStage(a->position()) + d.pressOffset;
     stage.pointerMove(start);
     stage.pointerPress(start);
@@ -372,10 +379,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Drag,
 
 TEST_F(StageTest, ATapLeavesADraggedObjectWhereItLies)
 {
+    Connections connections;
     // It lies outside the rectangle of its drag: a press and a release
     // without a move between do not pull it in.
     a->setPosition(50, 50);
-    a->pressed.connect([&](PointerEvent const&) { a->startDrag(QRectF(300, 300, 10, 10)); });
+    connections += a->pressed.connect([&](PointerEvent const&) { a->startDrag(QRectF(300, 300, 10, 10)); });
     stage.click(centreOf(a));
     EXPECT_EQ(a->position(), QPointF(50, 50));
     stage.pointerRelease(centreOf(a) + QPointF(5, 0)); // a release elsewhere moves it
@@ -384,7 +392,8 @@ TEST_F(StageTest, ATapLeavesADraggedObjectWhereItLies)
 
 TEST_F(StageTest, AnObjectRemovedMidDragLetsTheDragGo)
 {
-    a->pressed.connect([&](PointerEvent const&) { a->startDrag(QRectF(0, 0, 400, 400)); });
+    Connections connections;
+    connections += a->pressed.connect([&](PointerEvent const&) { a->startDrag(QRectF(0, 0, 400, 400)); });
     stage.pointerPress(centreOf(a));
     stage.pointerMove(centreOf(a) + QPointF(10, 10));
     QPointF left = a->position();
@@ -400,11 +409,12 @@ TEST_F(StageTest, AnObjectRemovedMidDragLetsTheDragGo)
 
 TEST_F(StageTest, ADragInAMovedParentUsesTheParentsCoordinates)
 {
+    Connections connections;
     // A second stage-wide drag: the offset and the rectangle are in the
     // parent's coordinates, whatever its own transform.
     panel->setScale(2);
     a->setPosition(10, 10); // on the stage at (120, 120)
-    a->pressed.connect([&](PointerEvent const&) { a->startDrag(QRectF(0, 0, 100, 100)); });
+    connections += a->pressed.connect([&](PointerEvent const&) { a->startDrag(QRectF(0, 0, 100, 100)); });
     stage.pointerPress({ 130, 130 });
     stage.pointerMove({ 170, 150 });
     EXPECT_EQ(a->position(), QPointF(30, 20));
@@ -412,9 +422,10 @@ TEST_F(StageTest, ADragInAMovedParentUsesTheParentsCoordinates)
 
 TEST_F(StageTest, ChangesMarkTheStageDirtyAndSayWhenTheAreaGrows)
 {
+    Connections connections;
     stage.clearDirty();
     int asks = 0;
-    stage.needsPaint.connect([&] { ++asks; });
+    connections += stage.needsPaint.connect([&] { ++asks; });
     a->setPosition(10, 0); // the old place and the new one
     EXPECT_TRUE(stage.isDirty());
     EXPECT_TRUE(stage.dirtyRect().contains(QRectF(100, 100, 110, 100)));

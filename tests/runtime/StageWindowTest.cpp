@@ -231,7 +231,7 @@ bool const denseWindow = ChildProcess::add("dense-window", [](QStringList const&
     QElapsedTimer t;
     t.start();
     // Until the window is shown, and every first view refined and painted.
-    while ((!window.isExposed() || stage.isDirty() || Art::pendingRefines() > 0) && t.elapsed() < 10000)
+    while ((!window.isExposed() || stage.isDirty() || stage.artWarmer().pendingRefines() > 0) && t.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (window.devicePixelRatio() != 2)
         return "the window's ratio is " + std::to_string(window.devicePixelRatio());

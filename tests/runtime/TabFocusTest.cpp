@@ -97,7 +97,7 @@ protected:
     Stage stage;
     std::shared_ptr<Spot> behind, dialog, a, hidden, group, b, c;
     QStringList clicks;
-    std::vector<ScopedConnection> bindings;
+    std::vector<Connection> bindings;
 };
 
 TEST_F(TabFocusTest, TabGoesRoundTheStopsOfTheTopmostScopeInTheOrderOfTheTree)

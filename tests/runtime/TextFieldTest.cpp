@@ -73,9 +73,10 @@ public:
 
 TEST_F(TextFieldTest, TypingGoesToTheFocusedInputField)
 {
+    Connections connections;
     auto f = addField();
     int changes = 0;
-    f->changed.connect([&] { ++changes; });
+    connections += f->changed.connect([&] { ++changes; });
     stage.typeText(QStringLiteral("lost"));
     EXPECT_EQ(f->text(), QString());
 
@@ -197,11 +198,12 @@ TEST_F(TextFieldTest, LineBreaks)
 
 TEST_F(TextFieldTest, FocusInFiresOncePerGainAndAfterThePressPlacedTheCaret)
 {
+    Connections connections;
     auto f = addField();
     f->setText(QStringLiteral("Hello world"));
     int focusIns = 0;
     int caretSeen = -1;
-    f->focusIn.connect([&] {
+    connections += f->focusIn.connect([&] {
         ++focusIns;
         caretSeen = f->caretPosition();
     });
@@ -226,9 +228,10 @@ TEST_F(TextFieldTest, FocusInFiresOncePerGainAndAfterThePressPlacedTheCaret)
 
 TEST_F(TextFieldTest, AFocusInHandlerThatEmptiesTheFieldKeepsCaretZero)
 {
+    Connections connections;
     auto f = addField();
     f->setText(QStringLiteral("Type your title here"));
-    f->focusIn.connect([&] { f->setText(QString()); });
+    connections += f->focusIn.connect([&] { f->setText(QString()); });
     stage.click({ 300, 120 });
     EXPECT_EQ(f->text(), QString());
     EXPECT_EQ(f->caretPosition(), 0);
@@ -238,18 +241,19 @@ TEST_F(TextFieldTest, AFocusInHandlerThatEmptiesTheFieldKeepsCaretZero)
     // A handler that selects everything keeps its selection too.
     auto g = addField(TextField::Type::Input, { 100, 300, 400, 60 });
     g->setText(QStringLiteral("select me"));
-    g->focusIn.connect([&] { g->setSelection(0, 9); });
+    connections += g->focusIn.connect([&] { g->setSelection(0, 9); });
     stage.click({ 150, 320 });
     EXPECT_EQ(g->selectedText(), QStringLiteral("select me"));
 }
 
 TEST_F(TextFieldTest, HandlersThatRemoveTheFieldLeaveNothingBehind)
 {
+    Connections connections;
     std::weak_ptr<TextField> weak;
     {
         auto f = addField();
         weak = f;
-        f->focusIn.connect([&] { stage.root()->removeChild(weak.lock()); });
+        connections += f->focusIn.connect([&] { stage.root()->removeChild(weak.lock()); });
     }
     stage.click({ 150, 120 });
     EXPECT_TRUE(weak.expired());
@@ -258,7 +262,7 @@ TEST_F(TextFieldTest, HandlersThatRemoveTheFieldLeaveNothingBehind)
     {
         auto f = addField();
         weak = f;
-        f->changed.connect([&] { stage.root()->removeChild(weak.lock()); });
+        connections += f->changed.connect([&] { stage.root()->removeChild(weak.lock()); });
     }
     stage.click({ 150, 120 });
     stage.typeText(QStringLiteral("ab"));

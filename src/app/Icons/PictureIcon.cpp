@@ -19,11 +19,11 @@ std::shared_ptr<PictureIcon> PictureIcon::create(QString const& picture)
     // the art itself takes no pointer.
     art->setMouseEnabled(false);
     item->addChild(art);
-    item->pressed.connect(rt::weakly(item.get(), &PictureIcon::startdrag));
-    item->released.connect(rt::weakly(item.get(), &PictureIcon::stopdrag));
+    item->m_connections += item->pressed.connect(rt::weakly(item.get(), &PictureIcon::startdrag));
+    item->m_connections += item->released.connect(rt::weakly(item.get(), &PictureIcon::stopdrag));
     // Off the stage, a drag cannot go on: it no longer waits for the release.
-    item->removedFromStage.connect(rt::weakly(item.get(), [](PictureIcon& p) { p.m_releaseWatch.disconnect(); }));
-    item->gestured.connect(rt::weakly(item.get(), &PictureIcon::pinch));
+    item->m_connections += item->removedFromStage.connect(rt::weakly(item.get(), [](PictureIcon& p) { p.m_releaseWatch.disconnect(); }));
+    item->m_connections += item->gestured.connect(rt::weakly(item.get(), &PictureIcon::pinch));
     return item;
 }
 

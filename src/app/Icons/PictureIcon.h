@@ -42,7 +42,7 @@ private:
 
     QString m_picture;
     mutable std::string m_elementName;
-    rt::ScopedConnection m_releaseWatch;
+    rt::Connection m_releaseWatch;
     double m_pinchScale { 1 };
     double m_pinchRotation { 0 };
 };

@@ -31,7 +31,7 @@ private:
     void clearBox();
 
     std::shared_ptr<rt::TextField> m_field;
-    rt::ScopedConnection m_clearBox;
+    rt::Connection m_clearBox;
 };
 
 using TextPtr = std::shared_ptr<Text>;

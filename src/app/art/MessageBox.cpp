@@ -39,7 +39,7 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     LabelledButton::Design ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
     m->m_ok = LabelledButton::create(ok);
     m->m_ok->setPosition(432, 330);
-    m->m_ok->clicked.connect(rt::weakly(m.get(), [](MessageBox& box) {
+    m->m_connections += m->m_ok->clicked.connect(rt::weakly(m.get(), [](MessageBox& box) {
         if (auto* p = box.parent())
             p->removeChild(box.shared_from_this());
     }));

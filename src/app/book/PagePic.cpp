@@ -3,6 +3,8 @@
 
 #include "runtime/Art.h"
 
+#include <utility>
+
 std::shared_ptr<PagePic> PagePic::create()
 {
     auto page = std::shared_ptr<PagePic>(new PagePic);
@@ -13,6 +15,16 @@ std::shared_ptr<PagePic> PagePic::create()
 
 void PagePic::setItemSource(ItemSource source, std::function<void(rt::Container&)> maker)
 {
+    makeChildren();
     m_source = std::move(source);
-    setChildMaker(std::move(maker));
+    m_maker = std::move(maker);
+    setChildrenPending();
+}
+
+void PagePic::makePendingChildren()
+{
+    // Taken out first: the maker asks for the children as it adds them.
+    auto maker = std::exchange(m_maker, nullptr);
+    if (maker)
+        maker(*this);
 }

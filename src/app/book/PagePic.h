@@ -25,15 +25,20 @@ public:
     };
     // `maker` makes the items from `source`, which the page keeps until
     // they are made, so that what would be made can be known without
-    // making it.
+    // making it. The items are made the first time anything asks for the
+    // page's children, changes them, measures the page or shows it; a long
+    // book has most of its pages never shown. Items still to be made from
+    // an earlier source are made first.
     void setItemSource(ItemSource source, std::function<void(rt::Container&)> maker);
     // The source while the items are still to be made; nullptr otherwise.
     ItemSource const* pendingItemSource() const { return childrenPending() && m_source.element ? &m_source : nullptr; }
 
 private:
     PagePic() = default;
+    void makePendingChildren() override;
 
     ItemSource m_source;
+    std::function<void(rt::Container&)> m_maker;
 };
 
 using PagePicPtr = std::shared_ptr<PagePic>;

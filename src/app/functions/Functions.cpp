@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "functions/Functions.h"
 
-#include "runtime/Art.h"
-
-#include <QElapsedTimer>
-#include <vector>
-
 void Functions::removeAllChildren(rt::Container& container)
 {
     int count = container.numChildren();
@@ -23,32 +18,4 @@ void Functions::removeEverything(rt::Container& container)
     // end; no handler of ours does, but bound the work all the same.
     for (int guard = 0; container.numChildren() > 0 && guard < 1'000'000; ++guard)
         container.removeChildAt(0);
-}
-
-int Functions::warmArt(rt::DisplayObject const& tree, QTransform const& device, int from, double budgetMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    int at = 0;
-    std::vector<rt::DisplayObject const*> todo { &tree };
-    while (!todo.empty()) {
-        auto const* o = todo.back();
-        todo.pop_back();
-        if (!o->isVisible())
-            continue;
-        if (auto const* art = dynamic_cast<rt::ArtSymbol const*>(o)) {
-            if (at++ < from)
-                continue;
-            if (clock.nsecsElapsed() / 1e6 >= budgetMs)
-                return at - 1;
-            // The transform from the symbol's parent to the device, with the
-            // tree's top at the stage's origin.
-            QTransform const toTop = o->parent() ? o->parent()->stageTransform() : QTransform();
-            art->prepare(toTop * device);
-        } else if (auto const* c = dynamic_cast<rt::Container const*>(o)) {
-            for (int i = c->numChildren() - 1; i >= 0; --i)
-                todo.push_back(c->childAt(i).get());
-        }
-    }
-    return -1;
 }

@@ -98,14 +98,14 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
         b.button->setTabStop(true);
         s->addChild(b.button);
         Choice const choice = b.choice;
-        s->m_bindings.push_back(b.button->clicked.connect(rt::weakly(s.get(), [choice](SaveSheet& sheet) { sheet.choose(choice); })));
+        s->m_connections += b.button->clicked.connect(rt::weakly(s.get(), [choice](SaveSheet& sheet) { sheet.choose(choice); }));
     }
     s->addChild(rt::FocusRing::create({ QColor(0xe9, 0x7a, 0x1b), 5, 16, 6 }));
     // Return saves from the start: Save has the focus, not yet shown.
-    s->m_bindings.push_back(s->addedToStage.connect(rt::weakly(s.get(), [](SaveSheet& sheet) {
+    s->m_connections += s->addedToStage.connect(rt::weakly(s.get(), [](SaveSheet& sheet) {
         if (auto* stage = sheet.stage())
             stage->setFocus(sheet.m_save);
-    })));
+    }));
     return s;
 }
 

@@ -41,5 +41,4 @@ private:
     rt::DisplayObjectPtr m_save, m_elsewhere, m_back;
     bool m_chosen { false };
     QString m_shownName;
-    std::vector<rt::ScopedConnection> m_bindings;
 };

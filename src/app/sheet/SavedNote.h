@@ -17,5 +17,5 @@ private:
     SavedNote() = default;
     void tick();
     int m_age { 0 };
-    rt::ScopedConnection m_ticking;
+    rt::Connection m_ticking;
 };

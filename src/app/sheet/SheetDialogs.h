@@ -34,5 +34,5 @@ private:
     std::shared_ptr<rt::FileDialogs> m_inner;
     rt::Stage& m_stage;
     std::weak_ptr<SaveSheet> m_sheet;
-    std::vector<rt::ScopedConnection> m_answers;
+    std::vector<rt::Connection> m_answers;
 };

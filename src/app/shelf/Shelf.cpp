@@ -116,11 +116,11 @@ void Shelf::construct(std::vector<CoverPeek::Book> books)
         c->setAccessibleName(spokenName(c->m_book.cover));
         int const row = static_cast<int>(i) / Columns, column = static_cast<int>(i) % Columns;
         c->setPosition(column * CellWidth + (CellWidth - size.width()) / 2, row * CellHeight + 8);
-        m_bindings.push_back(c->clicked.connect([this, cover = c.get()](rt::PointerEvent const&) {
+        m_connections += c->clicked.connect([this, cover = c.get()](rt::PointerEvent const&) {
             // A drag that ends on a cover is no tap on it.
             if (!m_swallowClick)
                 chooseCover(*cover);
-        }));
+        });
         m_content->addChild(c);
         m_covers.push_back(std::move(c));
     }
@@ -142,22 +142,22 @@ void Shelf::construct(std::vector<CoverPeek::Book> books)
     m_back->setPosition(770, 486);
     m_back->setTabStop(true);
     addChild(m_back);
-    m_bindings.push_back(m_another->clicked.connect([this](rt::PointerEvent const&) { answer(Answer::AnotherPlace); }));
-    m_bindings.push_back(m_back->clicked.connect([this](rt::PointerEvent const&) { answer(Answer::Back); }));
+    m_connections += m_another->clicked.connect([this](rt::PointerEvent const&) { answer(Answer::AnotherPlace); });
+    m_connections += m_back->clicked.connect([this](rt::PointerEvent const&) { answer(Answer::Back); });
 
     m_ring = rt::FocusRing::create({ QColor(0xe9, 0x7a, 0x1b), 5, 16, 6 });
     addChild(m_ring);
 
     // Handlers hold a raw pointer: the shelf owns these connections.
-    m_bindings.push_back(addedToStage.connect([this] {
+    m_connections += addedToStage.connect([this] {
         if (rt::Stage* s = stage())
             m_focusWatch = s->focusChanged.connect([this] { showFocused(); });
-    }));
-    m_bindings.push_back(removedFromStage.connect([this] {
+    });
+    m_connections += removedFromStage.connect([this] {
         m_focusWatch.disconnect();
         m_flingTick.disconnect();
         m_press.down = false;
-    }));
+    });
     buildNearView();
 }
 

@@ -92,10 +92,9 @@ private:
     std::shared_ptr<rt::Container> m_content;
     rt::DisplayObjectPtr m_another, m_back;
     std::shared_ptr<rt::FocusRing> m_ring;
-    std::vector<rt::ScopedConnection> m_bindings;
-    rt::ScopedConnection m_focusWatch;
-    rt::ScopedConnection m_flingTick;
-    rt::ScopedConnection m_releaseWatch;
+    rt::Connection m_focusWatch;
+    rt::Connection m_flingTick;
+    rt::Connection m_releaseWatch;
     double m_scroll { 0 };
 
     // The press under way: where it began, how far the finger has gone,

@@ -14,7 +14,7 @@ std::shared_ptr<PictureBtn> PictureBtn::create(QString const& picture)
         return nullptr;
     auto b = std::shared_ptr<PictureBtn>(new PictureBtn(picture));
     b->addChild(rt::Art::make(picture));
-    b->clicked.connect(rt::weakly(b.get(), &PictureBtn::addtoPage));
+    b->m_connections += b->clicked.connect(rt::weakly(b.get(), &PictureBtn::addtoPage));
     return b;
 }
 

@@ -35,7 +35,7 @@ void RightBar::initializeUI()
         label->setPosition(0, y);
         label->setAccessibleRole(rt::AccessibleRole::Button);
         QString name = c.name;
-        label->clicked.connect(rt::weakly(this, [name](RightBar& bar) { bar.changeIcons(name); }));
+        m_connections += label->clicked.connect(rt::weakly(this, [name](RightBar& bar) { bar.changeIcons(name); }));
         addChild(label);
         y += LabelStep;
     }
@@ -61,7 +61,7 @@ void RightBar::initializeUI()
         b->setAccessibleRole(rt::AccessibleRole::Button);
         b->setAccessibleName(QString::fromLatin1(c.name));
         auto action = c.action;
-        b->clicked.connect([action](rt::PointerEvent const&) { action(); });
+        m_connections += b->clicked.connect([action](rt::PointerEvent const&) { action(); });
         addChild(b);
     }
 }

@@ -227,6 +227,7 @@ TEST_F(FablewickTest, ABookGivenByPathWaitsForTheReadUnderway)
 
 TEST(FunctionsTest, RemoveEverythingEmptiesAContainerWhoseRemovalHandlerAddsAChild)
 {
+    rt::Connections connections;
     rt::Stage stage;
     auto c = rt::Container::create();
     stage.root()->addChild(c);
@@ -235,7 +236,7 @@ TEST(FunctionsTest, RemoveEverythingEmptiesAContainerWhoseRemovalHandlerAddsAChi
     c->addChild(a);
     c->addChild(b);
     int added = 0;
-    a->removedFromStage.connect([&] {
+    connections += a->removedFromStage.connect([&] {
         if (added++ == 0)
             c->addChild(rt::Container::create());
     });

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/ArtWarmer.h"
+
+#include "runtime/Art.h"
+#include "runtime/Container.h"
+#include "runtime/Stage.h"
+
+#include <QElapsedTimer>
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+double msSince(QElapsedTimer const& clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// Renders the rasters of the visible symbols of `tree`, from its `from`-th
+// on, while the clock allows, but one a tick at least; returns where it
+// stopped, or -1 once every symbol is ready.
+int warmTree(DisplayObject const& tree, QTransform const& device, int from, double budgetMs, QElapsedTimer const& clock, bool& progressed)
+{
+    int at = 0;
+    std::vector<DisplayObject const*> todo { &tree };
+    while (!todo.empty()) {
+        auto const* o = todo.back();
+        todo.pop_back();
+        if (!o->isVisible())
+            continue;
+        if (auto const* art = dynamic_cast<ArtSymbol const*>(o)) {
+            if (at++ < from)
+                continue;
+            if (progressed && msSince(clock) >= budgetMs)
+                return at - 1;
+            progressed = true;
+            // The transform from the symbol's parent to the device, with the
+            // tree's top at the stage's origin.
+            QTransform const toTop = o->parent() ? o->parent()->stageTransform() : QTransform();
+            art->prepare(toTop * device);
+        } else if (auto const* c = dynamic_cast<Container const*>(o)) {
+            for (int i = c->numChildren() - 1; i >= 0; --i)
+                todo.push_back(c->childAt(i).get());
+        }
+    }
+    return -1;
+}
+
+}
+
+ArtWarmer::ArtWarmer(Stage& stage)
+    : m_stage(stage)
+{
+}
+
+ArtWarmer::~ArtWarmer()
+{
+    // A symbol still waiting may be shown on another stage: it must be free
+    // to wait there.
+    for (auto const& w : m_refines)
+        if (auto o = w.lock())
+            static_cast<ArtSymbol const*>(o.get())->m_refineQueued = false;
+}
+
+Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> const& trees, double budgetMs)
+{
+    struct Job {
+        std::vector<std::weak_ptr<DisplayObject const>> trees;
+        std::size_t tree { 0 };
+        int from { 0 };
+    };
+    auto job = std::make_shared<Job>();
+    for (auto const& t : trees)
+        job->trees.push_back(t);
+    return m_ahead.connect([this, job, budgetMs] {
+        QElapsedTimer clock;
+        clock.start();
+        bool progressed = false;
+        while (job->tree < job->trees.size()) {
+            auto const tree = job->trees[job->tree].lock();
+            int const at = tree ? warmTree(*tree, m_stage.deviceTransform(), job->from, budgetMs, clock, progressed) : -1;
+            if (at >= 0) {
+                job->from = at;
+                return;
+            }
+            ++job->tree;
+            job->from = 0;
+        }
+    });
+}
+
+double ArtWarmer::setFirstViewBudget(double ms)
+{
+    return std::exchange(m_firstViewBudgetMs, ms);
+}
+
+void ArtWarmer::tick()
+{
+    m_ahead.emit();
+    // What first views drew from quick rasters is rendered properly, a
+    // part of a tick at a time.
+    refine(RefineBudgetMs);
+}
+
+int ArtWarmer::refine(double budgetMs)
+{
+    auto& queue = m_refines;
+    if (queue.empty())
+        return 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::size_t done = 0;
+    for (; done < queue.size(); ++done) {
+        if (done > 0 && msSince(clock) >= budgetMs)
+            break;
+        auto object = queue[done].lock();
+        auto const* symbol = static_cast<ArtSymbol const*>(object.get());
+        if (!symbol)
+            continue;
+        symbol->m_refineQueued = false;
+        if (!symbol->m_quick)
+            continue;
+        // Rendered for the transform it was shown under; a symbol moved on
+        // since renders its own at its next paint anyway.
+        symbol->m_quick = false;
+        symbol->ensureRaster(symbol->m_pendingKey);
+        const_cast<ArtSymbol*>(symbol)->invalidate();
+    }
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(done));
+    return static_cast<int>(queue.size());
+}
+
+}

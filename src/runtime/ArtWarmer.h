@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/Signal.h"
+
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+// The stage's service that keeps SVG rendering out of the frames, in two
+// ways, each a part of every tick:
+// - Ahead: warm() renders the rasters that objects about to be shown will
+//   need (the next page, the screen that an opening clip leads to), so that
+//   their first frame is plain blits.
+// - After: a picture that has no raster for its transform yet is drawn at
+//   once from a quick one (see ArtSymbol), and its own raster is rendered
+//   in the ticks that follow (refine()). A frame spends a bounded time on
+//   the quick rasters; a picture past it appears a tick later.
+// Every screen reaches it as `stage()->artWarmer()`.
+class ArtWarmer {
+public:
+    // How long a tick may spend on each thing warmed ahead, and on what
+    // first views put off: within a tick's spare time.
+    static constexpr double AheadBudgetMs = 12;
+    static constexpr double RefineBudgetMs = 8;
+
+    explicit ArtWarmer(Stage& stage);
+    ~ArtWarmer();
+    ArtWarmer(ArtWarmer const&) = delete;
+    ArtWarmer& operator=(ArtWarmer const&) = delete;
+
+    // Renders ahead the rasters that the visible art of `trees` will need
+    // once shown at the stage's origin under the device transform of the
+    // last paint: tree after tree, for at most `budgetMs` a tick, until all
+    // are ready or the connection is let go. Trees are held weakly; one
+    // that has gone is passed over.
+    [[nodiscard]] Connection warm(std::vector<std::shared_ptr<DisplayObject const>> const& trees, double budgetMs = AheadBudgetMs);
+
+    // Off, every paint renders what it needs first (still images).
+    void setDeferRendering(bool on) { m_defer = on; }
+    bool defersRendering() const { return m_defer; }
+    // How long a frame may spend making the quick rasters that first views
+    // are drawn from (12 ms); a frame always makes one. Returns the budget
+    // before.
+    double setFirstViewBudget(double ms);
+    // Renders the put-off rasters for at most `budgetMs`, each symbol asked
+    // to repaint as its raster comes; returns how many are still waiting.
+    int refine(double budgetMs);
+    int pendingRefines() const { return static_cast<int>(m_refines.size()); }
+
+    // The stage's: a tick's share of the work, ahead then after.
+    void tick();
+    // The stage's: a frame's painting begins, its time for first views anew.
+    void beginFrame() { m_firstViewMs = 0; }
+
+    // The symbols': whether the frame may still make a quick raster, the
+    // time one took, and a symbol drawn from one that waits for its own.
+    bool mayMakeFirstView() const { return m_firstViewMs <= 0 || m_firstViewMs < m_firstViewBudgetMs; }
+    void spentOnFirstView(double ms) { m_firstViewMs += ms; }
+    void queueRefine(std::weak_ptr<DisplayObject const> symbol) { m_refines.push_back(std::move(symbol)); }
+
+private:
+    Stage& m_stage;
+    Signal<> m_ahead;
+    bool m_defer { true };
+    double m_firstViewMs { 0 };
+    double m_firstViewBudgetMs { 12 };
+    std::vector<std::weak_ptr<DisplayObject const>> m_refines;
+};
+
+}
