@@ -4,6 +4,10 @@
 # skipping whatever is there already. Uses sudo when not run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ./test.sh checks once and tells the scripts it runs.
+if [ "${FABLEWICK_DEPS_CHECKED:-}" = 1 ]; then
+  exit 0
+fi
 
 packages=(
   build-essential cmake ninja-build pkg-config

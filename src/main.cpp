@@ -19,9 +19,24 @@
 #include <QIcon>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 #include <variant>
 
 namespace {
+
+// With no session bus, the D-Bus library would launch one of its own for the
+// accessibility bridge (autolaunch), and that daemon outlives the app. Point
+// the library at where a session bus would be instead: if none is there, the
+// bridge stays off and nothing is started.
+void useOnlyARunningSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    if (runtimeDir.isEmpty())
+        runtimeDir = "/run/user/" + QByteArray::number(getuid());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtimeDir + "/bus");
+}
 
 int screenshot(QString const& name, QString const& out, double scale)
 {
@@ -155,6 +170,7 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail, which a save reports, rather
     // than end the app with the child's book in it.
     std::signal(SIGXFSZ, SIG_IGN);
+    useOnlyARunningSessionBus();
     auto parsed = parseCommandLine(argc, argv);
     if (int const* rc = std::get_if<int>(&parsed))
         return *rc;

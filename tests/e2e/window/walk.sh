@@ -26,16 +26,8 @@ cleanup() {
   if [ "${keep:-0}" = 1 ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-# Xvfb picks a free display itself and names it once it listens: walks of
-# other builds may run at the same time, each with its own server. Without
-# -noreset it starts afresh whenever its last client leaves, and a client
-# that comes meanwhile (the app, right after the geometry is read) is
-# refused now and then.
-Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-x_pid=$!
-for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
-grep -q '^[0-9]' "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+. "$(dirname "$0")/../../../scripts/xvfb.sh"
+start_xvfb "$size" "$work"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR" "$work/books"
 chmod 700 "$XDG_RUNTIME_DIR"
