@@ -68,6 +68,9 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Given to the app alone, so that what it leaves running is found by it.
+mark="FABLEWICK_LEFT_BEHIND_MARK=$work"
+
 # The colour at a screen position, as "R,G,B".
 pixel() {
   xwd -root -silent | convert xwd:- -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:
@@ -76,7 +79,7 @@ pixel() {
 # then for an awk condition on the pixel at (x, y) to hold for a second.
 opens() {
   local what=$1 file=$2 x=$3 y=$4 cond=$5 rgb="" held=0
-  FABLEWICK_REPORT_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb "$app" "$file" >"$work/app.log" 2>&1 &
+  env FABLEWICK_REPORT_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb "$mark" "$app" "$file" >"$work/app.log" 2>&1 &
   app_pid=$!
   for _ in $(seq 200); do grep -q first-frame-painted "$work/app.log" && break; sleep 0.1; done
   grep -q first-frame-painted "$work/app.log" || { fail "$what: no frame painted"; cat "$work/app.log"; }
@@ -99,6 +102,27 @@ opens() {
 opens "a book" "$book" 80 200 "b > r + 80 && b > 120"
 printf 'not a book\n' >"$work/notes.xml"
 opens "a file that is not a book" "$work/notes.xml" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
+
+# With no session bus (a kiosk's plain X session), nothing that the app
+# starts outlives it: the D-Bus library would launch a bus of its own for
+# the accessibility bridge. What the app left is found by the mark in its
+# environment, and ended.
+(unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  opens "the app without a session bus" "$book" 80 200 "b > r + 80 && b > 120"
+  [ "$failures" = 0 ]) || fail "the app without a session bus"
+sleep 0.5
+left=""
+for e in /proc/[0-9]*/environ; do
+  # Not grep -q: tr would end on a closed pipe, and the pipe fail.
+  if { tr '\0' '\n' <"$e"; } 2>/dev/null | grep -xF "$mark" >/dev/null; then
+    pid=${e#/proc/}
+    pid=${pid%/environ}
+    left="$left $pid:$(cat "/proc/$pid/comm" 2>/dev/null)"
+    kill "$pid" 2>/dev/null || true
+  fi
+done
+[ -z "$left" ] || fail "left running after the app ended:$left"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"
