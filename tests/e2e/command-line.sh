@@ -76,24 +76,22 @@ pixel() {
   xwd -root -silent | convert xwd:- -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:
 }
 # Starts the app on a file and waits, up to 20 s, for its first frame and
-# then for an awk condition on the pixel at (x, y) to hold for a second.
+# then for its word that the screen has settled (FABLEWICK_REPORT_SETTLED,
+# asked by SIGUSR1); then an awk condition must hold on the pixel at (x, y).
 opens() {
-  local what=$1 file=$2 x=$3 y=$4 cond=$5 rgb="" held=0
-  env FABLEWICK_REPORT_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb "$mark" "$app" "$file" >"$work/app.log" 2>&1 &
+  local what=$1 file=$2 x=$3 y=$4 cond=$5 rgb="" settled=0
+  env FABLEWICK_REPORT_FIRST_FRAME=1 FABLEWICK_REPORT_SETTLED=1 QT_QPA_PLATFORM=xcb "$mark" "$app" "$file" >"$work/app.log" 2>&1 &
   app_pid=$!
   for _ in $(seq 200); do grep -q first-frame-painted "$work/app.log" && break; sleep 0.1; done
   grep -q first-frame-painted "$work/app.log" || { fail "$what: no frame painted"; cat "$work/app.log"; }
-  for _ in $(seq 100); do
-    rgb=$(pixel "$x" "$y")
-    if echo "$rgb" | awk -F, "{ r = \$1; g = \$2; b = \$3; exit !($cond) }"; then
-      held=$((held + 1))
-      [ "$held" -ge 5 ] && break
-    else
-      held=0
-    fi
-    sleep 0.2
+  kill -USR1 "$app_pid"
+  for _ in $(seq 200); do
+    grep -qx "screen-settled 1" "$work/app.log" && settled=1 && break
+    sleep 0.1
   done
-  [ "$held" -ge 5 ] || fail "$what: the pixel at ($x, $y) is $rgb"
+  [ "$settled" = 1 ] || fail "$what: the screen did not settle"
+  rgb=$(pixel "$x" "$y")
+  echo "$rgb" | awk -F, "{ r = \$1; g = \$2; b = \$3; exit !($cond) }" || fail "$what: the pixel at ($x, $y) is $rgb"
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""

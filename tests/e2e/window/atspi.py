@@ -9,6 +9,8 @@
 #
 #   atspi.py FABLEWICK_BINARY APP_LOG
 import atexit
+import os
+import signal
 import subprocess
 import sys
 import time
@@ -118,7 +120,22 @@ def registered_events():
 wait_for("listeners held by the registry", lambda: {"Object:StateChanged:Focused", "Object:ChildrenChanged"}
          <= set(registered_events()), 10)
 with open(sys.argv[2], "w") as log:
-    app_process = subprocess.Popen([sys.argv[1]], stdout=log, stderr=subprocess.STDOUT)
+    app_process = subprocess.Popen([sys.argv[1]], stdout=log, stderr=subprocess.STDOUT,
+                                   env=dict(os.environ, FABLEWICK_REPORT_SETTLED="1"))
+asked = 0
+
+
+def settle():
+    """Waits for the app's word that its screen has settled: nothing changed
+    for a few frames, and no button just come up still refuses presses."""
+    global asked
+    asked += 1
+    app_process.send_signal(signal.SIGUSR1)
+
+    def answered():
+        with open(sys.argv[2]) as f:
+            return ("screen-settled %d" % asked) in f.read().split("\n")
+    wait_for("the screen to settle", answered, 20)
 
 
 def end_app():
@@ -141,8 +158,7 @@ create = next(b for b in buttons(app) if b.name == "Create")
 frame = create.parent
 ok("they lie in the window \"%s\" (%s)" % (frame.name, frame.getRoleName()))
 
-# Longer than a button just come up refuses presses.
-time.sleep(0.5)
+settle()
 act, index = action(create, "Press")
 act.doAction(index)
 ok("Create pressed through its action")
@@ -165,7 +181,7 @@ if [b.name for b in buttons(app) if b.name in menu]:
     fail("the menu's buttons are still shown")
 ok("the menu's buttons are gone")
 
-time.sleep(0.5)
+settle()
 act, index = action(field, "SetFocus")
 act.doAction(index)
 wait_for("focus on the title field", lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 5)
