@@ -48,7 +48,10 @@ build)
   # The release preset's tree: ./test.sh builds it before the tests and
   # ./run.sh builds it to start the app, so this is mostly up to date.
   release="$src/build/release"
-  logged "$out/configure.log" cmake -S "$src" --preset release
+  # A configured tree configures itself again when it needs to.
+  if [ ! -f "$release/CMakeCache.txt" ]; then
+    logged "$out/configure.log" cmake -S "$src" --preset release
+  fi
   logged "$out/build.log" cmake --build "$release" -j "${FABLEWICK_PACKAGE_JOBS:-6}"
   rm -f "$release"/fablewick_*.deb
   logged "$out/cpack.log" sh -c 'cd "$1" && cpack -G DEB' cpack "$release"

@@ -82,11 +82,16 @@ drag() {
 }
 type_text() { xdotool type --delay 30 "$1"; settle; }
 
-# Two taps on one stage position, as a child's double tap gives them.
+# Two taps on one stage position, as a child's double tap gives them,
+# 120 ms apart. Sets double_tap_ms to how long xdotool took: on a loaded
+# machine it may be put off between the taps, past the 300 ms that make a
+# double tap.
 double_tap() {
-  local x y
+  local x y started
   read -r x y < <(at "$1" "$2")
+  started=$(date +%s%N)
   xdotool mousemove "$x" "$y" sleep 0.05 click --repeat 2 --delay 120 1
+  double_tap_ms=$((($(date +%s%N) - started) / 1000000))
   settle
 }
 # The pointer somewhere it lights up no button.
@@ -211,12 +216,17 @@ changed=$(compare -metric AE "$work/menu.png" "$work/menu-after-cancel.png" null
 [ "$changed" = 0 ] || fail "the menu changed behind the dialog ($changed pixels)"
 
 step "Create: a double tap on a colour box shows its cover, and the cover stays"
-tap 220 345
-wait_pixel "the cover form" 250 137 "r > 245 && g > 245 && b > 245"
-double_tap 912 520 # the rainbow box, where Back comes
-shot double-tap
-changed=$(compare -metric AE "$work/menu.png" "$work/double-tap.png" null: 2>&1 || true)
-[ "$changed" != 0 ] || fail "the second tap went Back to the menu"
+for attempt in 1 2 3; do
+  tap 220 345
+  wait_pixel "the cover form" 250 137 "r > 245 && g > 245 && b > 245"
+  double_tap 912 520 # the rainbow box, where Back comes
+  shot double-tap
+  changed=$(compare -metric AE "$work/menu.png" "$work/double-tap.png" null: 2>&1 || true)
+  [ "$changed" != 0 ] && break
+  # Taps that came more than 300 ms apart were no double tap: again.
+  [ "$double_tap_ms" -gt 350 ] && [ "$attempt" -lt 3 ] || fail "the second tap went Back to the menu (the taps took $double_tap_ms ms)"
+  echo "   the taps took $double_tap_ms ms: again"
+done
 wait_pixel "the rainbow cover's preview, still up" 250 137 "!(r > 245 && g > 245 && b > 245)"
 tap 790 295 # EDIT COVER
 wait_pixel "the cover form again" 250 137 "r > 245 && g > 245 && b > 245"
