@@ -1,16 +1,67 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds the tests and the benchmarks with the
-# sanitizers and runs every test; then builds the fuzz targets with clang and
+# sanitizers and the Release build that the package is made from, and runs
+# every test; beside the tests, builds the fuzz targets with clang and
 # libFuzzer and runs each for a few seconds on the seeds, and checks the
-# codec with its scalar paths.
+# codec with its scalar paths. Prints the time of each stage at the end,
+# whether or not it passed.
+# Arguments go to ctest (./test.sh -L unit runs the unit tests alone).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+
+timings=()
+stage() {
+  local name=$1 started=$SECONDS rc=0
+  shift
+  echo "== $name"
+  "$@" || rc=$?
+  timings+=("$(printf '%-22s %5d s' "$name" $((SECONDS - started)))")
+  return "$rc"
+}
+report() {
+  local rc=$?
+  echo "== Time by stage (load average $(cut -d' ' -f1-3 /proc/loadavg)):"
+  printf '   %s\n' "${timings[@]}"
+  printf '   %-22s %5d s\n' total "$SECONDS"
+  [ "$rc" = 0 ] || echo "== FAILED (exit $rc)"
+}
+trap report EXIT
+build() { cmake --preset "$1" >/dev/null && cmake --build --preset "$1"; }
+
+stage "packages" ./scripts/install-deps.sh
+# The scripts below would check the packages again.
+export FABLEWICK_DEPS_CHECKED=1
 export QT_QPA_PLATFORM=offscreen
-cmake --preset asan >/dev/null
-cmake --build --preset asan
-ctest --preset asan -j "$(nproc)" "$@"
-# 15 s a target, over fuzz/corpus and the tests' book files.
-./fuzz/run.sh 15
-if [ -x scripts/scalar-codec-check.sh ]; then ./scripts/scalar-codec-check.sh; fi
+stage "sanitizer build" build asan
+# The package tests make the .deb from it; ./run.sh starts it.
+stage "release build" build release
+# The fuzz run (15 s a target, over fuzz/corpus and the tests' book files)
+# and the codec check go beside ctest, whose window walks leave the machine
+# all but idle: their output comes after ctest's.
+mkdir -p build
+rm -f build/beside.txt
+beside() {
+  local started=$SECONDS rc=0
+  ./fuzz/run.sh 15 >build/fuzz-run.log 2>&1 || rc=$?
+  echo "fuzz: $((SECONDS - started)) s, exit $rc" >build/beside.txt
+  [ "$rc" = 0 ] || return "$rc"
+  started=$SECONDS
+  ./scripts/scalar-codec-check.sh >build/scalar-codec.log 2>&1 || rc=$?
+  echo "scalar codec: $((SECONDS - started)) s, exit $rc" >>build/beside.txt
+  return "$rc"
+}
+beside &
+beside_pid=$!
+ctest_rc=0
+stage "ctest" ctest --preset asan -j "$(nproc)" "$@" || ctest_rc=$?
+beside_rc=0
+wait "$beside_pid" || beside_rc=$?
+for log in build/fuzz-run.log build/scalar-codec.log; do
+  if [ -f "$log" ]; then echo "== $log"; cat "$log"; fi
+done
+if [ -f build/beside.txt ]; then
+  while read -r line; do timings+=("  beside ctest: $line"); done <build/beside.txt
+fi
+[ "$ctest_rc" = 0 ] || exit "$ctest_rc"
+exit "$beside_rc"

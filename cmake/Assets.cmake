@@ -4,6 +4,14 @@
 
 set(FABLEWICK_FONT_DIR "/usr/share/fonts/opentype/comic-neue" CACHE PATH "Where Comic Neue's OTF files are")
 set(FABLEWICK_PICTURE_DIR "${CMAKE_SOURCE_DIR}/node_modules/@twemoji/svg" CACHE PATH "Where the picture SVGs are (npm ci)")
+# Cut fonts are kept by the hash of what makes them (the font file, the cut,
+# the cutter), so that every build tree of a checkout cuts each only once.
+if(CMAKE_BINARY_DIR MATCHES "^${CMAKE_SOURCE_DIR}/build/")
+  set(_asset_cache "${CMAKE_SOURCE_DIR}/build/.assets")
+else()
+  set(_asset_cache "${CMAKE_BINARY_DIR}/assets-cache")
+endif()
+set(FABLEWICK_ASSET_CACHE "${_asset_cache}" CACHE PATH "Where generated assets are kept, by the hash of their inputs")
 
 function(fablewick_add_assets target)
   set(gen "${CMAKE_BINARY_DIR}/assets")
@@ -49,7 +57,7 @@ function(fablewick_add_assets target)
   file(STRINGS "${CMAKE_SOURCE_DIR}/assets/fonts.tsv" font_lines REGEX "^[A-Za-z]")
   set(cutter "${CMAKE_SOURCE_DIR}/cmake/subset-font.py")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/fonts.tsv" "${cutter}")
-  file(SHA1 "${cutter}" cutter_key)
+  file(SHA256 "${cutter}" cutter_key)
   foreach(line IN LISTS font_lines)
     string(REPLACE "\t" ";" cols "${line}")
     list(GET cols 0 n)
@@ -60,22 +68,26 @@ function(fablewick_add_assets target)
     list(LENGTH cols ncols)
     if(ncols GREATER 2)
       list(SUBLIST cols 2 -1 cut)
-      set(sub "${gen}/${n}")
-      # Cut again only when the line or the cutter has changed: the emoji
-      # take a few seconds.
-      string(SHA1 cut_key "${f};${cut};${cutter_key}")
-      if(NOT EXISTS "${sub}" OR NOT "${FABLEWICK_FONT_CUT_${n}}" STREQUAL "${cut_key}")
+      file(SHA256 "${f}" font_key)
+      string(SHA256 cut_key "${font_key};${cut};${cutter_key}")
+      set(sub "${FABLEWICK_ASSET_CACHE}/${cut_key}/${n}")
+      # The emoji take a few seconds to cut.
+      if(NOT EXISTS "${sub}")
         find_program(FABLEWICK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
         if(NOT FABLEWICK_SYSTEM_PYTHON)
           message(FATAL_ERROR "Font ${n}: cutting it takes python3 with fontTools: run scripts/install-deps.sh")
         endif()
-        execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" "${cutter}" "${f}" "${sub}" ${cut}
+        # Cut beside and renamed into place: a tree configured at the same
+        # time never sees half a font.
+        string(RANDOM LENGTH 8 tmp_tag)
+        file(MAKE_DIRECTORY "${FABLEWICK_ASSET_CACHE}/${cut_key}")
+        execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" "${cutter}" "${f}" "${sub}.${tmp_tag}" ${cut}
           RESULT_VARIABLE cut_rc OUTPUT_QUIET ERROR_VARIABLE cut_err)
         if(NOT cut_rc EQUAL 0)
-          file(REMOVE "${sub}")
+          file(REMOVE "${sub}.${tmp_tag}")
           message(FATAL_ERROR "Font ${n}: cutting ${f} failed: ${cut_err}")
         endif()
-        set(FABLEWICK_FONT_CUT_${n} "${cut_key}" CACHE INTERNAL "")
+        file(RENAME "${sub}.${tmp_tag}" "${sub}")
       endif()
       set(f "${sub}")
     endif()

@@ -23,10 +23,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -screen 0 1024x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-x_pid=$!
-for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
-display=:$(head -n 1 "$work/display")
+. scripts/xvfb.sh
+start_xvfb 1024x600 "$work"
+display=$DISPLAY
 
 # A minimal root with apt and the MIME database, the package installed by
 # apt with what it depends on and nothing it recommends; then, inside it,

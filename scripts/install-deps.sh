@@ -4,6 +4,10 @@
 # skipping whatever is there already. Uses sudo when not run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ./test.sh checks once and tells the scripts it runs.
+if [ "${FABLEWICK_DEPS_CHECKED:-}" = 1 ]; then
+  exit 0
+fi
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -14,6 +18,9 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick bc poppler-utils
   lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
   libqt6dbus6 dbus at-spi2-core python3-pyatspi
+  # dbus-launch: with it, a program that finds no session bus launches one
+  # (autolaunch), as on many kiosks; the tests check that the app does not.
+  dbus-x11
   epubcheck default-jre-headless chromium
 )
 # A machine may carry its own Node.js (with npm inside); take Debian's only

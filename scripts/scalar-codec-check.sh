@@ -19,12 +19,16 @@ configure() {
   local dir=$1
   shift
   local generator=()
+  # A folder made from the whole project before the codec had one of its own.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD/src/codec" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
   # The generator is fixed at a folder's first configure.
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     generator=(-G Ninja)
   fi
-  cmake -S . -B "$dir" "${generator[@]}" --log-level=WARNING \
-    -DFABLEWICK_TESTS=ON -DFABLEWICK_BENCH=OFF -DFABLEWICK_FUZZ=OFF -DFABLEWICK_WERROR=ON "$@" >/dev/null
+  # The codec's own project: no Qt, no art, no fonts.
+  cmake -S src/codec -B "$dir" "${generator[@]}" --log-level=WARNING -DFABLEWICK_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" --target codec_tests codec_dump
 }
 
@@ -36,11 +40,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== codec_tests, scalar build"
-"$scalar_dir/tests/codec_tests" --gtest_brief=1
+"$scalar_dir/codec_tests" --gtest_brief=1
 
 echo "== codec_dump on ${seeds[*]}"
-"$default_dir/tests/codec_dump" "${seeds[@]}" >"$default_dir/codec_dump.txt"
-"$scalar_dir/tests/codec_dump" "${seeds[@]}" >"$scalar_dir/codec_dump.txt"
+"$default_dir/codec_dump" "${seeds[@]}" >"$default_dir/codec_dump.txt"
+"$scalar_dir/codec_dump" "${seeds[@]}" >"$scalar_dir/codec_dump.txt"
 
 # The first line names the scans each build runs.
 default_scans=$(head -n 1 "$default_dir/codec_dump.txt")

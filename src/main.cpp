@@ -23,11 +23,84 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 #include <variant>
 
 namespace {
+
+// With no session bus, the D-Bus library would launch one of its own for the
+// accessibility bridge (autolaunch), and that daemon outlives the app. Point
+// the library at where a session bus would be instead: if none is there, the
+// bridge stays off and nothing is started.
+void useOnlyARunningSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    if (runtimeDir.isEmpty())
+        runtimeDir = "/run/user/" + QByteArray::number(getuid());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtimeDir + "/bus");
+}
+
+// The window walks ask (SIGUSR1) and wait for "screen-settled N", the answer
+// to their Nth request, instead of sleeping: it comes once nothing on the
+// stage has changed for a few frames since the request, and nothing on it
+// refuses presses (a screen just come up does, for its first moments).
+volatile std::sig_atomic_t settledRequests = 0;
+
+bool anythingRefusesPresses(rt::DisplayObject const& object)
+{
+    if (!object.takesPresses())
+        return true;
+    if (auto const* container = dynamic_cast<rt::Container const*>(&object))
+        for (auto const& child : container->children())
+            if (child->isVisible() && anythingRefusesPresses(*child))
+                return true;
+    return false;
+}
+
+void reportSettledScreens(rt::Stage& stage)
+{
+    std::signal(SIGUSR1, [](int) { settledRequests = settledRequests + 1; });
+    struct Watch {
+        int seen = 0;
+        int answered = 0;
+        std::uint64_t changes = 0;
+        std::int64_t changedAt = 0;
+        std::int64_t requestedAt = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [&stage, watch] {
+        constexpr std::int64_t SteadyMs = 1000 * 3 / rt::Stage::FramesPerSecond;
+        std::int64_t const now = stage.now();
+        if (stage.changeCount() != watch->changes) {
+            watch->changes = stage.changeCount();
+            watch->changedAt = now;
+        }
+        int const requests = settledRequests;
+        if (requests == watch->answered)
+            return;
+        // Input sent just before the request may still be on its way: the
+        // steady frames count from the request.
+        if (requests != watch->seen) {
+            watch->seen = requests;
+            watch->requestedAt = now;
+        }
+        if (now - std::max(watch->changedAt, watch->requestedAt) < SteadyMs || stage.isDirty()
+            || anythingRefusesPresses(*stage.root()))
+            return;
+        watch->answered = requests;
+        std::fprintf(stderr, "screen-settled %d\n", requests);
+    });
+    timer->start(10);
+}
 
 int screenshot(QString const& name, QString const& out, double scale)
 {
@@ -165,6 +238,7 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail, which a save reports, rather
     // than end the app with the child's book in it.
     std::signal(SIGXFSZ, SIG_IGN);
+    useOnlyARunningSessionBus();
     auto parsed = parseCommandLine(argc, argv);
     if (int const* rc = std::get_if<int>(&parsed))
         return *rc;
@@ -215,6 +289,8 @@ int main(int argc, char** argv)
         firstFrameReport = window.firstFramePainted.connect([] {
             std::fprintf(stderr, "first-frame-painted %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         });
+    if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_SETTLED"))
+        reportSettledScreens(stage);
     window.start(!options.windowed);
     if (options.tour)
         Tour::start(stage, *app, [] {

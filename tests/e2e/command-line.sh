@@ -63,38 +63,36 @@ for tool in Xvfb xwd convert; do
     exit 77
   fi
 done
-Xvfb -displayfd 3 -noreset -screen 0 1024x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-x_pid=$!
-for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
-grep -q '^[0-9]' "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1024x600 "$work"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+# Given to the app alone, so that what it leaves running is found by it.
+mark="FABLEWICK_LEFT_BEHIND_MARK=$work"
 
 # The colour at a screen position, as "R,G,B".
 pixel() {
   xwd -root -silent | convert xwd:- -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:
 }
 # Starts the app on a file and waits, up to 20 s, for its first frame and
-# then for an awk condition on the pixel at (x, y) to hold for a second.
+# then for its word that the screen has settled (FABLEWICK_REPORT_SETTLED,
+# asked by SIGUSR1); then an awk condition must hold on the pixel at (x, y).
 opens() {
-  local what=$1 file=$2 x=$3 y=$4 cond=$5 rgb="" held=0
-  FABLEWICK_REPORT_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb "$app" "$file" >"$work/app.log" 2>&1 &
+  local what=$1 file=$2 x=$3 y=$4 cond=$5 rgb="" settled=0
+  env FABLEWICK_REPORT_FIRST_FRAME=1 FABLEWICK_REPORT_SETTLED=1 QT_QPA_PLATFORM=xcb "$mark" "$app" "$file" >"$work/app.log" 2>&1 &
   app_pid=$!
   for _ in $(seq 200); do grep -q first-frame-painted "$work/app.log" && break; sleep 0.1; done
   grep -q first-frame-painted "$work/app.log" || { fail "$what: no frame painted"; cat "$work/app.log"; }
-  for _ in $(seq 100); do
-    rgb=$(pixel "$x" "$y")
-    if echo "$rgb" | awk -F, "{ r = \$1; g = \$2; b = \$3; exit !($cond) }"; then
-      held=$((held + 1))
-      [ "$held" -ge 5 ] && break
-    else
-      held=0
-    fi
-    sleep 0.2
+  kill -USR1 "$app_pid"
+  for _ in $(seq 200); do
+    grep -qx "screen-settled 1" "$work/app.log" && settled=1 && break
+    sleep 0.1
   done
-  [ "$held" -ge 5 ] || fail "$what: the pixel at ($x, $y) is $rgb"
+  [ "$settled" = 1 ] || fail "$what: the screen did not settle"
+  rgb=$(pixel "$x" "$y")
+  echo "$rgb" | awk -F, "{ r = \$1; g = \$2; b = \$3; exit !($cond) }" || fail "$what: the pixel at ($x, $y) is $rgb"
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
@@ -107,6 +105,27 @@ opens "a file that is not a book" "$work/notes.xml" 240 320 "r > 250 && g > 240 
 # A FIFO that no one writes is no file: the message says so, at once.
 mkfifo "$work/fifo.xml"
 opens "a FIFO with no writer" "$work/fifo.xml" 240 320 "r > 250 && g > 240 && b > 225"
+
+# With no session bus (a kiosk's plain X session), nothing that the app
+# starts outlives it: the D-Bus library would launch a bus of its own for
+# the accessibility bridge. What the app left is found by the mark in its
+# environment, and ended.
+(unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  opens "the app without a session bus" "$book" 80 200 "b > r + 80 && b > 120"
+  [ "$failures" = 0 ]) || fail "the app without a session bus"
+sleep 0.5
+left=""
+for e in /proc/[0-9]*/environ; do
+  # Not grep -q: tr would end on a closed pipe, and the pipe fail.
+  if { tr '\0' '\n' <"$e"; } 2>/dev/null | grep -xF "$mark" >/dev/null; then
+    pid=${e#/proc/}
+    pid=${pid%/environ}
+    left="$left $pid:$(cat "/proc/$pid/comm" 2>/dev/null)"
+    kill "$pid" 2>/dev/null || true
+  fi
+done
+[ -z "$left" ] || fail "left running after the app ended:$left"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"

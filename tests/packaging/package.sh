@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The Debian package and the checks that the desktop's tools make of it.
 #
-#   package.sh build SOURCE OUT     a Release build of its own in OUT/build
-#                                   (the hardened, stripped programs that ship),
-#                                   its .deb as OUT/fablewick.deb and unpacked
-#                                   in OUT/root
+#   package.sh build SOURCE OUT     the Release build in SOURCE/build/release
+#                                   (the one ./run.sh and ./test.sh make: the
+#                                   hardened programs that ship), brought up
+#                                   to date, its .deb (stripped) as
+#                                   OUT/fablewick.deb and unpacked in OUT/root
 #   package.sh lintian OUT          lintian, pedantic, info tags included
 #   package.sh appstream OUT        appstreamcli validate-tree --pedantic
 #   package.sh desktop OUT          desktop-file-validate on the desktop entry
@@ -44,12 +45,17 @@ build)
     shift
     "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
   }
-  logged "$out/configure.log" cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DFABLEWICK_TESTS=OFF -DFABLEWICK_BENCH=OFF
-  logged "$out/build.log" cmake --build "$out/build" -j "${FABLEWICK_PACKAGE_JOBS:-6}"
-  rm -f "$out"/build/fablewick_*.deb
-  logged "$out/cpack.log" sh -c 'cd "$1" && cpack -G DEB' cpack "$out/build"
-  cp "$out"/build/fablewick_*.deb "$out/fablewick.deb"
+  # The release preset's tree: ./test.sh builds it before the tests and
+  # ./run.sh builds it to start the app, so this is mostly up to date.
+  release="$src/build/release"
+  # A configured tree configures itself again when it needs to.
+  if [ ! -f "$release/CMakeCache.txt" ]; then
+    logged "$out/configure.log" cmake -S "$src" --preset release
+  fi
+  logged "$out/build.log" cmake --build "$release" -j "${FABLEWICK_PACKAGE_JOBS:-6}"
+  rm -f "$release"/fablewick_*.deb
+  logged "$out/cpack.log" sh -c 'cd "$1" && cpack -G DEB' cpack "$release"
+  cp "$release"/fablewick_*.deb "$out/fablewick.deb"
   rm -rf "$out/root"
   mkdir "$out/root"
   dpkg-deb -x "$out/fablewick.deb" "$out/root"
@@ -62,9 +68,11 @@ lintian)
   ;;
 appstream)
   out=$1
-  # --no-net: the screenshots' addresses are not fetched.
-  report=$(appstreamcli validate-tree --pedantic --no-net "$out/root" 2>&1) || { echo "$report" >&2; exit 1; }
-  drop '^(✔ Validation was successful\.)?$' <<<"$report" | clean_or_fail appstreamcli
+  # --no-net: the screenshots' addresses are not fetched. Its words in
+  # English whatever the locale; the mark before them depends on the
+  # locale's charset (a check mark, or "?" under C), so only the words count.
+  report=$(LC_ALL=C.UTF-8 LANGUAGE= appstreamcli validate-tree --pedantic --no-net "$out/root" 2>&1) || { echo "$report" >&2; exit 1; }
+  drop '^(.*Validation was successful\.)?$' <<<"$report" | clean_or_fail appstreamcli
   ;;
 desktop)
   out=$1

@@ -12,6 +12,7 @@
 #   atspi.py FABLEWICK_BINARY APP_LOG
 import atexit
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -128,7 +129,22 @@ os.makedirs(books, exist_ok=True)
 with open(os.path.join(books, "moon.xml"), "w") as book:
     book.write("<book><title>Moon</title><author>Ada</author><color>green</color></book>\n")
 with open(sys.argv[2], "w") as log:
-    app_process = subprocess.Popen([sys.argv[1], "--books", books], stdout=log, stderr=subprocess.STDOUT)
+    app_process = subprocess.Popen([sys.argv[1], "--books", books], stdout=log, stderr=subprocess.STDOUT,
+                                   env=dict(os.environ, FABLEWICK_REPORT_SETTLED="1"))
+asked = 0
+
+
+def settle():
+    """Waits for the app's word that its screen has settled: nothing changed
+    for a few frames, and no button just come up still refuses presses."""
+    global asked
+    asked += 1
+    app_process.send_signal(signal.SIGUSR1)
+
+    def answered():
+        with open(sys.argv[2]) as f:
+            return ("screen-settled %d" % asked) in f.read().split("\n")
+    wait_for("the screen to settle", answered, 20)
 
 
 def end_app():
@@ -153,8 +169,7 @@ ok("they lie in the window \"%s\" (%s)" % (frame.name, frame.getRoleName()))
 
 
 def press(name, acts="Press"):
-    # Longer than a button just come up refuses presses.
-    time.sleep(0.5)
+    settle()
     button = wait_for("button " + name, lambda: next((b for b in buttons(app) if b.name == name), None), 10)
     act, index = action(button, acts)
     act.doAction(index)
@@ -178,8 +193,7 @@ wait_for("menu buttons after Back", lambda: [b.name for b in buttons(app) if b.n
 ok("Back closed the shelf")
 create = next(b for b in buttons(app) if b.name == "Create")
 
-# Longer than a button just come up refuses presses.
-time.sleep(0.5)
+settle()
 act, index = action(create, "Press")
 act.doAction(index)
 ok("Create pressed through its action")
@@ -202,7 +216,7 @@ if [b.name for b in buttons(app) if b.name in menu]:
     fail("the menu's buttons are still shown")
 ok("the menu's buttons are gone")
 
-time.sleep(0.5)
+settle()
 act, index = action(field, "SetFocus")
 act.doAction(index)
 wait_for("focus on the title field", lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 5)
@@ -242,8 +256,7 @@ def press(name):
     def shown():
         return next((b for b in buttons(app) if b.name == name and b.getState().contains(pyatspi.STATE_SHOWING)), None)
     button = wait_for("a button named " + name, shown)
-    # Longer than a button just come up refuses presses.
-    time.sleep(0.6)
+    settle()
     act, index = action(button, "Press")
     act.doAction(index)
 

@@ -19,10 +19,8 @@ if [ "${1:-}" = --one ]; then
   work=$(mktemp -d)
   x_pid="" app_pid=""
   trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null; rm -rf "$work"' EXIT
-  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  x_pid=$!
-  for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
-  export DISPLAY=:$(head -n 1 "$work/display")
+  . "$(dirname "$0")/../../../scripts/xvfb.sh"
+  start_xvfb "$size" "$work"
   export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"

@@ -26,16 +26,8 @@ cleanup() {
   if [ "${keep:-0}" = 1 ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-# Xvfb picks a free display itself and names it once it listens: walks of
-# other builds may run at the same time, each with its own server. Without
-# -noreset it starts afresh whenever its last client leaves, and a client
-# that comes meanwhile (the app, right after the geometry is read) is
-# refused now and then.
-Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-x_pid=$!
-for _ in $(seq 100); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
-grep -q '^[0-9]' "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+. "$(dirname "$0")/../../../scripts/xvfb.sh"
+start_xvfb "$size" "$work"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR" "$work/books"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -53,14 +45,28 @@ fail() {
 }
 step() { echo "-- $*"; }
 
+# Waits until the app answers that its screen has settled: nothing has
+# changed for a few frames since the ask, and no button that has just come
+# up still refuses presses (FABLEWICK_REPORT_SETTLED, SIGUSR1).
+asked=0
+settle() {
+  asked=$((asked + 1))
+  kill -USR1 "$app_pid"
+  for _ in $(seq 600); do
+    grep -qx "screen-settled $asked" "$work/app.log" && return 0
+    sleep 0.02
+  done
+  fail "the screen did not settle"
+}
+
 # A stage position on the screen.
 at() { printf '%.0f %.0f\n' "$(echo "$ox + $1 * $scale" | bc -l)" "$(echo "$oy + $2 * $scale" | bc -l)"; }
 tap() {
   local x y
   read -r x y < <(at "$1" "$2")
   xdotool mousemove "$x" "$y" sleep 0.05 click 1
-  # Longer than a button just come up refuses presses.
-  sleep "${3:-0.35}"
+  # A tap that brings up a file dialog does not wait for the stage.
+  if [ -n "${3:-}" ]; then sleep "$3"; else settle; fi
 }
 drag() {
   local x0 y0 x1 y1
@@ -72,19 +78,24 @@ drag() {
     sleep 0.03
   done
   xdotool mouseup 1
-  sleep 0.25
+  settle
 }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+type_text() { xdotool type --delay 30 "$1"; settle; }
 
-# Two taps on one stage position, as a child's double tap gives them.
+# Two taps on one stage position, as a child's double tap gives them,
+# 120 ms apart. Sets double_tap_ms to how long xdotool took: on a loaded
+# machine it may be put off between the taps, past the 300 ms that make a
+# double tap.
 double_tap() {
-  local x y
+  local x y started
   read -r x y < <(at "$1" "$2")
+  started=$(date +%s%N)
   xdotool mousemove "$x" "$y" sleep 0.05 click --repeat 2 --delay 120 1
-  sleep 0.4
+  double_tap_ms=$((($(date +%s%N) - started) / 1000000))
+  settle
 }
 # The pointer somewhere it lights up no button.
-rest_pointer() { xdotool mousemove 1 1; sleep 0.2; }
+rest_pointer() { xdotool mousemove 1 1; settle; }
 
 # The window of the dialog titled $1, once it is up.
 dialog_window() {
@@ -139,17 +150,9 @@ another_place() {
   tap 158 553 0.1
 }
 
-# A screenshot once the screen has settled: two dumps in a row alike (a
-# slow build may still be painting its first frame at a large size).
+# A screenshot once the screen has settled.
 shot() {
-  local a b
-  a=$(xwd -root -silent | tail -c $((sw * sh * 4)) | md5sum)
-  for _ in $(seq 30); do
-    sleep 0.2
-    b=$(xwd -root -silent | tail -c $((sw * sh * 4)) | md5sum)
-    [ "$a" = "$b" ] && break
-    a=$b
-  done
+  settle
   xwd -root -silent | convert xwd:- "$work/$1.png"
 }
 # The colour of a stage pixel in the last screenshot $1, as "R,G,B".
@@ -161,15 +164,16 @@ pixel() {
 # Waits until the screen's pixel at a stage position satisfies an awk
 # condition on r, g and b (0-255): the app, a slow build above all, may
 # still be painting. A screen just come up refuses presses for its first
-# 300 ms, and the pixel may be its first frame: the walk goes on only once
-# they are over, so that its next tap is taken however late the frame came.
+# moments, and the pixel may be its first frame: the walk goes on only once
+# the screen has settled, so that its next tap is taken however late the
+# frame came.
 wait_pixel() {
   local what=$1 x=$2 y=$3 cond=$4 rgb
   for _ in $(seq 100); do
     shot_now probe
     rgb=$(pixel probe "$x" "$y")
     if echo "$rgb" | awk -F, "{ r = \$1; g = \$2; b = \$3; exit !($cond) }"; then
-      sleep 0.35
+      settle
       return 0
     fi
     sleep 0.2
@@ -190,10 +194,10 @@ expect_soon() {
 }
 # The save sheet's "Another place…", which opens the platform's dialog.
 # The save sheet's Another place, once the sheet has come.
-sheet_another_place() { sleep 0.4; tap 580 481 0.1; }
+sheet_another_place() { settle; tap 580 481 0.1; }
 
 step "start ($size, scale $scale)"
-"$app" --books "$work/books" >"$work/app.log" 2>&1 &
+FABLEWICK_REPORT_SETTLED=1 "$app" --books "$work/books" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done
 wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
@@ -229,13 +233,17 @@ changed=$(compare -metric AE "$work/menu.png" "$work/menu-after-cancel.png" null
 [ "$changed" = 0 ] || fail "the menu changed behind the dialog ($changed pixels)"
 
 step "Create: a double tap on a colour box shows its cover, and the cover stays"
-tap 220 345
-wait_pixel "the cover form" 250 137 "r > 245 && g > 245 && b > 245"
-double_tap 912 520 # the rainbow box, where Back comes
-sleep 0.6
-shot double-tap
-changed=$(compare -metric AE "$work/menu.png" "$work/double-tap.png" null: 2>&1 || true)
-[ "$changed" != 0 ] || fail "the second tap went Back to the menu"
+for attempt in 1 2 3; do
+  tap 220 345
+  wait_pixel "the cover form" 250 137 "r > 245 && g > 245 && b > 245"
+  double_tap 912 520 # the rainbow box, where Back comes
+  shot double-tap
+  changed=$(compare -metric AE "$work/menu.png" "$work/double-tap.png" null: 2>&1 || true)
+  [ "$changed" != 0 ] && break
+  # Taps that came more than 300 ms apart were no double tap: again.
+  [ "$double_tap_ms" -gt 350 ] && [ "$attempt" -lt 3 ] || fail "the second tap went Back to the menu (the taps took $double_tap_ms ms)"
+  echo "   the taps took $double_tap_ms ms: again"
+done
 wait_pixel "the rainbow cover's preview, still up" 250 137 "!(r > 245 && g > 245 && b > 245)"
 tap 790 295 # EDIT COVER
 wait_pixel "the cover form again" 250 137 "r > 245 && g > 245 && b > 245"
@@ -317,7 +325,6 @@ wait_pixel "the faded page" 990 300 "g > 180 && b > 180"
 wait_pixel "the end" 40 560 "r > 215 && r < 245 && g > 205 && g < 235 && b > 238"
 shot the-end
 tap 117 560 # Main Menu
-sleep 0.5
 wait_pixel "the menu again" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
 shot menu-again
 
@@ -328,7 +335,7 @@ tap 522 137 # the first tap clears the title, and it stays empty
 tap 582 520 # the red box
 wait_pixel "the red cover" 80 300 "r > 150 && g < 110 && b < 110"
 tap 790 125 0.1
-sleep 0.4
+settle
 xdotool key Return
 expect_file "$work/books/My Book.xml"
 expect_in "$work/books/My Book.xml" "<title></title>"
