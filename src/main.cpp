@@ -178,8 +178,9 @@ int main(int argc, char** argv)
     auto app = Fablewick::create();
     stage.root()->addChild(app);
     rt::StageWindow window(stage);
-    // The dialogs belong to the window and hold it while they are up.
-    rt::FileDialogs::setInstance(std::make_shared<rt::QtFileDialogs>(&window));
+    // The dialogs belong to the window and hold it while they are up; they
+    // go before it.
+    rt::FileDialogs::Installed dialogs(std::make_shared<rt::QtFileDialogs>(&window));
     // For the start-up measurement: when the first frame is on screen.
     if (qEnvironmentVariableIsSet("FABLEWICK_REPORT_FIRST_FRAME"))
         window.firstFramePainted.connect([] {

@@ -11,7 +11,6 @@
 #include "functions/Functions.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
-#include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
 QString CoverCreator::titleStr;
@@ -176,7 +175,7 @@ void CoverCreator::openBook()
             page1->addChildAt(Text::create(), 1);
         SaveXML::writeXML(QStringLiteral("cover"));
     } else {
-        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+        SaveXML::newDocument();
     }
 
     auto clip = std::dynamic_pointer_cast<rt::Clip>(rt::Art::make(art->editClip));

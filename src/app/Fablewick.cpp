@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Fablewick.h"
 
+#include "BookMessages.h"
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "PageEditor.h"
@@ -215,4 +216,16 @@ void Fablewick::showMessage(QString const& headline, QString const& reason)
         if (dynamic_cast<MessageBox*>(root->childAt(i).get()))
             root->removeChildAt(i);
     root->addChild(MessageBox::create(headline, reason));
+}
+
+void Fablewick::readStopped(ReadStop const& stop, bool opened)
+{
+    if (auto m = BookMessages::stopped(stop, opened))
+        showMessage(m->headline, m->reason);
+}
+
+void Fablewick::saveFailed(SaveFailure const& failure)
+{
+    auto const m = BookMessages::saveFailed(failure);
+    showMessage(m.headline, m.reason);
 }

@@ -3,6 +3,7 @@
 
 #include "runtime/Container.h"
 #include "runtime/Signal.h"
+#include "save/Outcomes.h"
 
 #include <memory>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     // Puts a short message above everything on the screen, one at a time:
     // a headline and a one-line reason, taken away by its OK.
     void showMessage(QString const& headline, QString const& reason);
+    // Called by the book file when a read has stopped (`opened`: the book
+    // opened with what came before) or a save has failed: says so on the
+    // screen, in the words of BookMessages.
+    void readStopped(ReadStop const& stop, bool opened);
+    void saveFailed(SaveFailure const& failure);
 
     bool editmode() const { return m_editmode; }
     std::shared_ptr<CoverCreator> const& coverMngr() const { return m_coverMngr; }

@@ -18,7 +18,7 @@ void HeadlessApp::start()
 {
     AppSetup::init();
     dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    rt::FileDialogs::setInstance(dialogs);
+    m_installed.emplace(dialogs);
     app = Fablewick::create();
     stage.root()->addChild(app);
 }
@@ -27,8 +27,7 @@ void HeadlessApp::stop()
 {
     if (app)
         stage.root()->removeChild(app);
-    if (dialogs)
-        rt::FileDialogs::setInstance(nullptr);
+    m_installed.reset();
     dialogs.reset();
 }
 

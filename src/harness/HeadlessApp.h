@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // A fresh app on a stage that no window shows, with dialogs that answer
 // from a script and a clock that moves only when told: the one way the
@@ -38,4 +39,7 @@ public:
     std::shared_ptr<Fablewick> app;
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
     std::int64_t now { 0 };
+
+private:
+    std::optional<rt::FileDialogs::Installed> m_installed;
 };

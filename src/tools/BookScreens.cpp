@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BookScreens.h"
 
+#include "BookMessages.h"
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
@@ -38,7 +39,7 @@ QString refusal()
     }
     if (auto const& stop = SaveXML::lastStop) {
         if (stop->limit != SaveXML::Limit::None)
-            return QStringLiteral("it goes past a book's limits: %1").arg(SaveXML::limitText(stop->limit));
+            return QStringLiteral("it goes past a book's limits: %1").arg(BookMessages::limitText(stop->limit));
         return QStringLiteral("page %1 holds \"%2\", which is not a picture of the catalogue").arg(stop->page).arg(stop->element);
     }
     return QStringLiteral("the reader cannot show it");

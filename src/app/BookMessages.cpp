@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "BookMessages.h"
+
+#include "book/BookLimits.h"
+
+namespace BookMessages {
+
+QString limitText(ReadStop::Limit limit)
+{
+    using L = BookLimits;
+    using Limit = ReadStop::Limit;
+    switch (limit) {
+    case Limit::Pages:
+        return QStringLiteral("more than %1 pages").arg(L::maxPages);
+    case Limit::Pictures:
+        return QStringLiteral("more than %1 pictures on a page").arg(L::maxPicturesPerPage);
+    case Limit::PageText:
+        return QStringLiteral("a page text of more than %1 characters").arg(L::maxPageTextChars);
+    case Limit::CoverField:
+        return QStringLiteral("a cover field of more than %1 characters").arg(L::maxCoverFieldChars);
+    case Limit::None:
+        break;
+    }
+    return {};
+}
+
+std::optional<Message> stopped(ReadStop const& stop, bool opened)
+{
+    using Limit = ReadStop::Limit;
+    if (stop.limit == Limit::None)
+        return std::nullopt;
+    // Where the book went past the limit, then the limit in the words the
+    // tool uses too; short enough for the message's one line.
+    QString where;
+    if (opened)
+        where = stop.limit == Limit::Pages ? QStringLiteral("It stops after page %1: ").arg(stop.page - 1) : QStringLiteral("It stops at page %1: ").arg(stop.page);
+    else
+        where = stop.limit == Limit::Pictures || stop.limit == Limit::PageText ? QStringLiteral("Page %1 has ").arg(stop.page) : QStringLiteral("It has ");
+    return Message { opened ? QStringLiteral("Part of this book is missing.") : QStringLiteral("This book could not be opened."),
+        where + limitText(stop.limit) + QStringLiteral(".") };
+}
+
+Message saveFailed(SaveFailure const& failure)
+{
+    QString const reason = failure.why == SaveFailure::Why::TooBig ? QStringLiteral("The book is too big to be opened again.") : failure.reason;
+    return { QStringLiteral("Your book could not be saved."), reason };
+}
+
+}
