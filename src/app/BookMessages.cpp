@@ -29,13 +29,11 @@ std::optional<Message> stopped(ReadStop const& stop, bool opened)
     using Limit = ReadStop::Limit;
     if (stop.limit == Limit::None)
         return std::nullopt;
-    // Where the book went past the limit, then the limit in the words the
-    // tool uses too; short enough for the message's one line.
-    QString where;
-    if (opened)
-        where = stop.limit == Limit::Pages ? QStringLiteral("It stops after page %1: ").arg(stop.page - 1) : QStringLiteral("It stops at page %1: ").arg(stop.page);
-    else
-        where = stop.limit == Limit::Pictures || stop.limit == Limit::PageText ? QStringLiteral("Page %1 has ").arg(stop.page) : QStringLiteral("It has ");
+    // The headline says whether the book opened; the reason says where it
+    // went past which limit, in the words the tool uses too, short enough
+    // for the message's one line.
+    bool const onAPage = stop.limit == Limit::Pictures || stop.limit == Limit::PageText;
+    QString const where = onAPage ? QStringLiteral("Page %1 has ").arg(stop.page) : QStringLiteral("It has ");
     return Message { opened ? QStringLiteral("Part of this book is missing.") : QStringLiteral("This book could not be opened."),
         where + limitText(stop.limit) + QStringLiteral(".") };
 }

@@ -18,6 +18,7 @@ namespace {
 using L = BookLimits;
 constexpr double far = L::maxCoordinate;
 
+// The text's initial is the text box's placeholder, Text::initialText().
 constexpr Field textFields[] = {
     { "x", Property::X, Text::DefaultX, 0, -far, far },
     { "y", Property::Y, Text::DefaultY, 0, -far, far },
