@@ -97,7 +97,7 @@ public:
         }
         m_out += '"';
     }
-    void key(char const* k)
+    void key(std::string_view k)
     {
         m_out += '"';
         m_out += k;

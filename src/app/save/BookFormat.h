@@ -35,7 +35,7 @@ enum class Item { Text, Picture };
 enum class Property { X, Y, ScaleX, ScaleY, Rotation, Text };
 
 struct Field {
-    char const* name;
+    std::string_view name;
     Property property;
     // What a new item holds.
     double initial;

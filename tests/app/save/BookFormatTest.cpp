@@ -20,7 +20,7 @@ TEST(BookFormatTest, ANewItemHoldsItsFieldsInitialValues)
     struct Case {
         Item kind;
         rt::DisplayObjectPtr item;
-        std::vector<char const*> names;
+        std::vector<std::string_view> names;
     };
     Case const cases[] = {
         { Item::Text, Text::create(), { "x", "y", "text" } },
@@ -31,9 +31,9 @@ TEST(BookFormatTest, ANewItemHoldsItsFieldsInitialValues)
         auto const fields = BookFormat::fieldsOf(c.kind);
         ASSERT_EQ(fields.size(), c.names.size());
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            EXPECT_STREQ(fields[i].name, c.names[i]);
+            EXPECT_EQ(fields[i].name, c.names[i]);
             if (fields[i].property != Property::Text) {
-                EXPECT_EQ(BookFormat::valueOf(*c.item, fields[i].property), fields[i].initial) << fields[i].name;
+                EXPECT_EQ(BookFormat::valueOf(*c.item, fields[i].property), fields[i].initial) << c.names[i];
             }
         }
     }
