@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace BookFormat {
 
@@ -61,14 +62,21 @@ std::string const& initialStory()
     return text;
 }
 
-void writeFields(xml::Writer& w, std::span<Field const> fields, rt::DisplayObject const& item, Text const* text)
+// Field by field over a table known here, each name and property a
+// constant, as straight code: a long book writes this a million times.
+template <auto const& fields>
+void writeFields(xml::Writer& w, rt::DisplayObject const& item, Text const* text)
 {
-    for (auto const& f : fields) {
-        if (f.property == Property::Text)
-            w.leaf(f.name, bookText(text ? text->text() : QString()));
-        else
-            w.number(f.name, valueOf(item, f.property));
-    }
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ([&] {
+            constexpr Field f = fields[I];
+            if constexpr (f.property == Property::Text)
+                w.leaf(f.name, bookText(text->text()));
+            else
+                w.number(f.name, valueOf(item, f.property));
+        }(),
+            ...);
+    }(std::make_index_sequence<std::size(fields)>());
 }
 
 }
@@ -144,25 +152,6 @@ bool storyTooLong(xml::Element const& textElement)
     return cut;
 }
 
-double valueOf(rt::DisplayObject const& item, Property p)
-{
-    switch (p) {
-    case Property::X:
-        return item.x();
-    case Property::Y:
-        return item.y();
-    case Property::ScaleX:
-        return item.scaleX();
-    case Property::ScaleY:
-        return item.scaleY();
-    case Property::Rotation:
-        return item.rotation();
-    case Property::Text:
-        break;
-    }
-    return 0;
-}
-
 void place(rt::DisplayObject& item, xml::Element const& e, Item kind)
 {
     auto const fields = fieldsOf(kind);
@@ -197,14 +186,14 @@ void place(rt::DisplayObject& item, xml::Element const& e, Item kind)
 void writePicture(xml::Writer& w, std::string_view name, rt::DisplayObject const& item)
 {
     w.start(name, std::size(pictureFields));
-    writeFields(w, pictureFields, item, nullptr);
+    writeFields<pictureFields>(w, item, nullptr);
     w.end();
 }
 
 void writeText(xml::Writer& w, Text const& item)
 {
     w.start(textItemName, std::size(textFields));
-    writeFields(w, textFields, item, &item);
+    writeFields<textFields>(w, item, &item);
     w.end();
 }
 

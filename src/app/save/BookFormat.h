@@ -69,7 +69,24 @@ QString storyOf(xml::Element const& textElement, bool* cut = nullptr);
 bool storyTooLong(xml::Element const& textElement);
 
 // What `item` holds of number property `p`.
-double valueOf(rt::DisplayObject const& item, Property p);
+inline double valueOf(rt::DisplayObject const& item, Property p)
+{
+    switch (p) {
+    case Property::X:
+        return item.x();
+    case Property::Y:
+        return item.y();
+    case Property::ScaleX:
+        return item.scaleX();
+    case Property::ScaleY:
+        return item.scaleY();
+    case Property::Rotation:
+        return item.rotation();
+    case Property::Text:
+        break;
+    }
+    return 0;
+}
 // Gives an item just made the numbers of its element.
 void place(rt::DisplayObject& item, xml::Element const& e, Item kind);
 
