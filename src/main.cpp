@@ -264,9 +264,9 @@ int main(int argc, char** argv)
     stage.root()->addChild(app);
     rt::StageWindow window(stage);
     // A book is opened from the shelf and saved through the sheet, the
-    // platform's dialogs behind them; those belong to the window and hold
-    // it while they are up.
-    rt::FileDialogs::setInstance(std::make_shared<SheetDialogs>(std::make_shared<ShelfDialogs>(stage, std::make_shared<rt::QtFileDialogs>(&window)), stage));
+    // platform's dialogs behind them; those belong to the window, hold it
+    // while they are up, and go before it.
+    rt::FileDialogs::Installed dialogs(std::make_shared<SheetDialogs>(std::make_shared<ShelfDialogs>(stage, std::make_shared<rt::QtFileDialogs>(&window)), stage));
     SaveXML::tellRefusals = true;
     // Nothing lost on leaving: the book's changes are written first. A
     // close whose write fails keeps the window, with the message up; the
@@ -276,7 +276,7 @@ int main(int argc, char** argv)
         if (why.isEmpty())
             return true;
         if (auto main = weak.lock())
-            main->showMessage(QStringLiteral("Your book could not be saved."), why);
+            main->saveFailed({ SaveFailure::Why::WriteFailed, why });
         return false;
     });
     rt::SessionEnd::watch([](int) {

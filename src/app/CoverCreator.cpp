@@ -179,7 +179,7 @@ void CoverCreator::openBook()
             page1->addChildAt(Text::create(), 1);
         SaveXML::writeXML(QStringLiteral("cover"));
     } else {
-        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+        SaveXML::newDocument();
     }
 
     auto clip = std::dynamic_pointer_cast<rt::Clip>(rt::Art::make(art->editClip));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Fablewick.h"
 
+#include "BookMessages.h"
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "PageEditor.h"
@@ -237,4 +238,22 @@ void Fablewick::showSaved()
         if (dynamic_cast<SavedNote*>(root->childAt(i).get()))
             root->removeChildAt(i);
     root->addChild(SavedNote::create());
+}
+
+void Fablewick::readStopped(ReadStop const& stop, bool opened)
+{
+    if (auto m = BookMessages::stopped(stop, opened))
+        showMessage(m->headline, m->reason);
+}
+
+void Fablewick::readRefused(ReadRefusal const& refusal)
+{
+    auto const m = BookMessages::refused(refusal);
+    showMessage(m.headline, m.reason);
+}
+
+void Fablewick::saveFailed(SaveFailure const& failure)
+{
+    auto const m = BookMessages::saveFailed(failure);
+    showMessage(m.headline, m.reason);
 }

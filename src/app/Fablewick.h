@@ -3,6 +3,7 @@
 
 #include "runtime/Container.h"
 #include "runtime/Signal.h"
+#include "save/Outcomes.h"
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     void showMessage(QString const& headline, QString const& reason);
     // "Saved!" for a moment, above everything, in nobody's way.
     void showSaved();
+    // Called by the book file when a read has stopped (`opened`: the book
+    // opened with what came before) or a save has failed: says so on the
+    // screen, in the words of BookMessages.
+    void readStopped(ReadStop const& stop, bool opened);
+    void saveFailed(SaveFailure const& failure);
+    void readRefused(ReadRefusal const& refusal);
 
     bool editmode() const { return m_editmode; }
     std::shared_ptr<CoverCreator> const& coverMngr() const { return m_coverMngr; }

@@ -142,7 +142,7 @@ void PageEditor::bcktoMenu()
     // editor stays with the message, and nothing is dropped.
     if (QString why = BookFile::saveBeforeLeaving(); !why.isEmpty()) {
         if (SaveXML::mainRef)
-            SaveXML::mainRef->showMessage(QStringLiteral("Your book could not be saved."), why);
+            SaveXML::mainRef->saveFailed({ SaveFailure::Why::WriteFailed, why });
         return;
     }
     if (auto* holder = parent())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "harness/BookScreens.h"
 
+#include "BookMessages.h"
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "Fablewick.h"
@@ -32,7 +33,7 @@ int notABook(QString const& reason)
 QString refusal()
 {
     if (auto const& stop = SaveXML::lastStop; stop && stop->limit != SaveXML::Limit::None)
-        return QStringLiteral("it goes past a book's limits: %1").arg(SaveXML::limitText(stop->limit));
+        return QStringLiteral("it goes past a book's limits: %1").arg(BookMessages::limitText(stop->limit));
     if (!Catalog::colour(CoverCreator::colorStr)) {
         QStringList keys;
         for (auto const& c : Catalog::colours())

@@ -27,7 +27,7 @@ void HeadlessApp::start()
 {
     AppSetup::init();
     dialogs = std::make_shared<rt::ScriptedFileDialogs>();
-    rt::FileDialogs::setInstance(dialogs);
+    m_installed.emplace(dialogs);
     BooksFolder::setPath(books.path());
     app = Fablewick::create();
     stage.root()->addChild(app);
@@ -37,8 +37,7 @@ void HeadlessApp::stop()
 {
     if (app)
         stage.root()->removeChild(app);
-    if (dialogs)
-        rt::FileDialogs::setInstance(nullptr);
+    m_installed.reset();
     dialogs.reset();
     BooksFolder::setPath({});
 }

@@ -88,4 +88,7 @@ public:
     // The books folder of this run, empty at its start and gone after it,
     // so that what the app saves by itself lands nowhere that lasts.
     QTemporaryDir books;
+
+private:
+    std::optional<rt::FileDialogs::Installed> m_installed;
 };

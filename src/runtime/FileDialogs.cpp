@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -30,6 +31,16 @@ FileDialogs& FileDialogs::instance()
 void FileDialogs::setInstance(std::shared_ptr<FileDialogs> dialogs)
 {
     current() = std::move(dialogs);
+}
+
+FileDialogs::Installed::Installed(std::shared_ptr<FileDialogs> dialogs)
+    : m_before(std::exchange(current(), std::move(dialogs)))
+{
+}
+
+FileDialogs::Installed::~Installed()
+{
+    current() = std::move(m_before);
 }
 
 namespace {

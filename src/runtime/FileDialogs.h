@@ -45,6 +45,20 @@ public:
     static FileDialogs& instance();
     static void setInstance(std::shared_ptr<FileDialogs> dialogs);
 
+    // Installs dialogs for as long as it lives, then puts back those it
+    // found. Dialogs may hold what they belong to (a window): declared
+    // after it, the installation ends before it does.
+    class Installed {
+    public:
+        explicit Installed(std::shared_ptr<FileDialogs> dialogs);
+        ~Installed();
+        Installed(Installed const&) = delete;
+        Installed& operator=(Installed const&) = delete;
+
+    private:
+        std::shared_ptr<FileDialogs> m_before;
+    };
+
     // A file name that file systems take and a person can read, made from a
     // proposed one ("title.xml"), its extension kept: path separators,
     // control characters and : * ? " < > | become "_"; format characters,

@@ -4,6 +4,7 @@
 // shows, and prints what the app would make of it as one JSON object;
 // `export` writes a book to share it (EPUB, a web page, PDF or PNG), and
 // `compact` writes a book file again without the pages of its older saves.
+#include "BookMessages.h"
 #include "Compact.h"
 #include "CoverCreator.h"
 #include "Export.h"
@@ -15,6 +16,7 @@
 #include "harness/HeadlessBook.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
+#include "save/BookFormat.h"
 #include "save/SaveXML.h"
 
 #include <QApplication>
@@ -95,7 +97,7 @@ public:
         }
         m_out += '"';
     }
-    void key(char const* k)
+    void key(std::string_view k)
     {
         m_out += '"';
         m_out += k;
@@ -109,40 +111,22 @@ private:
 
 void writeItem(Json& j, rt::DisplayObject const& item)
 {
+    auto const* t = dynamic_cast<Text const*>(&item);
+    auto const* p = dynamic_cast<PictureIcon const*>(&item);
     j.raw("{");
-    if (auto const* t = dynamic_cast<Text const*>(&item)) {
-        j.key("kind");
-        j.string(t->iconName());
-        j.raw(", ");
-        j.key("x");
-        j.number(t->x());
-        j.raw(", ");
-        j.key("y");
-        j.number(t->y());
-        j.raw(", ");
-        j.key("text");
-        j.string(t->text());
-        j.raw("}");
-        return;
-    }
     j.key("kind");
     // A picture item in the editor goes by its iconName, a read-only
     // picture by its picture, the name of its art.
-    if (auto const* p = dynamic_cast<PictureIcon const*>(&item))
-        j.string(p->iconName());
-    else
-        j.string(item.name());
-    struct Field {
-        char const* name;
-        double value;
-    };
-    Field const fields[] = {
-        { "x", item.x() }, { "y", item.y() }, { "scaleX", item.scaleX() }, { "scaleY", item.scaleY() }, { "rotation", item.rotation() }
-    };
-    for (auto const& f : fields) {
+    j.string(t ? t->iconName() : p ? p->iconName() : item.name());
+    // The fields as the book file holds them.
+    using BookFormat::Property;
+    for (auto const& f : BookFormat::fieldsOf(t ? BookFormat::Item::Text : BookFormat::Item::Picture)) {
         j.raw(", ");
         j.key(f.name);
-        j.number(f.value);
+        if (f.property == Property::Text)
+            j.string(t->text());
+        else
+            j.number(BookFormat::valueOf(item, f.property));
     }
     j.raw("}");
 }
@@ -212,7 +196,7 @@ int runInfo(QString const& path, QString const& mode)
         if (stop->limit != SaveXML::Limit::None) {
             j.raw(", ");
             j.key("limit");
-            j.string(SaveXML::limitText(stop->limit));
+            j.string(BookMessages::limitText(stop->limit));
         }
         j.raw("}");
     } else {

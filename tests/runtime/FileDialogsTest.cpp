@@ -53,4 +53,27 @@ TEST(FileDialogsTest, ProposedNamesAreOnesFileSystemsTakeAndPeopleCanRead)
     }
 }
 
+TEST(FileDialogsTest, InstalledDialogsLastAsLongAsTheirScope)
+{
+    struct Silent final : FileDialogs {
+        void save(QByteArray const&, QString const&, Failed, Saved) override { }
+        void write(QString const&, QByteArray const&, Failed, Saved) override { }
+        void browse(FileFilter const&, std::function<void(QString const&)>) override { }
+        void load(QString const&, std::function<void(QByteArray const&)>, std::function<void(QString const&)>) override { }
+    };
+    auto outer = std::make_shared<Silent>();
+    FileDialogs::setInstance(outer);
+    std::weak_ptr<Silent> inner;
+    {
+        auto dialogs = std::make_shared<Silent>();
+        inner = dialogs;
+        FileDialogs::Installed installed(std::move(dialogs));
+        EXPECT_EQ(&FileDialogs::instance(), inner.lock().get());
+    }
+    // Gone with the scope, the ones before it back.
+    EXPECT_TRUE(inner.expired());
+    EXPECT_EQ(&FileDialogs::instance(), outer.get());
+    FileDialogs::setInstance(nullptr);
+}
+
 }

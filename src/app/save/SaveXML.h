@@ -4,6 +4,7 @@
 #include "book/BookLimits.h"
 #include "codec/XmlElement.h"
 #include "codec/XmlReader.h"
+#include "save/Outcomes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,12 +13,18 @@
 
 class Fablewick;
 
-// Writes the book to a book file and reads it back. Two saves: "cover"
-// starts a new book document from the cover fields, "page" adds the pages
-// to it; both offer the document in the file-save dialog under the title
-// followed by ".xml", and a write that fails puts a short message on the
-// screen. Two reads: "cover" rebuilds the book for editing, "read" for the
-// reader; both hand over to the main object's showBook.
+// Writes the book to a book file and reads it back: the one door the
+// screens use. Two saves: "cover" starts a new book document from the cover
+// fields, "page" adds the pages to it; both offer the document in the
+// file-save dialog under the title followed by ".xml", and a save that
+// fails is handed to the main object's saveFailed. Two reads: "cover"
+// rebuilds the book for editing, "read" for the reader; both hand over to
+// the main object's showBook, and a read that stops past one of the book's
+// limits to its readStopped.
+//
+// The pieces stand in files of their own: reading (BookRead.cpp), the cover
+// document (CoverWrite), the pages element (PagesWrite), and the trimming of
+// old saves (SaveTrim); the fields of an item, in BookFormat.
 class SaveXML {
 public:
     // Made once by the main object at launch.
@@ -35,6 +42,10 @@ public:
     // The text that a page save would write now into `doc`, which is left
     // as it is; nothing when it would be too big to be opened again.
     static std::optional<std::string> pageSaveText(xml::Element doc);
+    // Makes the book document the cover document of the cover fields as
+    // they stand: the cover save without the dialog, for a loaded book that
+    // opens.
+    static void newDocument();
     static QString coverSetup();
     static QString pageSetup();
 
@@ -45,16 +56,9 @@ public:
     // the dialog until the read has ended, whichever way it ends.
     static bool readUnderway();
 
-    // Where the last read stopped, if it did: at an item element outside the
-    // closed tables, or at the element that went past one of the book's
-    // limits (BookLimits); reset by every setupBook().
-    enum class Limit { None, Pages, Pictures, PageText, CoverField };
-    struct Stop {
-        // 0 for the cover.
-        int page;
-        QString element;
-        Limit limit { Limit::None };
-    };
+    // Where the last read stopped, if it did; reset by every setupBook().
+    using Limit = ReadStop::Limit;
+    using Stop = ReadStop;
     static std::optional<Stop> lastStop;
     // Why the last file read was refused as not a book; empty if it was not.
     static QString lastRefusal;
@@ -62,9 +66,8 @@ public:
     // is not a book.", "This book could not be read."). The app says so;
     // off, such a read ends in silence, as the app's first version did.
     static bool tellRefusals;
-    // The limit a stop went past, in a few words ("more than 500 pages");
-    // empty for none.
-    static QString limitText(Limit limit);
+    // Hands a refused read to the main object to word, when reads say why.
+    static void refused(ReadRefusal const& refusal);
 
     // The steps of a read, public for the command-line tool and tests.
     static void loadfile(QString const& path);

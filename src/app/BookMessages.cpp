@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "BookMessages.h"
+
+#include "book/BookLimits.h"
+
+namespace BookMessages {
+
+QString limitText(ReadStop::Limit limit)
+{
+    using L = BookLimits;
+    using Limit = ReadStop::Limit;
+    switch (limit) {
+    case Limit::Pages:
+        return QStringLiteral("more than %1 pages").arg(L::maxPages);
+    case Limit::Pictures:
+        return QStringLiteral("more than %1 pictures on a page").arg(L::maxPicturesPerPage);
+    case Limit::PageText:
+        return QStringLiteral("a page text of more than %1 characters").arg(L::maxPageTextChars);
+    case Limit::CoverField:
+        return QStringLiteral("a cover field of more than %1 characters").arg(L::maxCoverFieldChars);
+    case Limit::None:
+        break;
+    }
+    return {};
+}
+
+std::optional<Message> stopped(ReadStop const& stop, bool opened)
+{
+    using Limit = ReadStop::Limit;
+    if (stop.limit == Limit::None)
+        return std::nullopt;
+    // The headline says whether the book opened; the reason says where it
+    // went past which limit, in the words the tool uses too, short enough
+    // for the message's one line.
+    bool const onAPage = stop.limit == Limit::Pictures || stop.limit == Limit::PageText;
+    QString const where = onAPage ? QStringLiteral("Page %1 has ").arg(stop.page) : QStringLiteral("It has ");
+    return Message { opened ? QStringLiteral("Part of this book is missing.") : QStringLiteral("This book could not be opened."),
+        where + limitText(stop.limit) + QStringLiteral(".") };
+}
+
+Message saveFailed(SaveFailure const& failure)
+{
+    QString const reason = failure.why == SaveFailure::Why::TooBig ? QStringLiteral("The book is too big to be opened again.") : failure.reason;
+    return { QStringLiteral("Your book could not be saved."), reason };
+}
+
+Message refused(ReadRefusal const& refusal)
+{
+    QString const notABook = QStringLiteral("This file is not a book.");
+    // A reason from the system or the reader begins in lower case.
+    QString reason = refusal.reason;
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    using Why = ReadRefusal::Why;
+    switch (refusal.why) {
+    case Why::Unreadable:
+        return { QStringLiteral("This book could not be read."), reason };
+    case Why::NotABook:
+        break;
+    case Why::NoColour:
+        return { notABook, QStringLiteral("Its cover has no colour that books have.") };
+    case Why::UnknownItem:
+        return { QStringLiteral("This book could not be opened."), QStringLiteral("Page %1 holds something books do not: %2").arg(refusal.page).arg(refusal.reason) };
+    }
+    return { notABook, reason };
+}
+
+}
