@@ -309,8 +309,11 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
         // The book stays its owner's, in its group, where this writer may
         // say so (root may; a user may keep a group of theirs); then its
         // rights, which a change of owner would have cut.
-        if (::fchown(fd, place.st.st_uid, place.st.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), place.st.st_gid);
+        if (::fchown(fd, place.st.st_uid, place.st.st_gid) != 0) {
+            // Not root: the group alone, if it is one of the writer's; else
+            // the new file stays the writer's.
+            [[maybe_unused]] int const grouped = ::fchown(fd, static_cast<uid_t>(-1), place.st.st_gid);
+        }
         (void)::fchmod(fd, place.st.st_mode & 07777);
     }
     if (int error = writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())))
