@@ -142,10 +142,11 @@ std::map<QString, Walk> makeTable()
                            "从前有一个小朋友 🧦❤️"));
     };
     for (auto const& [name, n] : { std::pair { "reader-end-slide", 14 }, std::pair { "reader-end", 49 } }) {
-        t[QString::fromLatin1(name)] = [n](HeadlessApp& r) {
+        // A binding of its own: a structured binding is no capture for clang.
+        t[QString::fromLatin1(name)] = [ticks = n](HeadlessApp& r) {
             if (auto reader = readPageOne(r, QStringLiteral("blue"))) {
                 r.click(reader->lastPage());
-                r.ticks(n);
+                r.ticks(ticks);
             }
         };
     }
