@@ -212,32 +212,33 @@ void Fablewick::removeAbout()
     m_overlay.reset();
 }
 
-void Fablewick::showMessage(QString const& headline, QString const& reason)
+namespace {
+
+// Puts `note` above everything on the stage, and not in the main object's
+// child list, which the screens count by index; one of its kind at a time,
+// the newer in the older's place.
+template<typename Note>
+void putOnTop(rt::Stage* stage, std::shared_ptr<Note> note)
 {
-    auto* stage = this->stage();
     if (!stage)
         return;
-    // Above everything on the screen, and not in the main object's child
-    // list, which the screens count by index. One message at a time.
     auto root = stage->root();
     for (int i = root->numChildren() - 1; i >= 0; --i)
-        if (dynamic_cast<MessageBox*>(root->childAt(i).get()))
+        if (dynamic_cast<Note*>(root->childAt(i).get()))
             root->removeChildAt(i);
-    root->addChild(MessageBox::create(headline, reason));
+    root->addChild(std::move(note));
+}
+
+}
+
+void Fablewick::showMessage(QString const& headline, QString const& reason)
+{
+    putOnTop(stage(), MessageBox::create(headline, reason));
 }
 
 void Fablewick::showSaved()
 {
-    auto* stage = this->stage();
-    if (!stage)
-        return;
-    // Above everything, as a message is; a newer note takes the old one's
-    // place.
-    auto root = stage->root();
-    for (int i = root->numChildren() - 1; i >= 0; --i)
-        if (dynamic_cast<SavedNote*>(root->childAt(i).get()))
-            root->removeChildAt(i);
-    root->addChild(SavedNote::create());
+    putOnTop(stage(), SavedNote::create());
 }
 
 void Fablewick::readStopped(ReadStop const& stop, bool opened)
