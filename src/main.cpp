@@ -8,6 +8,7 @@
 #include "runtime/SessionEnd.h"
 #include "runtime/Stage.h"
 #include "runtime/StageWindow.h"
+#include "runtime/WorkerThreads.h"
 #include "save/BookFile.h"
 #include "save/BooksFolder.h"
 #include "save/SaveXML.h"
@@ -248,6 +249,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication qapp(argc, argv);
+    rt::WorkerThreadsEnd const threadsEnd;
     QApplication::setApplicationName(QStringLiteral("Fablewick"));
     QApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Fablewick"));

@@ -16,6 +16,7 @@
 #include "harness/HeadlessBook.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
+#include "runtime/WorkerThreads.h"
 #include "save/BookFormat.h"
 #include "save/SaveXML.h"
 
@@ -291,6 +292,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
     QApplication qapp(argc, argv);
+    rt::WorkerThreadsEnd const threadsEnd;
     QApplication::setApplicationName(QStringLiteral("fablewick-book"));
     QApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
 
