@@ -77,29 +77,49 @@ tap() {
   settle
 }
 
-# The context switches of every thread of the app so far.
+# The context switches of each thread of the app so far, as "TID COUNT".
 switches() {
-  local total=0 f n
+  local f tid key n total
   for f in /proc/"$app_pid"/task/*/status; do
-    while read -r key n; do
+    tid=${f%/status}
+    tid=${tid##*/}
+    total=0
+    while read -r key n _; do
       case $key in voluntary_ctxt_switches: | nonvoluntary_ctxt_switches:) total=$((total + n)) ;; esac
-    done <"$f" 2>/dev/null || true
+    done <"$f" 2>/dev/null || continue
+    echo "$tid $total"
   done
-  echo "$total"
 }
 worst=0
+# Watches the app for SECONDS. Threads may come and go meanwhile (Qt's own
+# workers end a while after their last job): the counts are read once a
+# second, a thread's switches are counted from when it was first seen, and
+# one that has gone counted once more, for its last wake-up.
 watch() {
+  # A moment for what the settled screen still finishes ("Saved!" fades).
+  sleep 2
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
     xwd -root -silent | convert xwd:- "$SHOTS/$1.png"
   fi
-  # A moment for what the settled screen still finishes (a last refine).
-  sleep 1
-  local before after rate
-  before=$(switches)
-  sleep "$seconds"
-  after=$(switches)
-  rate=$(echo "scale=2; ($after - $before) / $seconds" | bc -l)
+  local -A first=() last=()
+  local tid n woke=0 rate
+  while read -r tid n; do first[$tid]=$n; last[$tid]=$n; done < <(switches)
+  for _ in $(seq "$seconds"); do
+    sleep 1
+    local -A now=()
+    while read -r tid n; do now[$tid]=$n; done < <(switches)
+    for tid in "${!last[@]}"; do
+      [ -n "${now[$tid]:-}" ] || { woke=$((woke + last[$tid] - first[$tid] + 1)); unset "first[$tid]" "last[$tid]"; }
+    done
+    for tid in "${!now[@]}"; do
+      [ -n "${first[$tid]:-}" ] || first[$tid]=${now[$tid]}
+      last[$tid]=${now[$tid]}
+    done
+    unset now
+  done
+  for tid in "${!last[@]}"; do woke=$((woke + last[$tid] - first[$tid])); done
+  rate=$(echo "scale=2; $woke / $seconds" | bc -l)
   printf '%-14s %6.2f wake-ups/s\n' "$1" "$rate"
   if [ "$(echo "$rate > 1" | bc -l)" = 1 ]; then worst=1; fi
 }
