@@ -263,9 +263,9 @@ TEST_F(StageWindowTest, SleepsAtRestAndWakesForWhatMoves)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return done();
     };
-    ASSERT_TRUE(waitFor([&] { return !window->isTicking(); }));
     auto block = Block::create(QRectF(0, 0, 50, 50), Qt::red);
     stage.root()->addChild(block);
+    ASSERT_TRUE(waitFor([&] { return !window->isTicking(); }));
     int frames = 0;
     Connection animation = block->enterFrame.connect([&] {
         if (++frames == 3)
