@@ -24,11 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 #include <variant>
@@ -54,6 +56,9 @@ void useOnlyARunningSessionBus()
 // stage has changed for a few frames since the request, and nothing on it
 // refuses presses (a screen just come up does, for its first moments).
 volatile std::sig_atomic_t settledRequests = 0;
+// The handler's note to the event loop that a request came: the watch
+// sleeps between requests, as the app does at rest.
+int settledPipe[2] = { -1, -1 };
 
 bool anythingRefusesPresses(rt::DisplayObject const& object)
 {
@@ -68,7 +73,13 @@ bool anythingRefusesPresses(rt::DisplayObject const& object)
 
 void reportSettledScreens(rt::Stage& stage)
 {
-    std::signal(SIGUSR1, [](int) { settledRequests = settledRequests + 1; });
+    if (pipe2(settledPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    std::signal(SIGUSR1, [](int) {
+        settledRequests = settledRequests + 1;
+        char const note = 1;
+        [[maybe_unused]] auto const written = write(settledPipe[1], &note, 1);
+    });
     struct Watch {
         int seen = 0;
         int answered = 0;
@@ -78,7 +89,7 @@ void reportSettledScreens(rt::Stage& stage)
     };
     auto watch = std::make_shared<Watch>();
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [&stage, watch] {
+    QObject::connect(timer, &QTimer::timeout, [&stage, watch, timer] {
         constexpr std::int64_t SteadyMs = 1000 * 3 / rt::Stage::FramesPerSecond;
         std::int64_t const now = stage.now();
         if (stage.changeCount() != watch->changes) {
@@ -86,8 +97,10 @@ void reportSettledScreens(rt::Stage& stage)
             watch->changedAt = now;
         }
         int const requests = settledRequests;
-        if (requests == watch->answered)
+        if (requests == watch->answered) {
+            timer->stop();
             return;
+        }
         // Input sent just before the request may still be on its way: the
         // steady frames count from the request.
         if (requests != watch->seen) {
@@ -100,7 +113,13 @@ void reportSettledScreens(rt::Stage& stage)
         watch->answered = requests;
         std::fprintf(stderr, "screen-settled %d\n", requests);
     });
-    timer->start(10);
+    auto* notes = new QSocketNotifier(settledPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notes, &QSocketNotifier::activated, [timer] {
+        char drained[64];
+        while (read(settledPipe[0], drained, sizeof drained) > 0) { }
+        if (!timer->isActive())
+            timer->start(10);
+    });
 }
 
 int screenshot(QString const& name, QString const& out, double scale)

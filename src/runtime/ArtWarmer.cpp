@@ -66,13 +66,30 @@ ArtWarmer::~ArtWarmer()
 Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> const& trees, double budgetMs)
 {
     struct Job {
+        explicit Job(std::shared_ptr<int> open)
+            : open(std::move(open))
+        {
+            ++*this->open;
+        }
+        ~Job() { finish(); }
+        Job(Job const&) = delete;
+        Job& operator=(Job const&) = delete;
+        void finish()
+        {
+            if (!done)
+                --*open;
+            done = true;
+        }
         std::vector<std::weak_ptr<DisplayObject const>> trees;
         std::size_t tree { 0 };
         int from { 0 };
+        std::shared_ptr<int> open;
+        bool done { false };
     };
-    auto job = std::make_shared<Job>();
+    auto job = std::make_shared<Job>(m_openJobs);
     for (auto const& t : trees)
         job->trees.push_back(t);
+    m_stage.wake();
     return m_ahead.connect([this, job, budgetMs] {
         QElapsedTimer clock;
         clock.start();
@@ -87,7 +104,14 @@ Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> con
             ++job->tree;
             job->from = 0;
         }
+        job->finish();
     });
+}
+
+void ArtWarmer::queueRefine(std::weak_ptr<DisplayObject const> symbol)
+{
+    m_refines.push_back(std::move(symbol));
+    m_stage.wake();
 }
 
 double ArtWarmer::setFirstViewBudget(double ms)

@@ -61,7 +61,9 @@ public:
     // time one took, and a symbol drawn from one that waits for its own.
     bool mayMakeFirstView() const { return m_firstViewMs <= 0 || m_firstViewMs < m_firstViewBudgetMs; }
     void spentOnFirstView(double ms) { m_firstViewMs += ms; }
-    void queueRefine(std::weak_ptr<DisplayObject const> symbol) { m_refines.push_back(std::move(symbol)); }
+    void queueRefine(std::weak_ptr<DisplayObject const> symbol);
+    // Whether a warm job or a refine is still to do: the stage ticks for it.
+    bool isBusy() const { return !m_refines.empty() || *m_openJobs > 0; }
 
 private:
     Stage& m_stage;
@@ -70,6 +72,9 @@ private:
     double m_firstViewMs { 0 };
     double m_firstViewBudgetMs { 12 };
     std::vector<std::weak_ptr<DisplayObject const>> m_refines;
+    // The warm jobs neither done nor let go; shared with the jobs, which
+    // may outlive the warmer in a connection held elsewhere.
+    std::shared_ptr<int> m_openJobs { std::make_shared<int>(0) };
 };
 
 }

@@ -233,6 +233,10 @@ void Container::notifyAddedToStage(DisplayObject& object)
             o->holdPresses();
         o->addedToStage.emit();
     }
+    // A clip that arrives plays from the next tick on.
+    if (!joined.empty())
+        if (Stage* s = object.stage())
+            s->wake();
 }
 
 }

@@ -175,8 +175,18 @@ void DisplayObject::stopDrag()
 
 void DisplayObject::holdPresses()
 {
-    if (Stage* s = stage())
+    if (Stage* s = stage()) {
         m_pressesRefusedUntil = s->now() + Stage::PressGuardMs;
+        s->wake();
+    }
+}
+
+Connection FrameSignal::connect(Handler handler)
+{
+    Connection c = Signal<>::connect(std::move(handler));
+    if (Stage* s = m_owner.stage())
+        s->wake();
+    return c;
 }
 
 bool DisplayObject::takesPresses() const

@@ -29,6 +29,22 @@ class Stage;
 // text that a screen reader speaks as it comes ("Saved!").
 enum class AccessibleRole : std::uint8_t { None, Button, StaticText, EditableText, Graphic, Alert };
 
+class DisplayObject;
+
+// The tick's signal: a handler bound to it asks the stage for ticks, and
+// wakes a stage that sleeps.
+class FrameSignal : public Signal<> {
+public:
+    explicit FrameSignal(DisplayObject& owner)
+        : m_owner(owner)
+    {
+    }
+    [[nodiscard]] Connection connect(Handler handler);
+
+private:
+    DisplayObject& m_owner;
+};
+
 // A node of the scene tree: a position, scale, rotation, opacity and
 // visibility, and whatever it draws. Notifies pointer events that reach it
 // (its own or bubbled up from its descendants), each frame tick while it is on
@@ -184,7 +200,7 @@ public:
     Signal<PointerEvent const&> out;
     // A two-finger gesture begun on this object or below it.
     Signal<GestureEvent const&> gestured;
-    Signal<> enterFrame;
+    FrameSignal enterFrame { *this };
     Signal<> removedFromStage;
     Signal<> addedToStage;
 

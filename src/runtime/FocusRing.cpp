@@ -17,7 +17,6 @@ std::shared_ptr<FocusRing> FocusRing::create(Look look)
     auto* self = ring.get();
     // Handlers hold a raw pointer: the ring owns its signals and the
     // connections, so they cannot outlive it.
-    ring->m_tickWatch = ring->enterFrame.connect([self] { self->follow(); });
     ring->m_stageWatch.push_back(ring->addedToStage.connect([self] {
         if (Stage* stage = self->stage())
             self->m_focusWatch = stage->focusChanged.connect([self] { self->follow(); });
@@ -25,6 +24,7 @@ std::shared_ptr<FocusRing> FocusRing::create(Look look)
     }));
     ring->m_stageWatch.push_back(ring->removedFromStage.connect([self] {
         self->m_focusWatch.disconnect();
+        self->m_tickWatch.disconnect();
         self->m_rect = {};
     }));
     return ring;
@@ -40,7 +40,17 @@ void FocusRing::follow()
     QRectF rect;
     Stage* stage = this->stage();
     Container* scope = parent();
-    if (stage && scope && stage->focusShown()) {
+    // What is focused may move (a shelf scrolls): the ring looks again on
+    // every tick, but only while focus is shown, so that a screen at rest
+    // lets the app sleep.
+    bool const shown = stage && scope && stage->focusShown();
+    if (shown && !m_tickWatch.isConnected()) {
+        auto* self = this;
+        m_tickWatch = enterFrame.connect([self] { self->follow(); });
+    } else if (!shown) {
+        m_tickWatch.disconnect();
+    }
+    if (shown) {
         auto focused = stage->focus();
         if (focused && focused.get() != scope && scope->contains(focused) && focused->isVisible()) {
             QTransform const toScope = focused->stageTransform() * scope->stageTransform().inverted();

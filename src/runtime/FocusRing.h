@@ -10,8 +10,9 @@ namespace rt {
 
 // A ring around whatever has focus inside this ring's parent, shown only
 // while focus is shown (Stage::focusShown: keys moved it, not the pointer).
-// It follows the focused object as it moves, and takes no pointer. A screen
-// puts one on top of its children, in its own colours.
+// It follows the focused object as it moves (on the ticks, while it is
+// shown), and takes no pointer. A screen puts one on top of its children,
+// in its own colours.
 class FocusRing : public DisplayObject {
 public:
     struct Look {

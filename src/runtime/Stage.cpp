@@ -2,6 +2,7 @@
 #include "runtime/Stage.h"
 
 #include "runtime/Art.h"
+#include "runtime/Clip.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -425,6 +426,25 @@ void Stage::tick()
     m_artWarmer->tick();
 }
 
+bool Stage::anythingTicks(DisplayObject const& o, std::int64_t now)
+{
+    // A press guard runs out in time: the ticks go on until it has.
+    if (dynamic_cast<Clip const*>(&o) || !o.enterFrame.isEmpty() || o.m_pressesRefusedUntil > now)
+        return true;
+    if (auto const* c = dynamic_cast<Container const*>(&o))
+        for (auto const& child : c->children())
+            if (anythingTicks(*child, now))
+                return true;
+    return false;
+}
+
+bool Stage::needsTick() const
+{
+    if (m_drag.lock() || m_artWarmer->isBusy())
+        return true;
+    return anythingTicks(*m_root, now());
+}
+
 void Stage::startDrag(DisplayObjectPtr const& object, QRectF bounds)
 {
     if (!object || !object->isOnStage())
@@ -433,6 +453,7 @@ void Stage::startDrag(DisplayObjectPtr const& object, QRectF bounds)
     m_dragBounds = bounds;
     QPointF p = object->parent() ? object->parent()->stageToLocal(m_pointer) : m_pointer;
     m_dragOffset = object->position() - p;
+    wake();
 }
 
 void Stage::stopDrag()

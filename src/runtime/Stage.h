@@ -105,6 +105,17 @@ public:
     // run, then the art warmer takes its share.
     void tick();
     std::uint64_t tickCount() const { return m_ticks; }
+    // Whether anything needs the next tick: a clip on the stage, an
+    // enterFrame handler, a drag, a press guard still running, or the art
+    // warmer's work. With nothing, the window stops its timer and the app
+    // sleeps until tickWanted.
+    bool needsTick() const;
+    // Fired when something may need ticks again (see wake()).
+    Signal<> tickWanted;
+    // Tells a sleeping window to tick again: called when an object joins
+    // the stage, an enterFrame handler is bound, a drag starts, a guard
+    // holds presses, or art is queued to warm or refine.
+    void wake() { tickWanted.emit(); }
 
     // Dragging.
     void startDrag(DisplayObjectPtr const& object, QRectF bounds);
@@ -150,6 +161,7 @@ private:
     static std::vector<DisplayObjectPtr> chainOf(DisplayObjectPtr const& target);
     void updateHover(QPointF pos);
     void followDrag();
+    static bool anythingTicks(DisplayObject const& object, std::int64_t now);
     QImage still(double deviceScale, double ratio) const;
 
     ContainerPtr m_root;

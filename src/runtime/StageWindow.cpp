@@ -22,6 +22,7 @@ StageWindow::StageWindow(Stage& stage)
     setMinimumSize(QSize(320, 188));
     setFlag(Qt::WindowDoesNotAcceptFocus, false);
     m_connections += m_stage.needsPaint.connect([this] { scheduleRepaint(); });
+    m_connections += m_stage.tickWanted.connect([this] { startTicking(); });
     m_connections += m_stage.focusChanged.connect([] {
         if (auto* im = QGuiApplication::inputMethod()) {
             im->update(Qt::ImQueryAll);
@@ -50,7 +51,16 @@ void StageWindow::start(bool fullScreen)
     } else {
         showNormal();
     }
-    m_tick.start(1000 / Stage::FramesPerSecond, Qt::PreciseTimer, this);
+    m_started = true;
+    startTicking();
+}
+
+void StageWindow::startTicking()
+{
+    // Started while asleep, the next tick comes a whole tick from now, as
+    // it would have from the last one.
+    if (m_started && !m_tick.isActive())
+        m_tick.start(1000 / Stage::FramesPerSecond, Qt::PreciseTimer, this);
 }
 
 QTransform StageWindow::stageToWindow() const
@@ -335,6 +345,10 @@ void StageWindow::timerEvent(QTimerEvent* e)
     }
     m_stage.tick();
     scheduleRepaint();
+    // Nothing moves: sleep until the stage wants ticks again. A paint to
+    // come needs none; what it puts off to refine wakes the stage.
+    if (!m_stage.needsTick())
+        m_tick.stop();
 }
 
 }

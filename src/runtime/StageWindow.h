@@ -12,7 +12,8 @@ namespace rt {
 
 // The window that shows the stage: scales the 1024×600 stage uniformly to
 // the window and letterboxes it, feeds it mouse, touch, keys and the input
-// method, runs the 24-per-second tick and repaints what changed. Starts full
+// method, runs the 24-per-second tick while anything moves (and sleeps
+// while nothing does) and repaints what changed. Starts full
 // screen without decorations; Escape or F11 leaves full screen for a
 // resizable window and F11 returns. Screen readers see the stage's objects
 // through AccessibleStage.
@@ -26,6 +27,9 @@ public:
 
     // The transform from stage to window coordinates.
     QTransform stageToWindow() const;
+
+    // Whether the tick's timer runs: only while the stage needs ticks.
+    bool isTicking() const { return m_tick.isActive(); }
 
     // Fires after the first frame has been painted.
     Signal<> firstFramePainted;
@@ -58,6 +62,8 @@ private:
     // Everything again, at the window's size and device pixel ratio now.
     void repaintAll();
     void toggleFullScreen();
+    // The tick runs while the stage needs it (Stage::needsTick).
+    void startTicking();
 
     void beginGesture(int first, int second);
     void updateGesture(GestureEvent::Phase phase);
@@ -70,6 +76,7 @@ private:
         double length { 1 }, angle { 0 };
     } m_gesture;
     QBasicTimer m_tick;
+    bool m_started { false };
     bool m_painted { false };
     // The size and device pixel ratio that the whole window was last painted at.
     QSize m_paintedSize;

@@ -108,6 +108,8 @@ TEST_F(QtFileDialogsTest, ADialogHoldsTheWindowWhileTheTickGoesOn)
         // A tap on the window reaches nothing; the display ticks on.
         tapTarget();
         EXPECT_EQ(clicks, 1);
+        // Something moves on the stage, so the tick runs.
+        Connection const moving = target->enterFrame.connect([] { });
         auto const ticks = stage.tickCount();
         QTest::qWait(200);
         EXPECT_GT(stage.tickCount(), ticks);

@@ -333,6 +333,57 @@ TEST_F(StageTest, EnterFrameHandlersRemoveThemselves)
     EXPECT_EQ(other, 5);
 }
 
+// What needs the next tick, each started and ended: the window sleeps once
+// nothing does, and wakes in the same frame as anything starts.
+TEST_F(StageTest, TicksAreNeededOnlyWhileSomethingMoves)
+{
+    std::int64_t now = 1000;
+    stage.setClock([&] { return now; });
+    int wakes = 0;
+    Connection wakeWatch = stage.tickWanted.connect([&] { ++wakes; });
+    auto clip = CountingClip::create(4);
+    auto late = named(QStringLiteral("late"));
+    Connection handler, lateHandler, job;
+    struct Case {
+        char const* what;
+        std::function<void()> start, end;
+    };
+    Case const cases[] = {
+        { "a clip on the stage", [&] { screen->addChild(clip); }, [&] { screen->removeChild(clip); } },
+        { "an enterFrame handler", [&] { handler = a->enterFrame.connect([] { }); }, [&] { handler.disconnect(); } },
+        { "a handler bound off the stage, then put on it",
+            [&] {
+                lateHandler = late->enterFrame.connect([] { });
+                screen->addChild(late);
+            },
+            [&] { lateHandler.disconnect(); } },
+        { "a drag",
+            [&] {
+                stage.pointerMove(centreOf(a));
+                stage.pointerPress(centreOf(a));
+                a->startDrag(QRectF(0, 0, 500, 500));
+            },
+            [&] {
+                a->stopDrag();
+                stage.pointerRelease(centreOf(a));
+            } },
+        { "a press guard", [&] { a->holdPresses(); }, [&] { now += Stage::PressGuardMs; } },
+        { "a warm job, until it is done", [&] { job = stage.artWarmer().warm({ panel }); }, [&] { stage.tick(); } },
+        { "a warm job, until it is let go", [&] { job = stage.artWarmer().warm({ panel }); }, [&] { job.disconnect(); } },
+        { "a refine", [&] { stage.artWarmer().queueRefine({}); }, [&] { stage.tick(); } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(stage.needsTick());
+        wakes = 0;
+        c.start();
+        EXPECT_GE(wakes, 1);
+        EXPECT_TRUE(stage.needsTick());
+        c.end();
+        EXPECT_FALSE(stage.needsTick());
+    }
+}
+
 struct DragCase {
     char const* what;
     QRectF bounds;          // in the panel's coordinates

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -249,6 +250,31 @@ bool const denseWindow = ChildProcess::add("dense-window", [](QStringList const&
         }
     return std::to_string(most);
 });
+
+// At rest the window's timer stops; what starts to move restarts it at
+// once, and the ticks then come as before.
+TEST_F(StageWindowTest, SleepsAtRestAndWakesForWhatMoves)
+{
+    show(QSize(512, 300));
+    auto const waitFor = [](std::function<bool()> const& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    auto block = Block::create(QRectF(0, 0, 50, 50), Qt::red);
+    stage.root()->addChild(block);
+    ASSERT_TRUE(waitFor([&] { return !window->isTicking(); }));
+    int frames = 0;
+    Connection animation = block->enterFrame.connect([&] {
+        if (++frames == 3)
+            animation.disconnect();
+    });
+    EXPECT_TRUE(window->isTicking());
+    ASSERT_TRUE(waitFor([&] { return !window->isTicking(); }));
+    EXPECT_EQ(frames, 3);
+}
 
 TEST(StageWindowDense, ShowsTheArtAtTheDevicePixels)
 {

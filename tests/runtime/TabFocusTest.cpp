@@ -187,7 +187,10 @@ TEST_F(TabFocusTest, TheRingFollowsTheFocusInItsParentOnlyWhileFocusIsShown)
     dialog->addChild(ring);
     stage.setFocus(a);
     EXPECT_TRUE(ring->ringRect().isEmpty());
+    // Hidden, it needs no tick: the app may sleep.
+    EXPECT_TRUE(ring->enterFrame.isEmpty());
     press(stage, Qt::Key_Tab);
+    EXPECT_FALSE(ring->enterFrame.isEmpty());
     EXPECT_EQ(focusName(stage), "b");
     EXPECT_EQ(ring->ringRect(), QRectF(354, 114, 112, 112));
     // It moves with what it is round.
@@ -198,6 +201,7 @@ TEST_F(TabFocusTest, TheRingFollowsTheFocusInItsParentOnlyWhileFocusIsShown)
     EXPECT_NE(stage.hitTest({ 356, 166 }), ring);
     stage.click({ 170, 170 });
     EXPECT_TRUE(ring->ringRect().isEmpty());
+    EXPECT_TRUE(ring->enterFrame.isEmpty());
     // Focus outside its parent: none.
     stage.setFocusByKeys(behind);
     EXPECT_TRUE(ring->ringRect().isEmpty());
