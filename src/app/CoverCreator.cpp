@@ -15,6 +15,8 @@
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
+#include <QKeyEvent>
+
 QString CoverCreator::titleStr;
 QString CoverCreator::authorStr;
 QString CoverCreator::colorStr;
@@ -59,6 +61,7 @@ std::shared_ptr<rt::TextField> CoverCreator::makeField(double y)
     // A book file keeps no longer a cover line: past it, the book would
     // not open again.
     f->setMaxChars(BookLimits::maxCoverFieldChars);
+    f->setTabStop(true);
     return f;
 }
 
@@ -91,9 +94,12 @@ void CoverCreator::init()
         QString const key = colours[i].key;
         box->setAccessibleRole(rt::AccessibleRole::Button);
         box->setAccessibleName(key.left(1).toUpper() + key.mid(1));
+        box->setTabStop(true);
         Handler h = handlers[i];
         m_connections += box->clicked.connect(rt::weakly(this, h));
         addChild(box);
+        if (i == 0)
+            m_firstBox = box;
     }
 
     m_titleIn->setText(titleStr);
@@ -102,6 +108,35 @@ void CoverCreator::init()
     m_authorClear.disconnect();
     m_titleClear = m_titleIn->focusIn.connect(rt::weakly(this, [](CoverCreator& c) { c.clearBox(c.m_titleIn); }));
     m_authorClear = m_authorIn->focusIn.connect(rt::weakly(this, [](CoverCreator& c) { c.clearBox(c.m_authorIn); }));
+}
+
+bool CoverCreator::keyEvent(QKeyEvent* e)
+{
+    rt::Stage* s = stage();
+    if (!s)
+        return false;
+    int const key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        auto const focused = s->focus();
+        rt::DisplayObjectPtr next;
+        if (focused && focused == m_titleIn && contains(m_authorIn))
+            next = m_authorIn;
+        else if (focused && focused == m_authorIn)
+            next = m_firstBox.lock();
+        if (next && contains(next)) {
+            s->setFocusByKeys(next);
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        auto back = m_back.lock();
+        if (back && contains(back)) {
+            bcktoMain();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CoverCreator::clearBox(std::shared_ptr<rt::TextField> const& field)
@@ -148,6 +183,7 @@ bool CoverCreator::buildCover()
     back->setPosition(BackAt.x(), BackAt.y());
     m_connections += back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
     addChild(back);
+    m_back = back;
     if (!m_warmWatch.isConnected() && !m_warmBackdrop)
         m_warmWatch = enterFrame.connect(rt::weakly(this, &CoverCreator::warmBackdrop));
     return true;

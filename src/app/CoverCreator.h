@@ -45,6 +45,10 @@ public:
     static constexpr QPointF BackAt { 770, 470 };
     static constexpr QPointF ClipAt = OpeningClip::PlacedAt;
 
+    // Return in a field moves on (title, name, the first colour); Escape
+    // on the preview goes back as Back does.
+    bool keyEvent(QKeyEvent*) override;
+
 private:
     explicit CoverCreator(QString mode);
     void init();
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<rt::TextField> m_titleIn;
     std::shared_ptr<rt::TextField> m_authorIn;
     rt::Connection m_titleClear, m_authorClear;
+    std::weak_ptr<rt::DisplayObject> m_firstBox, m_back;
     std::shared_ptr<rt::Clip> m_bookcov;
     rt::Connection m_clipWatch;
     bool m_opening { false };

@@ -34,6 +34,7 @@ void RightBar::initializeUI()
         label->setText(c.name);
         label->setPosition(0, y);
         label->setAccessibleRole(rt::AccessibleRole::Button);
+        label->setTabStop(true);
         QString name = c.name;
         m_connections += label->clicked.connect(rt::weakly(this, [name](RightBar& bar) { bar.changeIcons(name); }));
         addChild(label);
