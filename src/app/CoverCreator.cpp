@@ -32,6 +32,9 @@ std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
     c->m_authorIn = makeField(303);
     c->m_authorIn->setName(QStringLiteral("authorIn"));
     c->m_authorIn->setAccessibleName(QStringLiteral("Your Name"));
+    // A preview built before the stage is reached (a loaded book) takes
+    // its keys once it is there.
+    c->m_connections += c->addedToStage.connect(rt::weakly(c.get(), &CoverCreator::focusOpen));
     if (c->m_pageType == QStringLiteral("new")) {
         titleStr = defaultTitle();
         authorStr = defaultAuthor();
@@ -110,6 +113,15 @@ void CoverCreator::init()
     m_authorClear = m_authorIn->focusIn.connect(rt::weakly(this, [](CoverCreator& c) { c.clearBox(c.m_authorIn); }));
 }
 
+void CoverCreator::focusOpen()
+{
+    // Focus not shown, as the sheet does with its Save: after a tap,
+    // Return opens the book and Escape goes back.
+    auto open = m_open.lock();
+    if (rt::Stage* s = stage(); s && open && contains(open))
+        s->setFocus(open);
+}
+
 bool CoverCreator::keyEvent(QKeyEvent* e)
 {
     rt::Stage* s = stage();
@@ -184,6 +196,8 @@ bool CoverCreator::buildCover()
     m_connections += back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
     addChild(back);
     m_back = back;
+    m_open = open;
+    focusOpen();
     if (!m_warmWatch.isConnected() && !m_warmBackdrop)
         m_warmWatch = enterFrame.connect(rt::weakly(this, &CoverCreator::warmBackdrop));
     return true;

@@ -65,6 +65,7 @@ private:
     void stopVideo();
     void editCover();
     void bcktoMain();
+    void focusOpen();
     void clearBox(std::shared_ptr<rt::TextField> const& field);
     static std::shared_ptr<rt::TextField> makeField(double y);
 
@@ -72,7 +73,7 @@ private:
     std::shared_ptr<rt::TextField> m_titleIn;
     std::shared_ptr<rt::TextField> m_authorIn;
     rt::Connection m_titleClear, m_authorClear;
-    std::weak_ptr<rt::DisplayObject> m_firstBox, m_back;
+    std::weak_ptr<rt::DisplayObject> m_firstBox, m_back, m_open;
     std::shared_ptr<rt::Clip> m_bookcov;
     rt::Connection m_clipWatch;
     bool m_opening { false };

@@ -187,6 +187,9 @@ bool Fablewick::showBook()
         addFullBG();
         watch(reader);
         addChild(reader);
+        // Focus not shown: after a tap, Return opens and Escape goes back.
+        if (rt::Stage* stage = this->stage())
+            stage->setFocus(reader->openBtn());
     }
     return true;
 }

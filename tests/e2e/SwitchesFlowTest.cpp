@@ -9,7 +9,10 @@
 #include "shelf/ShelfDialogs.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -118,6 +121,98 @@ TEST_F(SwitchesFlowTest, TabAndReturnMakeABookSaveItAndReadItToTheEnd)
     tabAndPress("Main Menu");
     run.ticks(5);
     EXPECT_TRUE(menuOnTop());
+}
+
+
+// Escape goes back where a screen has Back or Cancel, and a message's OK
+// answers Return and Escape alike.
+TEST_F(SwitchesFlowTest, EscapeDoesWhatBackDoes)
+{
+    QByteArray const book = "<book><title>T</title><author>A</author><color>red</color>"
+                            "<pages><1><Text><x>519</x><y>25</y><text>Hi</text></Text></1></pages></book>";
+    struct Case {
+        char const* screen;
+        std::function<void(HeadlessApp&)> show;
+    };
+    Case const cases[] = {
+        { "Instructions", [](HeadlessApp& r) { r.click(r.app->instructBtn()); } },
+        { "About", [](HeadlessApp& r) { r.click(r.app->aboutBtn()); } },
+        { "the cover preview", [](HeadlessApp& r) { r.createBook(QStringLiteral("pink")); } },
+        { "the reader's cover", [&](HeadlessApp& r) {
+             QFile f(QDir(r.books.path()).filePath(QStringLiteral("T.xml")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(book);
+             f.close();
+             r.click(r.app->readBtn());
+             r.ticks(3);
+             // A tap on the shelf's one book.
+             r.click(r.stage.tabStops().front());
+             r.ticks(3);
+             ASSERT_NE(r.reader(), nullptr);
+         } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.show(run);
+        run.ticks(3);
+        ASSERT_FALSE(menuOnTop());
+        ASSERT_TRUE(run.key(Qt::Key_Escape));
+        run.ticks(3);
+        EXPECT_TRUE(menuOnTop());
+    }
+    for (int k : { Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space }) {
+        SCOPED_TRACE(k);
+        run.app->showMessage(QStringLiteral("Not saved"), QStringLiteral("The disk is full."));
+        ASSERT_EQ(run.stage.root()->numChildren(), 2);
+        // It holds the keys: Tab stays on its OK.
+        ASSERT_TRUE(run.key(Qt::Key_Tab));
+        ASSERT_TRUE(run.key(Qt::Key_Tab));
+        EXPECT_EQ(run.stage.tabStops().size(), 1u);
+        ASSERT_TRUE(run.key(k));
+        EXPECT_EQ(run.stage.root()->numChildren(), 1);
+    }
+}
+
+// Shift+Tab and the arrows go round the menu in reading order, both ways;
+// the ring shows only once keys moved focus, and goes at a touch.
+TEST_F(SwitchesFlowTest, KeysGoRoundTheMenuAndTheRingShowsOnlyForKeys)
+{
+    QStringList const order { "Create", "Load", "Read", "Instructions", "About" };
+    QStringList seen;
+    for (auto const& o : run.stage.tabStops())
+        seen << o->accessibleName();
+    EXPECT_EQ(seen, order);
+    EXPECT_TRUE(run.stage.focusRingRect().isEmpty());
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers mods;
+        char const* focused;
+    };
+    Step const steps[] = {
+        { Qt::Key_Down, {}, "Create" },
+        { Qt::Key_Right, {}, "Load" },
+        { Qt::Key_Tab, {}, "Read" },
+        { Qt::Key_Up, {}, "Load" },
+        { Qt::Key_Left, {}, "Create" },
+        { Qt::Key_Backtab, Qt::ShiftModifier, "About" },
+        { Qt::Key_Tab, {}, "Create" },
+    };
+    for (auto const& s : steps) {
+        SCOPED_TRACE(s.focused);
+        ASSERT_TRUE(run.key(s.key, s.mods));
+        ASSERT_TRUE(named(run.stage.focus(), s.focused));
+        // The ring lies round the focused button, outside its box.
+        QRectF const ring = run.stage.focusRingRect();
+        auto const f = run.stage.focus();
+        EXPECT_TRUE(ring.contains(f->stageTransform().mapRect(f->localBounds()))) << s.focused;
+    }
+    // Drawn over the menu: the ring's colour where it runs.
+    QRectF const ring = run.stage.focusRingRect();
+    QImage const shot = run.stage.renderToImage(1.0);
+    EXPECT_EQ(shot.pixelColor(QPointF(ring.center().x(), ring.top()).toPoint()), QColor(0xe9, 0x7a, 0x1b));
+    run.stage.pointerPress({ 5, 5 });
+    run.stage.pointerRelease({ 5, 5 });
+    EXPECT_TRUE(run.stage.focusRingRect().isEmpty());
 }
 
 }
