@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cmath>
 
 namespace rt {
 
@@ -323,9 +324,22 @@ void collectTabStops(DisplayObjectPtr const& object, std::vector<DisplayObjectPt
         return;
     if (object->isTabStop())
         out.push_back(object);
-    if (auto* c = dynamic_cast<Container*>(object.get()))
-        for (auto const& child : c->children())
-            collectTabStops(child, out);
+    auto* c = dynamic_cast<Container*>(object.get());
+    if (!c)
+        return;
+    auto children = c->children();
+    if (c->tabsInReadingOrder()) {
+        // Rows a finger's height apart, so that a row's controls a few
+        // pixels out of line still read left to right.
+        constexpr double Row = 40;
+        auto place = [](DisplayObjectPtr const& o) {
+            QRectF const r = o->stageTransform().mapRect(o->localBounds());
+            return std::pair { std::floor((r.top() + Row / 2) / Row), r.left() };
+        };
+        std::stable_sort(children.begin(), children.end(), [&](auto const& a, auto const& b) { return place(a) < place(b); });
+    }
+    for (auto const& child : children)
+        collectTabStops(child, out);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "CoverCreator.h"
 #include "PageEditor.h"
 #include "book/PagePic.h"
+#include "runtime/TextField.h"
 #include "sheet/SheetDialogs.h"
 #include "shelf/ShelfDialogs.h"
 
@@ -215,4 +216,19 @@ TEST_F(SwitchesFlowTest, KeysGoRoundTheMenuAndTheRingShowsOnlyForKeys)
     EXPECT_TRUE(run.stage.focusRingRect().isEmpty());
 }
 
+}
+
+// The editor's controls in reading order, not in the order they are
+// stacked: the top bar and the right bar's top, the story, the pictures.
+TEST_F(SwitchesFlowTest, TheEditorIsTabbedInReadingOrder)
+{
+    sheets.reset();
+    ASSERT_NE(run.openNewBook(QStringLiteral("yellow")), nullptr);
+    run.ticks(5);
+    QStringList seen;
+    for (auto const& o : run.stage.tabStops())
+        seen << (dynamic_cast<rt::TextField*>(o.get()) && o->accessibleRole() == rt::AccessibleRole::EditableText ? QStringLiteral("story") : o->accessibleName());
+    EXPECT_EQ(seen.join(u','),
+        "Main Menu,Page,Save,Page,Technology,Animals,People,Toys,Scenery,Other,Plus,Minus,Rotate,Delete,"
+        "story,Dog,Cat,Lion,Dragon,Fish,Unicorn");
 }

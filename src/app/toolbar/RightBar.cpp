@@ -61,6 +61,7 @@ void RightBar::initializeUI()
         b->setPosition(c.at.x(), c.at.y());
         b->setAccessibleRole(rt::AccessibleRole::Button);
         b->setAccessibleName(QString::fromLatin1(c.name));
+        b->setTabStop(true);
         auto action = c.action;
         m_connections += b->clicked.connect([action](rt::PointerEvent const&) { action(); });
         addChild(b);
