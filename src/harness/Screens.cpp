@@ -121,7 +121,7 @@ std::map<QString, Walk> makeTable()
     t["about"] = [](HeadlessApp& r) { r.click(r.app->aboutBtn()); };
     t["form"] = [](HeadlessApp& r) { r.click(r.app->createBtn()); };
     // Focus moved by keys: the ring round Read, round the title field, and
-    // round a picture button and Page in the editor.
+    // round Save in the editor, round Back on a dark cover.
     t["menu-keys"] = [](HeadlessApp& r) {
         for (int i = 0; i < 3; ++i)
             r.key(Qt::Key_Tab);
@@ -133,7 +133,12 @@ std::map<QString, Walk> makeTable()
     t["editor-keys"] = [](HeadlessApp& r) {
         r.openNewBook(QStringLiteral("yellow"));
         r.addPicture(QStringLiteral("Dog"));
-        r.key(Qt::Key_Tab);
+        r.stage.setFocus(nullptr);
+        for (int i = 0; i < 3; ++i)
+            r.key(Qt::Key_Tab);
+    };
+    t["reader-keys"] = [](HeadlessApp& r) {
+        readBook(r, QStringLiteral("red"));
         r.key(Qt::Key_Tab);
     };
     for (auto const& c : Catalog::colours())
