@@ -157,6 +157,9 @@ TEST_F(SwitchesFlowTest, EscapeDoesWhatBackDoes)
         c.show(run);
         run.ticks(3);
         ASSERT_FALSE(menuOnTop());
+        // Nothing the screen covers is reached by Tab.
+        for (auto const& o : run.stage.tabStops())
+            EXPECT_FALSE(o == run.app->createBtn() || o == run.app->aboutBtn()) << o->accessibleName().toStdString();
         ASSERT_TRUE(run.key(Qt::Key_Escape));
         run.ticks(3);
         EXPECT_TRUE(menuOnTop());
