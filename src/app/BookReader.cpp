@@ -11,6 +11,8 @@
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 // Residue that repeated steps of 0.05 leave near zero counts as zero, so
@@ -295,6 +297,15 @@ void BookReader::newFrameEnd()
         double a = m_page->alpha() - FadeStep;
         m_page->setAlpha(a < FadeResidue ? 0.0 : a);
     }
+}
+
+bool BookReader::keyEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && m_back && contains(m_back)) {
+        bcktoMain();
+        return true;
+    }
+    return false;
 }
 
 void BookReader::bcktoMain()

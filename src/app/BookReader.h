@@ -59,6 +59,8 @@ public:
     void nextPageF();
     void prevPageF();
     void bcktoMain();
+    // Escape on the cover goes back as Back does.
+    bool keyEvent(QKeyEvent*) override;
     // Whether the page on show is the last: its next number has no page.
     bool onLastPage() const;
 

@@ -15,6 +15,8 @@
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 
+#include <QKeyEvent>
+
 QString CoverCreator::titleStr;
 QString CoverCreator::authorStr;
 QString CoverCreator::colorStr;
@@ -30,6 +32,9 @@ std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
     c->m_authorIn = makeField(303);
     c->m_authorIn->setName(QStringLiteral("authorIn"));
     c->m_authorIn->setAccessibleName(QStringLiteral("Your Name"));
+    // A preview built before the stage is reached (a loaded book) takes
+    // its keys once it is there.
+    c->m_connections += c->addedToStage.connect(rt::weakly(c.get(), &CoverCreator::focusOpen));
     if (c->m_pageType == QStringLiteral("new")) {
         titleStr = defaultTitle();
         authorStr = defaultAuthor();
@@ -59,6 +64,7 @@ std::shared_ptr<rt::TextField> CoverCreator::makeField(double y)
     // A book file keeps no longer a cover line: past it, the book would
     // not open again.
     f->setMaxChars(BookLimits::maxCoverFieldChars);
+    f->setTabStop(true);
     return f;
 }
 
@@ -91,9 +97,12 @@ void CoverCreator::init()
         QString const key = colours[i].key;
         box->setAccessibleRole(rt::AccessibleRole::Button);
         box->setAccessibleName(key.left(1).toUpper() + key.mid(1));
+        box->setTabStop(true);
         Handler h = handlers[i];
         m_connections += box->clicked.connect(rt::weakly(this, h));
         addChild(box);
+        if (i == 0)
+            m_firstBox = box;
     }
 
     m_titleIn->setText(titleStr);
@@ -102,6 +111,44 @@ void CoverCreator::init()
     m_authorClear.disconnect();
     m_titleClear = m_titleIn->focusIn.connect(rt::weakly(this, [](CoverCreator& c) { c.clearBox(c.m_titleIn); }));
     m_authorClear = m_authorIn->focusIn.connect(rt::weakly(this, [](CoverCreator& c) { c.clearBox(c.m_authorIn); }));
+}
+
+void CoverCreator::focusOpen()
+{
+    // Focus not shown, as the sheet does with its Save: after a tap,
+    // Return opens the book and Escape goes back.
+    auto open = m_open.lock();
+    if (rt::Stage* s = stage(); s && open && contains(open))
+        s->setFocus(open);
+}
+
+bool CoverCreator::keyEvent(QKeyEvent* e)
+{
+    rt::Stage* s = stage();
+    if (!s)
+        return false;
+    int const key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        auto const focused = s->focus();
+        rt::DisplayObjectPtr next;
+        if (focused && focused == m_titleIn && contains(m_authorIn))
+            next = m_authorIn;
+        else if (focused && focused == m_authorIn)
+            next = m_firstBox.lock();
+        if (next && contains(next)) {
+            s->setFocusByKeys(next);
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        auto back = m_back.lock();
+        if (back && contains(back)) {
+            bcktoMain();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CoverCreator::clearBox(std::shared_ptr<rt::TextField> const& field)
@@ -148,6 +195,9 @@ bool CoverCreator::buildCover()
     back->setPosition(BackAt.x(), BackAt.y());
     m_connections += back->clicked.connect(rt::weakly(this, &CoverCreator::bcktoMain));
     addChild(back);
+    m_back = back;
+    m_open = open;
+    focusOpen();
     if (!m_warmWatch.isConnected() && !m_warmBackdrop)
         m_warmWatch = enterFrame.connect(rt::weakly(this, &CoverCreator::warmBackdrop));
     return true;

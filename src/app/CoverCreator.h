@@ -45,6 +45,10 @@ public:
     static constexpr QPointF BackAt { 770, 470 };
     static constexpr QPointF ClipAt = OpeningClip::PlacedAt;
 
+    // Return in a field moves on (title, name, the first colour); Escape
+    // on the preview goes back as Back does.
+    bool keyEvent(QKeyEvent*) override;
+
 private:
     explicit CoverCreator(QString mode);
     void init();
@@ -61,6 +65,7 @@ private:
     void stopVideo();
     void editCover();
     void bcktoMain();
+    void focusOpen();
     void clearBox(std::shared_ptr<rt::TextField> const& field);
     static std::shared_ptr<rt::TextField> makeField(double y);
 
@@ -68,6 +73,7 @@ private:
     std::shared_ptr<rt::TextField> m_titleIn;
     std::shared_ptr<rt::TextField> m_authorIn;
     rt::Connection m_titleClear, m_authorClear;
+    std::weak_ptr<rt::DisplayObject> m_firstBox, m_back, m_open;
     std::shared_ptr<rt::Clip> m_bookcov;
     rt::Connection m_clipWatch;
     bool m_opening { false };

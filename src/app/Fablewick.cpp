@@ -5,6 +5,7 @@
 #include "BookReader.h"
 #include "CoverCreator.h"
 #include "PageEditor.h"
+#include "art/FocusRings.h"
 #include "art/MessageBox.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
@@ -13,6 +14,8 @@
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
 #include "sheet/SavedNote.h"
+
+#include <QKeyEvent>
 
 std::shared_ptr<PageEditor> Fablewick::pgedt;
 
@@ -58,6 +61,13 @@ void Fablewick::construct()
         if (auto main = weak.lock())
             main->showSaved();
     };
+    // One ring for every screen, drawn by the stage over everything: the
+    // screens count their children by index, and so do those who look at
+    // the stage's.
+    m_connections += addedToStage.connect(rt::weakly(this, [](Fablewick& main) {
+        if (rt::Stage* stage = main.stage())
+            stage->setFocusLook(FocusRings::look());
+    }));
     init();
 }
 
@@ -177,6 +187,9 @@ bool Fablewick::showBook()
         addFullBG();
         watch(reader);
         addChild(reader);
+        // Focus not shown: after a tap, Return opens and Escape goes back.
+        if (rt::Stage* stage = this->stage())
+            stage->setFocus(reader->openBtn());
     }
     return true;
 }
@@ -200,6 +213,26 @@ void Fablewick::showOverlay(QString const& name, QPointF at, QPointF menuAt)
     m_bcktomainBinding.disconnect();
     m_bcktomainBinding = m_bcktomain->clicked.connect(rt::weakly(this, &Fablewick::removeAbout));
     addChild(m_bcktomain);
+    // The overlay covers the menu: Tab reaches its Main Menu alone, and
+    // Return or Escape press it.
+    setMenuTabStops(false);
+    if (rt::Stage* stage = this->stage())
+        stage->setFocus(m_bcktomain);
+}
+
+void Fablewick::setMenuTabStops(bool on)
+{
+    for (auto const& b : { m_createBtn, m_loadBtn, m_readBtn, m_instructBtn, m_aboutBtn })
+        b->setTabStop(on);
+}
+
+bool Fablewick::keyEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && m_overlay && contains(m_overlay) && contains(m_bcktomain)) {
+        removeAbout();
+        return true;
+    }
+    return false;
 }
 
 void Fablewick::removeAbout()
@@ -210,6 +243,7 @@ void Fablewick::removeAbout()
     removeChild(m_bcktomain);
     removeChild(m_overlay);
     m_overlay.reset();
+    setMenuTabStops(true);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CoverCreator;
+class QKeyEvent;
 class PageEditor;
 class SaveXML;
 
@@ -63,7 +64,10 @@ public:
     static constexpr QPointF InstructAt { 246, 420 };
     static constexpr QPointF AboutAt { 538, 420 };
 
+    bool keyEvent(QKeyEvent*) override;
+
 private:
+    void setMenuTabStops(bool on);
     Fablewick() = default;
     void construct();
     void init();

@@ -45,6 +45,8 @@ std::shared_ptr<PageEditor> PageEditor::create()
 
 void PageEditor::init()
 {
+    // The top bar, the page, then the bars: not the order they are stacked in.
+    setTabsInReadingOrder(true);
     m_bBar = BottomBar::create();
     m_bBar->setPosition(0, 527);
     addChild(m_bBar);

@@ -13,6 +13,8 @@
 #include "toolbar/BottomBar.h"
 #include "toolbar/RightBar.h"
 
+#include <QKeyEvent>
+
 HeadlessApp::HeadlessApp()
 {
     stage.setClock([this] { return now; });
@@ -60,6 +62,14 @@ bool HeadlessApp::tap(QString const& name)
         return false;
     click(o);
     return true;
+}
+
+bool HeadlessApp::key(int key, Qt::KeyboardModifiers mods)
+{
+    pause();
+    QString const text = key == Qt::Key_Return ? QStringLiteral("\r") : key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    return stage.keyPress(&e);
 }
 
 void HeadlessApp::ticks(int n)

@@ -42,6 +42,9 @@ public:
     // tapped, when nothing on the screen bears it.
     bool tap(QString const& name);
     void pause() { now += 1000; }
+    // A key pressed after a child's pause, as a keyboard or a switch gives
+    // it; true when something took it.
+    bool key(int key, Qt::KeyboardModifiers mods = {});
     // Ticks of the display, each a frame's length apart.
     void ticks(int n);
 

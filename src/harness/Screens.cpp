@@ -120,6 +120,27 @@ std::map<QString, Walk> makeTable()
     t["instructions"] = [](HeadlessApp& r) { r.click(r.app->instructBtn()); };
     t["about"] = [](HeadlessApp& r) { r.click(r.app->aboutBtn()); };
     t["form"] = [](HeadlessApp& r) { r.click(r.app->createBtn()); };
+    // Focus moved by keys: the ring round Read, round the title field, and
+    // round Save in the editor, round Back on a dark cover.
+    t["menu-keys"] = [](HeadlessApp& r) {
+        for (int i = 0; i < 3; ++i)
+            r.key(Qt::Key_Tab);
+    };
+    t["form-keys"] = [](HeadlessApp& r) {
+        r.click(r.app->createBtn());
+        r.key(Qt::Key_Tab);
+    };
+    t["editor-keys"] = [](HeadlessApp& r) {
+        r.openNewBook(QStringLiteral("yellow"));
+        r.addPicture(QStringLiteral("Dog"));
+        r.stage.setFocus(nullptr);
+        for (int i = 0; i < 3; ++i)
+            r.key(Qt::Key_Tab);
+    };
+    t["reader-keys"] = [](HeadlessApp& r) {
+        readBook(r, QStringLiteral("red"));
+        r.key(Qt::Key_Tab);
+    };
     for (auto const& c : Catalog::colours())
         t["preview-" + c.key] = [=](HeadlessApp& r) { previewCover(r, title, QStringLiteral("Mia"), c.key); };
     // Long texts on the cover: the title shrinks to fit above the author

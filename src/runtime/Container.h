@@ -69,6 +69,11 @@ public:
     // that nothing focused takes go to it.
     bool isFocusScope() const { return m_focusScope; }
     void setFocusScope(bool scope) { m_focusScope = scope; }
+    // Tab goes round the children by their place on the screen (rows from
+    // the top, left to right within a row) instead of their stacking
+    // order, which a screen may keep for reasons of its own.
+    bool tabsInReadingOrder() const { return m_readingOrder; }
+    void setTabsInReadingOrder(bool on) { m_readingOrder = on; }
 
     // Whether a screen reader reads the children in the order that the
     // container holds them (numbered hints), rather than by where they lie.
@@ -110,6 +115,7 @@ private:
     bool m_mouseChildren { true };
     bool m_readsInOrder { false };
     bool m_focusScope { false };
+    bool m_readingOrder { false };
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

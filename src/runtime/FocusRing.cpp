@@ -68,20 +68,27 @@ QRectF FocusRing::contentBounds() const
 {
     if (m_rect.isEmpty())
         return {};
-    double const w = m_look.width;
+    double const w = m_look.width + (m_look.halo.isValid() ? 3 : 0);
     return m_rect.adjusted(-w, -w, w, w);
 }
 
 void FocusRing::paintContent(QPainter& p, QTransform const&) const
 {
-    if (m_rect.isEmpty())
-        return;
+    if (!m_rect.isEmpty())
+        paintRing(p, m_rect, m_look);
+}
+
+void FocusRing::paintRing(QPainter& p, QRectF const& rect, Look const& look)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(m_look.colour, m_look.width);
-    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(m_rect, m_look.radius, m_look.radius);
+    if (look.halo.isValid()) {
+        p.setPen(QPen(look.halo, look.width + 6));
+        p.drawRoundedRect(rect, look.radius, look.radius);
+    }
+    p.setPen(QPen(look.colour, look.width));
+    p.drawRoundedRect(rect, look.radius, look.radius);
     p.restore();
 }
 

@@ -21,8 +21,13 @@ public:
         double radius;
         // How far the ring lies outside the focused object's box.
         double margin;
+        // Drawn wider under the ring, so that it stands out on light and
+        // dark art alike; none when invalid.
+        QColor halo {};
     };
     static std::shared_ptr<FocusRing> create(Look look);
+    // Draws a ring of `look` round `rect`, in the painter's coordinates.
+    static void paintRing(QPainter&, QRectF const& rect, Look const& look);
 
     // The box the ring is drawn round now, in the parent's coordinates;
     // empty while it shows nothing.

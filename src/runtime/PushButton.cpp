@@ -58,6 +58,8 @@ void PushButton::setLooks(DisplayObjectPtr up, DisplayObjectPtr overLook, Displa
     // A button that a tap has just brought up is not pressed by the second
     // tap of a double tap.
     setGuardedOnArrival(true);
+    // Every button is reached by Tab, so that two switches drive the app.
+    setTabStop(true);
     show(Look::Up);
 
     // Handlers hold a raw pointer: the button owns its signals and the

@@ -283,6 +283,13 @@ bool Stage::keyPress(QKeyEvent* e)
     bool const shift = e->modifiers() & Qt::ShiftModifier;
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))))
         return focusNext(key == Qt::Key_Backtab || shift);
+    // The arrows go round the tab stops too, where nothing took them.
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (key == Qt::Key_Left || key == Qt::Key_Up)
+            return focusNext(true);
+        if (key == Qt::Key_Right || key == Qt::Key_Down)
+            return focusNext(false);
+    }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && focused && focused->isTabStop())
         return activate(focused);
     return false;
@@ -317,9 +324,22 @@ void collectTabStops(DisplayObjectPtr const& object, std::vector<DisplayObjectPt
         return;
     if (object->isTabStop())
         out.push_back(object);
-    if (auto* c = dynamic_cast<Container*>(object.get()))
-        for (auto const& child : c->children())
-            collectTabStops(child, out);
+    auto* c = dynamic_cast<Container*>(object.get());
+    if (!c)
+        return;
+    auto children = c->children();
+    if (c->tabsInReadingOrder()) {
+        // Rows a finger's height apart, so that a row's controls a few
+        // pixels out of line still read left to right.
+        constexpr double Row = 40;
+        auto place = [](DisplayObjectPtr const& o) {
+            QRectF const r = o->stageTransform().mapRect(o->localBounds());
+            return std::pair { std::floor((r.top() + Row / 2) / Row), r.left() };
+        };
+        std::stable_sort(children.begin(), children.end(), [&](auto const& a, auto const& b) { return place(a) < place(b); });
+    }
+    for (auto const& child : children)
+        collectTabStops(child, out);
 }
 
 }
@@ -354,6 +374,45 @@ bool Stage::focusNext(bool backwards)
         i = ((at - stops.begin()) + (backwards ? n - 1 : 1)) % n;
     setFocusByKeys(stops[static_cast<std::size_t>(i)]);
     return true;
+}
+
+void Stage::setFocusLook(FocusRing::Look look)
+{
+    m_focusLook = look;
+    if (!m_ringWatch.isConnected())
+        m_ringWatch = focusChanged.connect([this] { updateFocusRing(); });
+    updateFocusRing();
+}
+
+QRectF Stage::focusRingRect() const
+{
+    auto const focused = m_focus.lock();
+    if (!m_focusLook || !m_focusShown || !focused || !focused->isOnStage())
+        return {};
+    for (DisplayObject* o = focused.get(); o; o = o->parent()) {
+        if (!o->isVisible())
+            return {};
+        // A screen that draws its own ring keeps it.
+        if (auto* c = dynamic_cast<Container*>(o); c && o != focused.get())
+            for (auto const& child : c->children())
+                if (dynamic_cast<FocusRing*>(child.get()))
+                    return {};
+    }
+    double const m = m_focusLook->margin;
+    return focused->stageTransform().mapRect(focused->localBounds()).adjusted(-m, -m, m, m);
+}
+
+void Stage::updateFocusRing()
+{
+    QRectF const now = focusRingRect();
+    if (now == m_ringDrawn)
+        return;
+    double const w = m_focusLook ? m_focusLook->width + 4 : 0;
+    if (!m_ringDrawn.isEmpty())
+        invalidate(m_ringDrawn.adjusted(-w, -w, w, w));
+    m_ringDrawn = now;
+    if (!now.isEmpty())
+        invalidate(now.adjusted(-w, -w, w, w));
 }
 
 void Stage::setFocusByKeys(DisplayObjectPtr const& object)
@@ -423,6 +482,9 @@ void Stage::tick()
     for (auto const& o : all)
         if (o->isOnStage() && !o->enterFrame.isEmpty())
             o->enterFrame.emit();
+    // The focused object may have moved, or its screen gone.
+    if (m_focusLook)
+        updateFocusRing();
     m_artWarmer->tick();
 }
 
@@ -579,6 +641,10 @@ void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& c
     p.setClipRect(deviceClip, Qt::IntersectClip);
     for (auto const& child : m_root->children())
         paintTree(*child, p, stageToDevice, 1.0, QRectF(deviceClip));
+    if (m_focusLook && !m_ringDrawn.isEmpty()) {
+        p.setWorldTransform(stageToDevice);
+        FocusRing::paintRing(p, m_ringDrawn, *m_focusLook);
+    }
     p.restore();
 }
 

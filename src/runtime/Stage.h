@@ -3,11 +3,13 @@
 
 #include "runtime/ArtWarmer.h"
 #include "runtime/Container.h"
+#include "runtime/FocusRing.h"
 
 #include <QRectF>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -85,6 +87,12 @@ public:
     bool focusShown() const { return m_focusShown; }
     // Focus given by keys, shown.
     void setFocusByKeys(DisplayObjectPtr const& object);
+    // A ring of `look` that the stage draws over everything round the
+    // focused object while focus is shown, unless a container it lies in
+    // draws a FocusRing of its own.
+    void setFocusLook(FocusRing::Look look);
+    // Where that ring is drawn now, in stage coordinates; empty when not.
+    QRectF focusRingRect() const;
     void inputMethodEvent(QInputMethodEvent*);
     QVariant inputMethodQuery(Qt::InputMethodQuery) const;
     // Types text into the focused object as key presses would.
@@ -175,6 +183,10 @@ private:
     QPointF m_dragOffset;
     bool m_pointerDown { false };
     bool m_focusShown { false };
+    std::optional<FocusRing::Look> m_focusLook;
+    QRectF m_ringDrawn;
+    Connection m_ringWatch;
+    void updateFocusRing();
     std::uint64_t m_ticks { 0 };
     Clock m_clock;
     QRectF m_dirty;

@@ -86,7 +86,7 @@ public:
     QRectF contentBounds() const override;
     bool hitTestContent(QPointF local) const override;
     void paintContent(QPainter&, QTransform const& toDevice) const override;
-    bool acceptsFocus() const override { return m_type == Type::Input; }
+    bool acceptsFocus() const override { return m_type == Type::Input || isTabStop(); }
     void focusChanged(bool focused) override;
     bool keyEvent(QKeyEvent*) override;
     void inputMethodEvent(QInputMethodEvent*) override;

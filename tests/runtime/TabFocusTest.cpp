@@ -2,6 +2,7 @@
 #include "runtime/FocusRing.h"
 #include "runtime/Stage.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -205,6 +206,43 @@ TEST_F(TabFocusTest, TheRingFollowsTheFocusInItsParentOnlyWhileFocusIsShown)
     // Focus outside its parent: none.
     stage.setFocusByKeys(behind);
     EXPECT_TRUE(ring->ringRect().isEmpty());
+}
+
+// A container may be tabbed by place, rows from the top and left to right,
+// whatever its stacking order; the arrows go round as Tab does; the stage's
+// own ring lies round the focused stop while keys moved it, and gives way
+// to a ring of the stop's own screen.
+TEST(TabFocusByPlace, ReadingOrderArrowsAndTheStagesRing)
+{
+    Stage stage;
+    auto screen = Spot::create("screen", { 0, 0, 1024, 600 }, false);
+    screen->setTabsInReadingOrder(true);
+    stage.root()->addChild(screen);
+    // Stacked bottom row first; "right" sits a few pixels lower than "left".
+    for (auto const& [name, rect] : { std::pair { "bottom", QRectF(10, 500, 100, 60) }, std::pair { "right", QRectF(600, 14, 100, 60) },
+             std::pair { "left", QRectF(10, 6, 100, 60) } })
+        screen->addChild(Spot::create(name, rect, true));
+    QStringList order;
+    for (auto const& o : stage.tabStops())
+        order << o->name();
+    EXPECT_EQ(order, QStringList({ "left", "right", "bottom" }));
+
+    stage.setFocusLook({ Qt::red, 4, 8, 6 });
+    EXPECT_TRUE(stage.focusRingRect().isEmpty());
+    struct Step {
+        int key;
+        char const* focused;
+    };
+    for (auto const& s : { Step { Qt::Key_Right, "left" }, Step { Qt::Key_Down, "right" }, Step { Qt::Key_Left, "left" }, Step { Qt::Key_Up, "bottom" } }) {
+        ASSERT_TRUE(press(stage, s.key));
+        EXPECT_EQ(focusName(stage), s.focused);
+    }
+    EXPECT_EQ(stage.focusRingRect(), QRectF(4, 494, 112, 72));
+    QImage const shot = stage.renderToImage(1.0);
+    EXPECT_EQ(shot.pixelColor(50, 494), QColor(Qt::red));
+    screen->addChild(FocusRing::create({ Qt::blue, 4, 8, 6 }));
+    stage.tick();
+    EXPECT_TRUE(stage.focusRingRect().isEmpty());
 }
 
 }

@@ -21,6 +21,8 @@ std::shared_ptr<Text> Text::create()
     f->setDefaultTextFormat({ .font = QStringLiteral("dandelion"), .size = 24, .align = Qt::AlignHCenter });
     f->setFontSource(rt::FontSource::Embedded);
     f->setText(initialText());
+    // The story is written from the keys too.
+    f->setTabStop(true);
     t->m_field = f;
     t->addChild(f);
     t->m_clearBox = f->focusIn.connect(rt::weakly(t.get(), &Text::clearBox));

@@ -4,6 +4,24 @@
 #include "art/LabelledButton.h"
 #include "runtime/Art.h"
 #include "runtime/LabelLayer.h"
+#include "runtime/Stage.h"
+
+#include <QKeyEvent>
+
+bool MessageBox::keyEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        if (rt::Stage* stage = this->stage())
+            return stage->activate(m_ok);
+        return false;
+    default:
+        return false;
+    }
+}
 
 std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString const& reason)
 {
@@ -44,5 +62,12 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
             p->removeChild(box.shared_from_this());
     }));
     m->addChild(m->m_ok);
+    m->setFocusScope(true);
+    // OK has the focus from the start, not yet shown, so Return takes the
+    // message away.
+    m->m_connections += m->addedToStage.connect(rt::weakly(m.get(), [](MessageBox& box) {
+        if (rt::Stage* stage = box.stage())
+            stage->setFocus(box.m_ok);
+    }));
     return m;
 }

@@ -5,11 +5,13 @@
 
 // A short message over the whole screen: a dimmed backdrop that takes every
 // press, a panel with a headline and a one-line reason, and an OK button
-// that takes the message away.
+// that takes the message away. Keys stay inside it while it is up.
 class MessageBox : public rt::Container {
 public:
     static std::shared_ptr<MessageBox> create(QString const& headline, QString const& reason);
     rt::DisplayObjectPtr const& okButton() const { return m_ok; }
+    // It holds the keys while it is up: Return, Space and Escape press OK.
+    bool keyEvent(QKeyEvent*) override;
 
 private:
     MessageBox() = default;

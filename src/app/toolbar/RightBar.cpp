@@ -34,6 +34,7 @@ void RightBar::initializeUI()
         label->setText(c.name);
         label->setPosition(0, y);
         label->setAccessibleRole(rt::AccessibleRole::Button);
+        label->setTabStop(true);
         QString name = c.name;
         m_connections += label->clicked.connect(rt::weakly(this, [name](RightBar& bar) { bar.changeIcons(name); }));
         addChild(label);
@@ -60,6 +61,7 @@ void RightBar::initializeUI()
         b->setPosition(c.at.x(), c.at.y());
         b->setAccessibleRole(rt::AccessibleRole::Button);
         b->setAccessibleName(QString::fromLatin1(c.name));
+        b->setTabStop(true);
         auto action = c.action;
         m_connections += b->clicked.connect([action](rt::PointerEvent const&) { action(); });
         addChild(b);

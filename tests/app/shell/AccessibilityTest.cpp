@@ -77,7 +77,8 @@ protected:
         auto* b = find(Button, name);
         ASSERT_NE(b, nullptr) << name.toStdString();
         ASSERT_NE(b->actionInterface(), nullptr);
-        ASSERT_EQ(b->actionInterface()->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+        // Every button is a tab stop: it is pressed, and focused as Tab does.
+        ASSERT_EQ(b->actionInterface()->actionNames(), (QStringList { QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction() }));
         pause();
         b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
