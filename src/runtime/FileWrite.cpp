@@ -268,6 +268,14 @@ QString writeFailureReason(int error)
     }
 }
 
+QString checkWritable(QString const& path)
+{
+    Place place;
+    if (QString reason = locate(QFile::encodeName(path), place, 0); !reason.isEmpty())
+        return reason;
+    return place.exists ? refusal(place.folder.fd, place.name, place.st) : QString();
+}
+
 QString writeFile(QString const& path, QByteArray const& bytes)
 {
     return writeFile(path, bytes, QString());

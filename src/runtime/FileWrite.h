@@ -25,6 +25,10 @@ QString writeFile(QString const& path, QByteArray const& bytes);
 // The same; `what` ("The PDF") names the file when it is too big.
 QString writeFile(QString const& path, QByteArray const& bytes, QString const& what);
 
+// Why writeFile would refuse `path` before writing anything, or an empty
+// text: a command that takes long to make its file says so first.
+QString checkWritable(QString const& path);
+
 // Those words for an errno value of a failed write.
 QString writeFailureReason(int error);
 
