@@ -29,6 +29,13 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
 // text: a command that takes long to make its file says so first.
 QString checkWritable(QString const& path);
 
+// For tests of a write cut short: called once the new file holds its first
+// bytes, and whether the nameless new file (O_TMPFILE) may be used.
+namespace writeTesting {
+extern void (*started)();
+extern bool nameless;
+}
+
 // Those words for an errno value of a failed write.
 QString writeFailureReason(int error);
 
