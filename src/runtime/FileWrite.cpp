@@ -363,7 +363,9 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
     // shows in a folder's listing, and a later save takes it away.
     removeStaleParts(folder);
     QByteArray temp;
-    int fd = writeTesting::nameless ? ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    // A nameless file is named through /proc, which a bare system may lack.
+    static bool const canName = ::access("/proc/self/fd", X_OK) == 0;
+    int fd = writeTesting::nameless && canName ? ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
     bool const nameless = fd >= 0;
     if (!nameless) {
         fd = openPart(folder, temp);

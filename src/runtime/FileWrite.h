@@ -10,7 +10,10 @@ namespace rt {
 // what it held before: into a new file beside it, which is made durable and
 // then moved over the old one. Every failure is seen (a full disk, a size
 // limit, a folder that is not one, no right to write, a disk that fails on
-// flushing) and none leaves a trace beside the file. Returns an empty text
+// flushing) and none leaves a trace beside the file; a write killed in the
+// middle leaves none where the file system has nameless files, and
+// elsewhere a hidden part file that the next write into the folder takes
+// away. Returns an empty text
 // on success, otherwise what went wrong in words a parent understands. Every
 // file the app and its tools write goes through here.
 //
