@@ -54,6 +54,9 @@ std::shared_ptr<rt::TextField> CoverCreator::makeField(double y)
 {
     auto f = rt::TextField::create();
     f->setType(rt::TextField::Type::Input);
+    // Its first tap empties it, and the form comes under the finger that
+    // tapped Create or EDIT COVER.
+    f->setGuardedOnArrival(true);
     f->setMultiline(false);
     f->setSize(680, 75);
     f->setPosition(182, y);

@@ -111,7 +111,7 @@ bool Container::addChildAt(DisplayObjectPtr child, int index)
         child->setParent(nullptr);
         if (leaves) {
             oldStage->objectLeaving(*child, *old);
-            notifyRemovedFromStage(*child);
+            notifyRemovedFromStage(*child, *oldStage);
             // The handlers may have put the child somewhere else meanwhile,
             // or put this container below it.
             if (child->parent() || refuses(*child))
@@ -159,7 +159,9 @@ DisplayObjectPtr Container::removeChildAt(int index)
     child->setParent(nullptr);
     if (s) {
         s->objectLeaving(*child, *this);
-        notifyRemovedFromStage(*child);
+        if (child->m_guardsUncovered)
+            holdPresses();
+        notifyRemovedFromStage(*child, *s);
     }
     return child;
 }
@@ -203,7 +205,7 @@ void Container::collectTold(DisplayObject& object, bool told, std::vector<Displa
             collectTold(*child, told, out);
 }
 
-void Container::notifyRemovedFromStage(DisplayObject& object)
+void Container::notifyRemovedFromStage(DisplayObject& object, Stage const& stage)
 {
     // Whatever left with the object is taken before any handler runs: the
     // handlers may change the tree. One that a handler takes out of the
@@ -215,6 +217,8 @@ void Container::notifyRemovedFromStage(DisplayObject& object)
         if (!o->m_toldOnStage || o->isOnStage())
             continue;
         o->m_toldOnStage = false;
+        o->m_leftStage = &stage;
+        o->m_leftAtTick = stage.tickCount();
         o->removedFromStage.emit();
     }
 }
@@ -229,7 +233,11 @@ void Container::notifyAddedToStage(DisplayObject& object)
         if (o->m_toldOnStage || !o->isOnStage())
             continue;
         o->m_toldOnStage = true;
-        if (o->m_guardedOnArrival)
+        // Taken off and put back in one frame (a screen rebuilt round it),
+        // it has not arrived.
+        Stage const* s = o->stage();
+        bool const back = o->m_leftStage == s && o->m_leftAtTick == s->tickCount();
+        if (o->m_guardedOnArrival && !back)
             o->holdPresses();
         o->addedToStage.emit();
     }

@@ -105,7 +105,7 @@ private:
     // The object and everything below it, parents before their children,
     // whose last word from the stage was `told` (joined, or left).
     static void collectTold(DisplayObject& object, bool told, std::vector<DisplayObjectPtr>& out);
-    static void notifyRemovedFromStage(DisplayObject& object);
+    static void notifyRemovedFromStage(DisplayObject& object, Stage const& stage);
     static void notifyAddedToStage(DisplayObject& object);
 
     std::vector<DisplayObjectPtr> m_children;

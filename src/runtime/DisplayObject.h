@@ -152,11 +152,17 @@ public:
 
     // The second tap of a double tap must not land on what the first one
     // brought up. An object guarded on arrival refuses presses in its first
-    // Stage::PressGuardMs on the stage (buttons are); holdPresses() makes it
-    // refuse them for as long from now (a control that has just acted). A
-    // press on an object that refuses presses, or on anything inside it, is
-    // dropped whole: nothing hears it, and its release clicks nothing.
+    // Stage::PressGuardMs on the stage (buttons are, and the app's text
+    // fields); holdPresses() makes it refuse them for as long from now (a
+    // control that has just acted). A press on an object that refuses
+    // presses, or on anything inside it, is dropped whole: nothing hears it,
+    // and its release clicks nothing. An object taken off and put back in
+    // the same frame has not arrived: it keeps taking presses as it did.
     void setGuardedOnArrival(bool guarded) { m_guardedOnArrival = guarded; }
+    // An overlay that a tap closes: when it leaves its parent, the parent
+    // (what it uncovers) refuses presses for Stage::PressGuardMs, so the
+    // second tap of a double tap on its close lands on nothing.
+    void setGuardsUncovered(bool guards) { m_guardsUncovered = guards; }
     void holdPresses();
     bool takesPresses() const;
     // Whether a press on this object is taken: neither it nor any of its
@@ -223,9 +229,13 @@ private:
     bool m_visible { true };
     bool m_mouseEnabled { true };
     bool m_guardedOnArrival { false };
+    bool m_guardsUncovered { false };
     bool m_tabStop { false };
     // Stage time before which presses are refused.
     std::int64_t m_pressesRefusedUntil { std::numeric_limits<std::int64_t>::min() };
+    // The stage and tick in which this object last left the stage.
+    Stage const* m_leftStage { nullptr };
+    std::uint64_t m_leftAtTick { 0 };
     Container* m_parent { nullptr };
     Stage* m_rootOf { nullptr }; // set on the stage's root only
     // Whether this object was last told that it joined the stage (and not

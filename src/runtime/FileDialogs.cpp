@@ -88,9 +88,13 @@ bool blank(QStringView s)
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c == u'.' || c.isSpace(); });
 }
 
-bool endsBadly(QStringView s)
+// Without the spaces and dots at its end, which some file systems drop and
+// others show as a name that seems to have no ending.
+QString trimmedEnd(QString s)
 {
-    return !s.isEmpty() && (s.back() == u'.' || s.back() == u' ');
+    while (!s.isEmpty() && (s.back() == u'.' || s.back().isSpace()))
+        s.chop(1);
+    return s;
 }
 
 // The device names that Windows reserves, also with an extension after them.
@@ -140,7 +144,7 @@ QString FileDialogs::safeFileName(QString const& proposed, QString const& fallba
 {
     qsizetype const dot = extensionAt(proposed);
     QString const extension = proposed.mid(dot);
-    QString stem = mapped(QStringView(proposed).left(dot));
+    QString stem = trimmedEnd(mapped(QStringView(proposed).left(dot)));
     if (blank(stem))
         stem = fallback;
     if (stem.startsWith(u'.'))
@@ -148,12 +152,7 @@ QString FileDialogs::safeFileName(QString const& proposed, QString const& fallba
     if (qsizetype n = reservedLength(stem); n >= 0)
         stem.insert(n, u'_');
     int const room = MaxFileNameBytes - utf8Size(extension);
-    stem = cutTo(stem, room);
-    if (endsBadly(stem)) {
-        stem = cutTo(stem, room - 1);
-        if (endsBadly(stem))
-            stem.append(u'_');
-    }
+    stem = trimmedEnd(cutTo(stem, room));
     if (blank(stem))
         stem = fallback;
     return stem + extension;

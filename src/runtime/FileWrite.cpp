@@ -3,16 +3,25 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace rt {
+
+namespace writeTesting {
+void (*started)() = nullptr;
+bool nameless = true;
+}
 
 namespace {
 
@@ -218,6 +227,61 @@ QString refusal(int folder, QByteArray const& name, struct stat const& st)
     return {};
 }
 
+// How old an unlocked part file must be before a save takes it away.
+constexpr std::time_t StalePartSeconds = 60;
+
+bool isPartName(char const* name)
+{
+    std::size_t const n = std::strlen(name);
+    return n > 16 && std::strncmp(name, ".fablewick-", 11) == 0 && std::strcmp(name + n - 5, ".part") == 0;
+}
+
+// A new file under a hidden name beside the book, locked for as long as it
+// is written, so that a later save tells a killed save's leftover from one
+// still being written.
+int openPart(int folder, QByteArray& temp)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        temp = ".fablewick-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
+        int const fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -errno;
+    }
+    return -EEXIST;
+}
+
+// Takes away the part files that saves killed in the middle left in this
+// folder: ours, unlocked (no one writes them), and not just made (a writer
+// locks its part a moment after making it).
+void removeStaleParts(int folder)
+{
+    int const listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR* dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return;
+    }
+    std::time_t const now = std::time(nullptr);
+    while (dirent* e = ::readdir(dir)) {
+        if (!isPartName(e->d_name))
+            continue;
+        Fd part(::openat(folder, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st { }, there { };
+        if (part.fd < 0 || ::fstat(part.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+            || now - st.st_mtime < StalePartSeconds || ::flock(part.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (::fstatat(folder, e->d_name, &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == st.st_dev && there.st_ino == st.st_ino)
+            ::unlinkat(folder, e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // A size limit names what is too big, and by how much.
 QString tooBigReason(QString const& what, qsizetype size)
 {
@@ -268,6 +332,14 @@ QString writeFailureReason(int error)
     }
 }
 
+QString checkWritable(QString const& path)
+{
+    Place place;
+    if (QString reason = locate(QFile::encodeName(path), place, 0); !reason.isEmpty())
+        return reason;
+    return place.exists ? refusal(place.folder.fd, place.name, place.st) : QString();
+}
+
 QString writeFile(QString const& path, QByteArray const& bytes)
 {
     return writeFile(path, bytes, QString());
@@ -284,25 +356,29 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
             return reason;
     }
 
-    // The new file lies beside the old one, so that the rename is atomic; a
-    // short hidden name, so that it fits wherever the book's name fits and
-    // never shows in a folder's listing.
-    int fd = -1;
+    // The new file lies beside the old one, so that the rename is atomic.
+    // Where the file system allows it, it has no name until it is whole, so
+    // that a save killed in the middle leaves nothing; elsewhere a short
+    // hidden name, so that it fits wherever the book's name fits and never
+    // shows in a folder's listing, and a later save takes it away.
+    removeStaleParts(folder);
     QByteArray temp;
-    for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
-        temp = ".fablewick-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
-        fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return writeFailureReason(errno);
+    // A nameless file is named through /proc, which a bare system may lack.
+    static bool const canName = ::access("/proc/self/fd", X_OK) == 0;
+    int fd = writeTesting::nameless && canName ? ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    bool const nameless = fd >= 0;
+    if (!nameless) {
+        fd = openPart(folder, temp);
+        if (fd < 0)
+            return writeFailureReason(-fd);
     }
-    if (fd < 0)
-        return writeFailureReason(EEXIST);
 
     // From here on, a failure takes the new file away again.
     auto fail = [&](int error) {
         if (fd >= 0)
             ::close(fd);
-        ::unlinkat(folder, temp.constData(), 0);
+        if (!temp.isEmpty())
+            ::unlinkat(folder, temp.constData(), 0);
         return error == EFBIG ? tooBigReason(what, bytes.size()) : writeFailureReason(error);
     };
     if (place.exists) {
@@ -316,7 +392,12 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
         }
         (void)::fchmod(fd, place.st.st_mode & 07777);
     }
-    if (int error = writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())))
+    std::size_t const first = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), 4096);
+    if (int error = writeAll(fd, bytes.constData(), first))
+        return fail(error);
+    if (writeTesting::started)
+        writeTesting::started();
+    if (int error = writeAll(fd, bytes.constData() + first, static_cast<std::size_t>(bytes.size()) - first))
         return fail(error);
     // On the disk before it takes the earlier file's place: a power cut after
     // the rename must not leave an empty book. A file system that cannot sync
@@ -324,6 +405,21 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
     // reading the book back needs; its times can wait for the system.
     if (::fdatasync(fd) != 0 && errno != EINVAL)
         return fail(errno);
+    if (nameless) {
+        // Named only now, whole and on the disk; locked, as a part file is
+        // while it is written, for the moment before the rename.
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
+        QByteArray const self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (int attempt = 0; attempt < 64 && temp.isEmpty(); ++attempt) {
+            QByteArray const name = ".fablewick-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
+            if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                temp = name;
+            else if (errno != EEXIST)
+                return fail(errno);
+        }
+        if (temp.isEmpty())
+            return fail(EEXIST);
+    }
     int const closed = ::close(fd);
     fd = -1;
     if (closed != 0 && errno != EINTR)

@@ -10,7 +10,10 @@ namespace rt {
 // what it held before: into a new file beside it, which is made durable and
 // then moved over the old one. Every failure is seen (a full disk, a size
 // limit, a folder that is not one, no right to write, a disk that fails on
-// flushing) and none leaves a trace beside the file. Returns an empty text
+// flushing) and none leaves a trace beside the file; a write killed in the
+// middle leaves none where the file system has nameless files, and
+// elsewhere a hidden part file that the next write into the folder takes
+// away. Returns an empty text
 // on success, otherwise what went wrong in words a parent understands. Every
 // file the app and its tools write goes through here.
 //
@@ -24,6 +27,17 @@ namespace rt {
 QString writeFile(QString const& path, QByteArray const& bytes);
 // The same; `what` ("The PDF") names the file when it is too big.
 QString writeFile(QString const& path, QByteArray const& bytes, QString const& what);
+
+// Why writeFile would refuse `path` before writing anything, or an empty
+// text: a command that takes long to make its file says so first.
+QString checkWritable(QString const& path);
+
+// For tests of a write cut short: called once the new file holds its first
+// bytes, and whether the nameless new file (O_TMPFILE) may be used.
+namespace writeTesting {
+extern void (*started)();
+extern bool nameless;
+}
 
 // Those words for an errno value of a failed write.
 QString writeFailureReason(int error);

@@ -270,6 +270,16 @@ int runExport(ExportRequest const& request)
 
     if (sameFile(request.file, request.out))
         return cannotWrite(request.out, QStringLiteral("This is the book itself: choose another name."));
+    bool const pdf = !request.png && !epub && !html;
+    if (pdf && suffix != QStringLiteral("pdf")) {
+        // A place that cannot be written says so first, as it would after.
+        if (QString reason = rt::checkWritable(request.out); !reason.isEmpty())
+            return cannotWrite(request.out, reason);
+        // A PDF under another ending opens in nothing that trusts the name.
+        std::fprintf(stderr, "fablewick-book: %s: an export ends in .pdf, .epub, .html or .htm, or is a folder with --png\n",
+            QFile::encodeName(request.out).constData());
+        return 2;
+    }
 
     int status = 0;
     auto opened = BookScreens::open(request.file, &status);

@@ -29,8 +29,11 @@ TEST(FileDialogsTest, ProposedNamesAreOnesFileSystemsTakeAndPeopleCanRead)
         { "control characters", "Line\none\ttab.xml", "Line_one_tab.xml" },
         { "a text turned round", QString::fromUtf8("\u202Egnp.exe.xml"), "gnp.exe.xml" },
         { "invisible format characters", QString::fromUtf8("Cat\u200B\u2060\uFEFFs\u00AD.xml"), "Cats.xml" },
-        { "an ending dot", "The End..xml", "The End._.xml" },
-        { "an ending space", "Trailing .xml", "Trailing _.xml" },
+        { "an ending dot", "The End..xml", "The End.xml" },
+        { "an ending space", "Dragons .xml", "Dragons.xml" },
+        { "ending spaces and dots", "Dragons . .. .xml", "Dragons.xml" },
+        { "spaces and dots inside stay", "A. B .C.xml", "A. B .C.xml" },
+        { "a reserved name before ending spaces", "CON  .xml", "CON_.xml" },
         { "a reserved device name", "CON.xml", "CON_.xml" },
         { "reserved in any case", "nul.xml", "nul_.xml" },
         { "reserved with an extension after it", "Lpt9.txt.xml", "Lpt9_.txt.xml" },
@@ -41,7 +44,7 @@ TEST(FileDialogsTest, ProposedNamesAreOnesFileSystemsTakeAndPeopleCanRead)
         { "too long: a joined emoji stays whole", QString(195, u'a') + family + ".xml", QString(195, u'a') + ".xml" },
         { "too long: cut at a space", QString(195, u'a') + " b" + QString(20, u'c') + ".xml", QString(195, u'a') + ".xml" },
         { "too long: cut at a dot", QString(195, u'a') + ".b" + QString(20, u'c') + ".xml", QString(195, u'a') + ".xml" },
-        { "too long: cut between two dots", QString(194, u'a') + ".." + QString(20, u'c') + ".xml", QString(194, u'a') + "._.xml" },
+        { "too long: cut between two dots", QString(194, u'a') + ".." + QString(20, u'c') + ".xml", QString(194, u'a') + ".xml" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);

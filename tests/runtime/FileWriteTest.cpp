@@ -10,10 +10,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -59,6 +63,88 @@ TEST(FileWriteTest, ReplacesWholeAndKeepsWhatTheEarlierFileWas)
     EXPECT_EQ(contentOf(book), first);
     // Nothing left beside them.
     EXPECT_EQ(everything(dir.path()), QStringList({ "book.xml", "link.xml" }));
+}
+
+// The write end of the pipe on which a child says that its save has begun.
+int g_begun = -1;
+
+// A save of `bytes` over `path` in a forked child, killed with SIGKILL once
+// the new file holds its first bytes.
+void killedSave(QString const& path, QByteArray const& bytes, bool nameless)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t const child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        g_begun = fds[1];
+        writeTesting::nameless = nameless;
+        writeTesting::started = [] {
+            (void)!::write(g_begun, "!", 1);
+            for (;;)
+                ::pause();
+        };
+        (void)writeFile(path, bytes);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char c = 0;
+    EXPECT_EQ(::read(fds[0], &c, 1), 1);
+    ::close(fds[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+void makeOld(QString const& path)
+{
+    timespec const times[2] = { { 0, UTIME_OMIT }, { ::time(nullptr) - 3600, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+TEST(FileWriteTest, ASaveKilledInTheMiddleLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString const book = dir.filePath("book.xml");
+    QByteArray const first = "<book>first</book>\n";
+    QByteArray const big(1 << 20, 'x');
+    ASSERT_EQ(writeFile(book, first), "");
+
+    // With a nameless new file (where the file system has them), nothing is
+    // there to leave.
+    killedSave(book, big, true);
+    EXPECT_EQ(contentOf(book), first);
+    QStringList left = everything(dir.path());
+    bool const namelessHere = left == QStringList({ "book.xml" });
+
+    // Without, the part file stays until the next save into the folder,
+    // which takes it away, but not one that a live save holds.
+    killedSave(book, big, false);
+    EXPECT_EQ(contentOf(book), first);
+    left = everything(dir.path());
+    left.removeAll("book.xml");
+    ASSERT_GE(left.size(), namelessHere ? 1 : 2);
+    for (QString const& part : left) {
+        EXPECT_TRUE(part.startsWith(".fablewick-") && part.endsWith(".part")) << part.toStdString();
+        makeOld(dir.filePath(part));
+    }
+    QString const held = dir.filePath(".fablewick-1234abcd.part");
+    ASSERT_EQ(writeFile(held, "being written"), "");
+    makeOld(held);
+    int const holder = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    QString const other = dir.filePath(".fablewick-notes");
+    ASSERT_EQ(writeFile(other, "not ours"), "");
+
+    EXPECT_EQ(writeFile(book, big), "");
+    EXPECT_EQ(contentOf(book), big);
+    EXPECT_EQ(everything(dir.path()), QStringList({ ".fablewick-1234abcd.part", ".fablewick-notes", "book.xml" }));
+    ::close(holder);
+    EXPECT_TRUE(namelessHere) << "no O_TMPFILE in " << dir.path().toStdString();
 }
 
 TEST(FileWriteTest, AFolderInTheWaySaysSo)

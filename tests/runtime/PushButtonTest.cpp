@@ -153,6 +153,7 @@ TEST_F(PushButtonTest, TakesNoPressInItsFirstMomentsOnTheStage)
     for (auto const& c : cases) {
         SCOPED_TRACE(c.after);
         stage.root()->removeChild(button);
+        stage.tick();
         stage.root()->addChild(button);
         clicks = 0;
         now += c.after;
@@ -162,6 +163,7 @@ TEST_F(PushButtonTest, TakesNoPressInItsFirstMomentsOnTheStage)
     // A refused press is dropped whole: its release clicks nothing, however
     // late it comes, and the button does not look held.
     stage.root()->removeChild(button);
+    stage.tick();
     stage.root()->addChild(button);
     clicks = 0;
     stage.pointerMove(on);
@@ -176,6 +178,14 @@ TEST_F(PushButtonTest, TakesNoPressInItsFirstMomentsOnTheStage)
         stage.click(on);
     }
     EXPECT_EQ(clicks, 5);
+    // Taken off and put back in one frame, it has not arrived: it takes a
+    // tap at once.
+    stage.root()->removeChild(button);
+    stage.root()->addChild(button);
+    clicks = 0;
+    now += 60;
+    stage.click(on);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PushButtonTest, HeldPressesAreRefusedForAMomentAlsoBelowIt)

@@ -35,6 +35,8 @@ done <<TABLE
 --bogus|2|usage: fablewick-book
 info "$data/reader-three.xml" --frobnicate|2|usage: fablewick-book
 export "$data/reader-three.xml" "$out/x.pdf" --colour=red|2|usage: fablewick-book
+export "$data/reader-three.xml" "$out/x.docx"|2|ends in .pdf, .epub, .html
+export "$data/reader-three.xml" "$out/x"|2|ends in .pdf, .epub, .html
 frobnicate|1|unknown command
 info|1|usage: fablewick-book
 info "$data/reader-three.xml" --mode sideways|1|usage: fablewick-book
@@ -43,6 +45,8 @@ export "$data/reader-three.xml" "$out/x.pdf" --scale 2|1|--scale is for --png
 export "$data/reader-three.xml" "$out/p" --png --scale 0|1|--scale takes a number
 compact|1|usage: fablewick-book
 TABLE
+
+[ ! -e "$out/x.docx" ] && [ ! -e "$out/x" ] || fail "an export under an unknown ending was written"
 
 run
 [ "$status" -eq 1 ] && grep -q 'usage: fablewick-book' "$out/stderr" || fail "no arguments: status $status"

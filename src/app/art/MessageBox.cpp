@@ -27,6 +27,8 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
 {
     auto m = std::shared_ptr<MessageBox>(new MessageBox);
     m->setName(QStringLiteral("MessageBox"));
+    // A double tap on OK must not press what the message lay over.
+    m->setGuardsUncovered(true);
     m->addChild(rt::Art::make(QStringLiteral("MessageDim")));
     auto panel = rt::Art::make(QStringLiteral("MessagePanel"));
     panel->setPosition(212, 170);

@@ -281,6 +281,8 @@ void OpeningClip::frameChanged(int frame)
         m_backdrop->setAlpha(arriving);
     m_rightPage->setAlpha(arriving);
     m_rightPage->setPosition(pageShiftAt(b, frame), 0);
+    // The spine keeps to the right page's edge as the page slides over.
+    m_spine->setPosition(pageShiftAt(b, frame) + b.shiftX, 0);
     // Frames 31 to 35, while the cover stands on its edge: the left page
     // comes in under it and the spine goes; from frame 36 on the book is
     // the next screen's, whole.

@@ -95,6 +95,8 @@ public:
     std::shared_ptr<rt::PerspectivePicture> const& part(int n) const { return n == 1 ? m_part1 : m_part2; }
     // The closed book (cover art with its title and author lines).
     std::shared_ptr<rt::Container> const& closedBook() const { return m_closed; }
+    std::shared_ptr<rt::Container> const& rightPage() const { return m_rightPage; }
+    std::shared_ptr<rt::Container> const& spine() const { return m_spine; }
     rt::DisplayObjectPtr const& backdrop() const { return m_backdrop; }
     std::shared_ptr<rt::TextField> const& titleLine() const { return m_lines->title; }
     std::shared_ptr<rt::TextField> const& authorLine() const { return m_lines->author; }

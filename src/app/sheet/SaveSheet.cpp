@@ -33,6 +33,8 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
 {
     auto s = std::shared_ptr<SaveSheet>(new SaveSheet);
     s->setName(QStringLiteral("SaveSheet"));
+    // A double tap on Back must not press the cover beneath.
+    s->setGuardsUncovered(true);
     s->m_shownName = shownName;
     s->addChild(rt::Art::make(QStringLiteral("MessageDim")));
     auto panel = rt::Art::make(QStringLiteral("SheetPanel"));

@@ -87,6 +87,8 @@ void Shelf::construct(std::vector<CoverPeek::Book> books)
     // the second tap of the double tap that brought it up chooses nothing.
     setFocusScope(true);
     setGuardedOnArrival(true);
+    // Nor does the second tap on Back press the menu it uncovers.
+    setGuardsUncovered(true);
     auto bg = rt::Art::make(QStringLiteral("FullBG"));
     bg->setPosition(-2, 0);
     addChild(bg);

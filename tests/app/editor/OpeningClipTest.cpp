@@ -236,6 +236,21 @@ TEST(OpeningClipTest, TheTurningCoverStaysOnTheScreenInEveryFrame)
     }
 }
 
+TEST(OpeningClipTest, TheSpineKeepsToTheSlidingRightPage)
+{
+    AppSetup::init();
+    for (bool reading : { false, true }) {
+        auto clip = OpeningClip::create("green", reading);
+        clip->gotoFrame(12);
+        double const apart = clip->spine()->x() - clip->rightPage()->x();
+        for (int frame = 12; frame <= 35; ++frame) {
+            clip->gotoFrame(frame);
+            ASSERT_TRUE(clip->spine()->isVisible()) << frame;
+            EXPECT_NEAR(clip->spine()->x() - clip->rightPage()->x(), apart, 1e-9) << (reading ? "read" : "edit") << " frame " << frame;
+        }
+    }
+}
+
 TEST(OpeningClipTest, TheCoverStaysHingedNearTheGutter)
 {
     AppSetup::init();

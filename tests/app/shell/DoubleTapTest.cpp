@@ -83,6 +83,24 @@ TEST_F(DoubleTapTest, TheSecondTapDoesNotGoOnToTheNextScreen)
                 return Fablewick::pgedt->prevPage();
             },
             [&] { EXPECT_EQ(PageEditor::pageNum, 2); } },
+        { "a message's OK, over Load: the menu stays",
+            [&] {
+                app->showMessage(QStringLiteral("Oops"), QStringLiteral("Something went wrong."));
+                return find(*stage.root(), "MessageOK");
+            },
+            [&] {
+                EXPECT_FALSE(find(*stage.root(), "MessageBox"));
+                EXPECT_FALSE(find(*stage.root(), "Shelf"));
+                EXPECT_TRUE(app->contains(app->loadBtn().get()));
+            } },
+        { "Create, over the cover's fields: neither is emptied",
+            [&] { return app->createBtn(); },
+            [&] {
+                auto const& cover = *app->coverMngr();
+                EXPECT_EQ(cover.titleIn()->text(), QStringLiteral("My Book"));
+                EXPECT_FALSE(cover.authorIn()->text().isEmpty());
+                EXPECT_FALSE(cover.titleIn()->hasFocus() || cover.authorIn()->hasFocus());
+            } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,6 +126,23 @@ TEST_F(DoubleTapTest, ATurnHoldsOnlyForAMoment)
     doubleTap(reader()->nextPage());
     EXPECT_EQ(reader()->pageNum(), 3);
     EXPECT_EQ(reader()->state(), BookReader::State::Page);
+}
+
+TEST_F(DoubleTapTest, MainMenuAtTheEndIsNotNew)
+{
+    readThroughMenu(fixture("reader-three.xml"), QStringLiteral("read"));
+    click(reader()->openBtn());
+    ticks(60);
+    click(reader()->nextPage());
+    click(reader()->nextPage());
+    click(reader()->lastPage());
+    ASSERT_EQ(reader()->state(), BookReader::State::End);
+    // Taken off and put back as the book ended: it takes a tap at once,
+    // while "The End" slides in.
+    ticks(2);
+    now += 100 - 2 * (1000 / rt::Stage::FramesPerSecond);
+    stage.click(centreOf(reader()->qtMenu()));
+    EXPECT_TRUE(app->contains(app->createBtn().get()));
 }
 
 TEST_F(DoubleTapTest, FastTapsOnTheToolsAllCount)
