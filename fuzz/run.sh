@@ -28,7 +28,7 @@ for target in xml_reader_fuzz book_fuzz cover_fuzz; do
   mkdir -p "$corpus"
   cp -n "$root/fuzz/corpus/"* "$root/tests/data/"*.xml "$corpus/"
   echo "== $target: $seconds s on $workers worker(s)"
-  ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}" \
+  ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:${ASAN_OPTIONS:-}" \
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
   "$build/fuzz/$target" \
     -max_total_time="$seconds" \

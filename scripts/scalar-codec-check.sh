@@ -36,7 +36,7 @@ echo "== Configuring and building $default_dir and $scalar_dir"
 configure "$default_dir" -DCMAKE_BUILD_TYPE=Release -DFABLEWICK_SANITIZE=OFF -DFABLEWICK_SCALAR_CODEC=OFF
 configure "$scalar_dir" -DCMAKE_BUILD_TYPE=Debug -DFABLEWICK_SANITIZE=ON -DFABLEWICK_SCALAR_CODEC=ON
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== codec_tests, scalar build"
