@@ -4,10 +4,10 @@
 namespace rt {
 
 // Ends the process's worker threads before it leaves main. Qt converts
-// large images on its global thread pool, whose threads would otherwise be
-// taken down by the exit handlers themselves, while the last of them run:
-// the leak checker, which runs last of all, would find threads half gone.
-// One lives in each main, for every way out of it.
+// large images on its global thread pool, whose idle threads would
+// otherwise be taken down by the exit handlers themselves, in whatever
+// order they run; ended here, every way out of main leaves with this one
+// thread alone. One lives in each main.
 class WorkerThreadsEnd {
 public:
     WorkerThreadsEnd() = default;
