@@ -141,14 +141,21 @@ private:
         return found == std::string_view::npos ? Incomplete : found + terminator.size();
     }
 
+    // Moves `p` from an opening quote to its closing one; false when the
+    // prefix ends first.
+    bool skipQuoted(std::size_t& p) const
+    {
+        p = m_s.find(m_s[p], p + 1);
+        return p != std::string_view::npos;
+    }
+
     // Past the '>' of a tag whose name ends at `from`, over quoted values.
     std::size_t pastTag(std::size_t from, bool& selfClosed) const
     {
         for (std::size_t p = from; p < m_s.size(); ++p) {
             char const c = m_s[p];
             if (c == '"' || c == '\'') {
-                p = m_s.find(c, p + 1);
-                if (p == std::string_view::npos)
+                if (!skipQuoted(p))
                     return Incomplete;
             } else if (c == '>') {
                 selfClosed = p > from && m_s[p - 1] == '/';
@@ -164,8 +171,7 @@ private:
         for (std::size_t p = from; p < m_s.size(); ++p) {
             char const c = m_s[p];
             if (c == '"' || c == '\'') {
-                p = m_s.find(c, p + 1);
-                if (p == std::string_view::npos)
+                if (!skipQuoted(p))
                     return Incomplete;
             } else if (subset && m_s.substr(p).starts_with("<!--")) {
                 p = past(p + 4, "-->");
