@@ -5,6 +5,7 @@
 #include "Icons/Text.h"
 #include "PageEditor.h"
 #include "art/OpeningClip.h"
+#include "art/StoryFit.h"
 #include "book/Catalog.h"
 #include "functions/Functions.h"
 #include "runtime/Art.h"
@@ -159,7 +160,7 @@ void BookReader::pageBuilder()
         m_pageText->setSelectable(false);
         m_pageText->setSize(PageTextWidth, PageTextHeight);
         m_pageText->setPosition(PageTextAt.x(), PageTextAt.y());
-        m_pageText->setDefaultTextFormat({ .font = QStringLiteral("dandelion"), .size = 24, .align = Qt::AlignHCenter });
+        m_pageText->setDefaultTextFormat(StoryFit::format(StoryFit::Size));
         m_pageText->setFontSource(rt::FontSource::Embedded);
         addChild(m_pageText);
 
@@ -198,6 +199,8 @@ void BookReader::pageBuilder()
         }
         m_pageText->setText(text ? text->text() : QString());
     }
+    // The whole story, shrunk as in the editor.
+    StoryFit::apply(*m_pageText);
 
     bool const last = onLastPage();
     m_nextPage->setVisible(!last);

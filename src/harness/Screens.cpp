@@ -10,6 +10,7 @@
 #include "book/BookLimits.h"
 #include "book/Catalog.h"
 #include "harness/HeadlessApp.h"
+#include "harness/Stories.h"
 #include "runtime/Clip.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
@@ -248,6 +249,23 @@ std::map<QString, Walk> makeTable()
                                         "Γειά σου! 你好 "
                                         "🐉🧦😀👍🏽"));
     };
+
+    // Long stories, shrunk to show whole: typed into the editor, which takes
+    // no more than shows whole, and read from a file, which may hold more
+    // (shown at the smallest size, cut by the box).
+    for (char const* story : { "14-lines", "30-lines", "long-word", "cjk" }) {
+        QString const name = QString::fromLatin1(story);
+        t["editor-story-" + name] = [name](HeadlessApp& r) {
+            if (!r.openNewBook(QStringLiteral("pink")))
+                return;
+            auto text = std::dynamic_pointer_cast<Text>(PageEditor::currentPage()->childAt(1));
+            if (!text)
+                return;
+            r.click(text->field());
+            r.stage.typeText(Stories::text(name));
+        };
+        t["reader-story-" + name] = [name](HeadlessApp& r) { readPageOne(r, QStringLiteral("pink"), Stories::text(name).toHtmlEscaped()); };
+    }
 
     // The messages: a Load that stops at a page of too many pictures, over
     // the cover it shows; a save whose write fails, over the page editor.

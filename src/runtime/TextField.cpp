@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -165,6 +166,8 @@ void TextField::setDefaultTextFormat(TextFormat const& format)
 {
     m_format = format;
     applyFormat();
+    // Text set smaller may need no scrolling any more.
+    clampScroll();
     invalidate();
 }
 
@@ -411,6 +414,30 @@ void TextField::insertTyped(QString text)
                 text.chop(1);
             if (text.isEmpty())
                 return;
+        }
+    }
+    if (m_roomCheck) {
+        QString const now = this->text();
+        qsizetype const from = m_cursor->selectionStart();
+        qsizetype const to = m_cursor->selectionEnd();
+        auto leaves = [&](qsizetype n) { return m_roomCheck(now.left(from) + text.left(n) + now.mid(to)); };
+        if (!leaves(text.size())) {
+            // The longest start of it, cut between letters, that leaves room.
+            QList<qsizetype> cuts;
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+            for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < text.size(); at = graphemes.toNextBoundary())
+                cuts.append(at);
+            qsizetype lo = 0, hi = cuts.size(); // cuts[lo - 1] leaves room; cuts[hi] does not
+            while (lo < hi) {
+                qsizetype mid = (lo + hi) / 2;
+                if (leaves(cuts[mid]))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            if (lo == 0)
+                return;
+            text.truncate(cuts[lo - 1]);
         }
     }
     m_cursor->insertText(text);
@@ -716,6 +743,27 @@ QRectF TextField::textBounds() const
             if (line.textLength() == 0)
                 continue;
             all = all.united(line.naturalTextRect().translated(at));
+        }
+    }
+    return all;
+}
+
+QRectF TextField::linesBounds() const
+{
+    ensureLayout();
+    QRectF all;
+    auto* layout = m_doc->documentLayout();
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* lines = b.layout();
+        if (!lines)
+            continue;
+        QPointF const at = layout->blockBoundingRect(b).topLeft() - m_scroll;
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            QRectF r = lines->lineAt(i).naturalTextRect().translated(at);
+            // An empty line is as tall as any, and as wide as its caret.
+            if (r.width() <= 0)
+                r.setWidth(CaretWidth);
+            all = all.united(r);
         }
     }
     return all;

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QTextDocument;
@@ -53,6 +54,12 @@ public:
     // 0: no limit.
     int maxChars() const { return m_maxChars; }
     void setMaxChars(int n) { m_maxChars = n; }
+    // Whether a text still has room in the field, as its owner lays it out:
+    // what the user types or pastes is cut, as at `maxChars`, to the most
+    // that leaves a text with room, and refused when nothing does. Text set
+    // by the program is never cut.
+    using RoomCheck = std::function<bool(QString const&)>;
+    void setRoomCheck(RoomCheck check) { m_roomCheck = std::move(check); }
 
     TextFormat defaultTextFormat() const { return m_format; }
     void setDefaultTextFormat(TextFormat const& format);
@@ -79,6 +86,10 @@ public:
     // union of its lines' ink boxes as the layout sets them, scrolled);
     // empty for an empty text. It may reach past the box, which cuts it.
     QRectF textBounds() const;
+    // Where every laid-out line lies, empty ones too (the caret's lines),
+    // each as wide as its text: the room the text takes in the field's own
+    // coordinates, scrolled. Past the box, the box cuts it.
+    QRectF linesBounds() const;
     // The laid-out text's width and height.
     double textWidth() const { return textBounds().width(); }
     double textHeight() const { return textBounds().height(); }
@@ -136,6 +147,7 @@ private:
     bool m_wordWrap { false };
     double m_width { 100 }, m_height { 100 };
     int m_maxChars { 0 };
+    RoomCheck m_roomCheck;
     TextFormat m_format;
     FontSource m_fontSource { FontSource::Embedded };
     bool m_border { false };

@@ -20,6 +20,8 @@ QTextBlockFormat paragraphFormat(TextFormat const& format)
     f.setTextIndent(0);
     if (format.lineHeight > 0)
         f.setLineHeight(format.lineHeight, QTextBlockFormat::FixedHeight);
+    else if (format.lineSpacing > 0)
+        f.setLineHeight(format.lineSpacing * 100, QTextBlockFormat::ProportionalHeight);
     return f;
 }
 

@@ -21,6 +21,10 @@ struct TextFormat {
     QColor colour { Qt::black };
     double letterSpacing { 0 }; // pixels added after each character
     double lineHeight { 0 };    // pixels from one baseline to the next; 0: the font's own
+    // Lines this share of the font's own line spacing apart (0.8: closer),
+    // each line's top where the spacing puts it; 0: the font's own. Only
+    // without a lineHeight.
+    double lineSpacing { 0 };
 };
 
 // A paragraph in the format's alignment and line height, with no margins or

@@ -157,6 +157,44 @@ TEST_F(TextFieldTest, ProgramTextOverTheLimitStaysWholeAndRefusesMore)
     EXPECT_EQ(f->inputMethodQuery(Qt::ImMaximumTextLength).toInt(), 210);
 }
 
+TEST_F(TextFieldTest, ARoomCheckCutsWhatTheUserAddsBetweenLetters)
+{
+    // Room for six letters, a pair of surrogates being one.
+    auto roomFor = [](QString const& t) { return t.toUcs4().size() <= 6; };
+    struct Case {
+        char const* name;
+        QString start;
+        std::function<void(TextFieldTest&)> act;
+        QString expected;
+    };
+    Case const cases[] = {
+        { "a key with room", QStringLiteral("abcde"), [](TextFieldTest& t) { t.stage.typeText(QStringLiteral("f")); }, QStringLiteral("abcdef") },
+        { "a key without", QStringLiteral("abcdef"), [](TextFieldTest& t) { t.stage.typeText(QStringLiteral("g")); }, QStringLiteral("abcdef") },
+        { "a paste, cut before the emoji that has no room", QStringLiteral("abcd"),
+            [](TextFieldTest& t) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("e\U0001F409\U0001F409"));
+                t.key(Qt::Key_V, Qt::ControlModifier);
+            },
+            QStringLiteral("abcde\U0001F409") },
+        { "an input-method commit", QStringLiteral("abc"), [](TextFieldTest& t) { t.commit(QStringLiteral("wxyz")); }, QStringLiteral("abcwxy") },
+        { "over a selection", QStringLiteral("abcdef"),
+            [](TextFieldTest& t) {
+                t.key(Qt::Key_Left, Qt::ShiftModifier);
+                t.stage.typeText(QStringLiteral("Z"));
+            },
+            QStringLiteral("abcdeZ") },
+    };
+    for (auto const& c : cases) {
+        auto f = addField();
+        f->setRoomCheck(roomFor);
+        f->setText(c.start);
+        stage.setFocus(f);
+        c.act(*this);
+        EXPECT_EQ(f->text(), c.expected) << c.name;
+        stage.root()->removeChild(f);
+    }
+}
+
 TEST_F(TextFieldTest, LineBreaks)
 {
     struct Case {

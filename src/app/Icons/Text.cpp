@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "Icons/Text.h"
 
+#include "BookReader.h"
+#include "art/StoryFit.h"
+
+#include <algorithm>
+
+// Whatever fits the story's room shows whole here and in the reader.
+static_assert(StoryFit::Room.width() <= std::min(Text::Width, BookReader::PageTextWidth));
+static_assert(StoryFit::Room.height() <= std::min(Text::Height, BookReader::PageTextHeight));
+
 QString const& Text::initialText()
 {
     static QString const text = QStringLiteral("\n\n\nYOUR TEXT HERE");
@@ -18,15 +27,30 @@ std::shared_ptr<Text> Text::create()
     f->setWordWrap(true);
     f->setSize(Width, Height);
     f->setMaxChars(MaxChars);
-    f->setDefaultTextFormat({ .font = QStringLiteral("dandelion"), .size = 24, .align = Qt::AlignHCenter });
+    f->setDefaultTextFormat(StoryFit::format(StoryFit::Size));
     f->setFontSource(rt::FontSource::Embedded);
     f->setText(initialText());
+    f->setRoomCheck(&StoryFit::fits);
     // The story is written from the keys too.
     f->setTabStop(true);
     t->m_field = f;
     t->addChild(f);
     t->m_clearBox = f->focusIn.connect(rt::weakly(t.get(), &Text::clearBox));
+    t->m_connections += f->changed.connect(rt::weakly(t.get(), &Text::fitStory));
+    t->m_connections += f->addedToStage.connect(rt::weakly(t.get(), &Text::fitStory));
     return t;
+}
+
+void Text::setText(QString const& text)
+{
+    m_field->setText(text);
+    if (m_field->isOnStage())
+        fitStory();
+}
+
+void Text::fitStory()
+{
+    StoryFit::apply(*m_field);
 }
 
 void Text::clearBox()
@@ -36,5 +60,5 @@ void Text::clearBox()
     // file stays, with the caret where the tap put it.
     QString t = m_field->text().trimmed();
     if (t == QStringLiteral("YOUR TEXT HERE"))
-        m_field->setText(QString());
+        setText(QString());
 }

@@ -6,8 +6,10 @@
 
 // The story text box of a page: an input field 336 × 318 at (519, 25) in its
 // page, multi-line with word wrap, "dandelion" 24 centred, at most 210 typed
-// characters. Its first tap clears the placeholder "YOUR TEXT HERE", but
-// never a story that someone wrote.
+// characters. A longer story shrinks to show whole, and the box takes no
+// more than shows whole at the smallest size (StoryFit). Its first tap
+// clears the placeholder "YOUR TEXT HERE", but never a story that someone
+// wrote.
 class Text : public rt::Container {
 public:
     static std::shared_ptr<Text> create();
@@ -21,7 +23,7 @@ public:
 
     QString iconName() const { return QStringLiteral("Text"); }
     QString text() const { return m_field->text(); }
-    void setText(QString const& text) { m_field->setText(text); }
+    void setText(QString const& text);
     std::shared_ptr<rt::TextField> const& field() const { return m_field; }
     // Whether the first gain of focus has happened.
     bool hasBeenFocused() const { return !m_clearBox.isConnected(); }
@@ -29,6 +31,9 @@ public:
 private:
     Text() = default;
     void clearBox();
+    // Sizes the story to show whole. A page that is not on show waits until
+    // it is: a book read from a file lays out only the page it shows.
+    void fitStory();
 
     std::shared_ptr<rt::TextField> m_field;
     rt::Connection m_clearBox;

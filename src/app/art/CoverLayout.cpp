@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "art/CoverLayout.h"
 
+#include "art/TextFit.h"
+
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 
@@ -45,36 +47,14 @@ std::shared_ptr<rt::TextField> makeLine(QString const& name, QRectF box, bool wr
     return f;
 }
 
-void setSize(rt::TextField& f, double size)
-{
-    rt::TextFormat format = f.defaultTextFormat();
-    format.size = size;
-    f.setDefaultTextFormat(format);
-}
-
-bool fits(rt::TextField const& f, QRectF room)
-{
-    QRectF text = f.textBounds();
-    if (text.isNull())
-        return true;
-    // Half a pixel of give for the layout's rounding.
-    return room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.translated(f.position()));
-}
-
 // The text at the largest size from `size` down to `floor`, in steps of
 // `step`, at which it fits `room`; at the floor, cut at a grapheme boundary
 // with an ellipsis until it does.
 void fit(rt::TextField& f, QString const& text, double size, double floor, double step, QRectF room)
 {
     f.setText(text);
-    for (;;) {
-        setSize(f, size);
-        if (fits(f, room))
-            return;
-        if (size <= floor)
-            break;
-        size = std::max(floor, size - step);
-    }
+    if (TextFit::shrink(f, { size, floor, step }, room, TextFit::Lines::Text, TextFit::setSize))
+        return;
     // Grapheme boundaries, so that no letter and its accent, and no
     // surrogate pair, is split by the cut.
     QList<qsizetype> cuts;
@@ -86,7 +66,7 @@ void fit(rt::TextField& f, QString const& text, double size, double floor, doubl
     while (lo < hi) {
         qsizetype mid = (lo + hi) / 2;
         f.setText(text.left(cuts[mid]).trimmed() + ellipsis);
-        if (fits(f, room))
+        if (TextFit::fits(f, room))
             lo = mid + 1;
         else
             hi = mid;
