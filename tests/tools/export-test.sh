@@ -29,6 +29,21 @@ done
 
 "$tool" export "$data/reader-empty.xml" "$out/empty.pdf" || fail "export of an empty book"
 
+# Long stories shrink to show whole: every line of fourteen and every
+# letter of a long Chinese story are on their PDF pages, as the app lays
+# them out.
+"$tool" export "$data/book-long-stories.xml" "$out/long.pdf" || fail "export of long stories"
+pdftotext -f 2 -l 2 "$out/long.pdf" "$out/long-1.txt" || fail "pdftotext"
+i=1
+while [ $i -le 14 ]; do
+    grep -qx "Line $i" "$out/long-1.txt" || fail "line $i of fourteen is not on the page: $(tr '\n' '|' <"$out/long-1.txt")"
+    i=$((i + 1))
+done
+story=$(sed -n 's:.*<3><Text><x>519</x><y>25</y><text>\([^<]*\)</text>.*:\1:p' "$data/book-long-stories.xml")
+[ -n "$story" ] || fail "no Chinese story in the fixture"
+shown=$(pdftotext -f 4 -l 4 "$out/long.pdf" - | tr -d ' \n\f')
+[ "$shown" = "$story" ] || fail "the Chinese story is not whole on its page: $shown"
+
 for bad in reader-not-xml.xml reader-purple.xml reader-unknown-item.xml no-such-file.xml; do
     for ext in pdf epub html; do
         status=0

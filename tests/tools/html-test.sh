@@ -76,6 +76,13 @@ done
 html="$out/letters.html"
 shot "#page-1" "$out/letters-page.png"
 like_app letters-page.png letters/page-001.png
+# A story of fourteen lines, shrunk to show whole, shows whole in the
+# browser too, at the app's size and places.
+"$tool" export "$data/book-long-stories.xml" "$out/long.html" || fail "export of long stories to HTML"
+"$tool" export "$data/book-long-stories.xml" "$out/long" --png || fail "export of long stories to PNG"
+html="$out/long.html"
+shot "#page-1" "$out/long-page.png"
+like_app long-page.png long/page-001.png
 # Runs turned round by the bidirectional controls (U+202E) stand in the
 # order the app gives them, not turned once more by the browser: the story's
 # lines, blurred past the two rasterisers' edges, match the app's closely.
