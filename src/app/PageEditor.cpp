@@ -3,6 +3,7 @@
 
 #include "Fablewick.h"
 #include "Icons/Text.h"
+#include "art/Hint.h"
 #include "book/BookLimits.h"
 #include "codec/XmlReader.h"
 #include "runtime/Art.h"
@@ -117,9 +118,18 @@ void PageEditor::previousPg()
 void PageEditor::nextPg()
 {
     auto shown = currentPage();
-    // A book has no more pages than a book file keeps.
-    if (!shown || shown->numChildren() < 3 || pageNum >= BookLimits::maxPages)
+    if (!shown)
         return;
+    // The page does not turn, and the child is shown why. A book has no
+    // more pages than a book file keeps.
+    if (pageNum >= BookLimits::maxPages) {
+        Hint::show(*this, Hint::Kind::BookFull);
+        return;
+    }
+    if (shown->numChildren() < 3) {
+        Hint::show(*this, Hint::Kind::PutPicture, m_bBar);
+        return;
+    }
     removeChild(shown);
     pageNum += 1;
     auto p = currentPage();

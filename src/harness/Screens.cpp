@@ -267,6 +267,36 @@ std::map<QString, Walk> makeTable()
         t["reader-story-" + name] = [name](HeadlessApp& r) { readPageOne(r, QStringLiteral("pink"), Stories::text(name).toHtmlEscaped()); };
     }
 
+    // The hints of a tap that does nothing: Page next on a page without a
+    // picture, the bar mid-hop; a picture more on a full page; Page next on
+    // the last page a book keeps.
+    t["hint-picture"] = [](HeadlessApp& r) {
+        r.openNewBook(QStringLiteral("blue"));
+        r.turnPage(HeadlessApp::Turn::Next);
+        r.ticks(3);
+    };
+    t["hint-page-full"] = [](HeadlessApp& r) {
+        r.openNewBook(QStringLiteral("green"));
+        for (int i = 0; i < BookLimits::maxPicturesPerPage; ++i)
+            if (auto p = r.addPicture(Catalog::categories()[i % 6].pictures[i / 6 % 6]))
+                p->setPosition(30 + (i % 20) * 24, 120 + (i / 20) * 30);
+        r.addPicture(QStringLiteral("Dog"));
+        r.ticks(3);
+    };
+    t["hint-book-full"] = [](HeadlessApp& r) {
+        QByteArray book = "<book><title>Long</title><author>Sam</author><color>red</color><pages>";
+        for (int i = 1; i <= BookLimits::maxPages; ++i)
+            book += QStringLiteral("<%1><Text><x>519</x><y>25</y><text>Page %1</text></Text><SunIcon><x>200</x><y>200</y></SunIcon></%1>").arg(i).toUtf8();
+        r.readBook(book + "</pages></book>", QStringLiteral("cover"));
+        if (auto open = HeadlessApp::find(*r.app->coverMngr(), QStringLiteral("OpenCloud"), HeadlessApp::Search::Children))
+            r.click(open);
+        r.ticks(45);
+        for (int i = 1; i < BookLimits::maxPages; ++i)
+            r.turnPage(HeadlessApp::Turn::Next);
+        r.turnPage(HeadlessApp::Turn::Next);
+        r.ticks(3);
+    };
+
     // The messages: a Load that stops at a page of too many pictures, over
     // the cover it shows; a save whose write fails, over the page editor.
     t["load-stopped"] = [](HeadlessApp& r) {

@@ -3,6 +3,7 @@
 
 #include "Icons/PictureIcon.h"
 #include "PageEditor.h"
+#include "art/Hint.h"
 #include "book/BookLimits.h"
 #include "book/Catalog.h"
 #include "codec/XmlReader.h"
@@ -35,9 +36,17 @@ QRectF PictureBtn::contentBounds() const
 void PictureBtn::addtoPage()
 {
     auto page = PageEditor::currentPage();
-    // A page holds no more pictures than a book file keeps.
-    if (!page || page->numChildren() - 2 >= BookLimits::maxPicturesPerPage)
+    if (!page)
         return;
+    // A page holds no more pictures than a book file keeps.
+    if (page->numChildren() - 2 >= BookLimits::maxPicturesPerPage) {
+        // The hint goes with the editor that the button lies in.
+        rt::DisplayObject* screen = this;
+        while (screen->parent() && !dynamic_cast<PageEditor*>(screen))
+            screen = screen->parent();
+        Hint::show(*screen, Hint::Kind::PageFull);
+        return;
+    }
     auto item = PictureIcon::create(m_picture);
     item->setPosition(200, 200);
     item->setScale(0.75);
