@@ -4,7 +4,8 @@
 # with focus given to a cover, Create pressed through its action, the
 # form's title field with its text and the news that it came, focus
 # following a tap on the field, and the save sheet's Save pressed by its
-# name, with "Saved!" told as an alert that shows itself.
+# name, with "Saved!" told as an alert that shows itself; then Page next on
+# the page without a picture, whose hint is told so too.
 # Run by atspi.sh inside a private session bus: it starts the app itself,
 # once the registry holds its listeners, as a screen reader that is already
 # running would be.
@@ -273,25 +274,39 @@ del heard[:]
 press("Save")
 
 
-def saved_heard():
-    return any(h[0] == "object:children-changed:add" and h[3] == "Saved!" for h in heard) and any(
-        h[:3] == ("object:state-changed:showing", "Saved!", 1) for h in heard)
+def alert_heard(words):
+    return any(h[0] == "object:children-changed:add" and h[3] == words for h in heard) and any(
+        h[:3] == ("object:state-changed:showing", words, 1) for h in heard)
 
 
-loop_end = time.monotonic() + 15
+def wait_for_alert(words):
+    loop_end = time.monotonic() + 15
+
+    def check():
+        if alert_heard(words) or time.monotonic() > loop_end:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(100, check)
+    pyatspi.Registry.start()
+    if not alert_heard(words):
+        fail("\"%s\" was not told; heard %s" % (words, heard))
 
 
-def check_saved():
-    if saved_heard() or time.monotonic() > loop_end:
-        pyatspi.Registry.stop()
-        return False
-    return True
-
-
-GLib.timeout_add(100, check_saved)
-pyatspi.Registry.start()
-if not saved_heard():
-    fail("\"Saved!\" was not told; heard %s" % heard)
+wait_for_alert("Saved!")
 ok("Save pressed by its name; \"Saved!\" came and showed itself")
+
+# Page next, the second "Page" in reading order, on a page without a
+# picture: the page stays, and the hint is told.
+del heard[:]
+settle()
+pages = [b for b in buttons(app) if b.name == "Page" and b.getState().contains(pyatspi.STATE_SHOWING)]
+if len(pages) != 2:
+    fail("the editor shows %d buttons named Page, not 2" % len(pages))
+act, index = action(pages[-1], "Press")
+act.doAction(index)
+wait_for_alert("Put a picture on this page first")
+ok("Page next without a picture told \"Put a picture on this page first\"")
 
 print("%d passed, 0 failed" % checks, flush=True)
