@@ -10,9 +10,19 @@
 //   DragStep/N                   one pointer move of a drag of the topmost
 //                                picture, and its repaint
 //   Frame/N                      a whole editor frame, every raster cached
+//   StoryKey/S                   a letter typed and taken back in the
+//                                page's text box holding story S of the
+//                                stories table (0: one line; 2: fourteen
+//                                lines, shrunk; 7: emoji), with the
+//                                repaints; beside it the same keys in a
+//                                plain field of the box's size that fits
+//                                nothing (ourMs, plainMs a key, and ratio)
 #include "BenchSupport.h"
 #include "Fablewick.h"
 #include "Icons/PictureIcon.h"
+#include "Icons/Text.h"
+#include "art/StoryFit.h"
+#include "harness/Stories.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
 #include "harness/HeadlessApp.h"
@@ -21,8 +31,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -169,5 +181,50 @@ void Frame(benchmark::State& state)
         e.frame.save(QString::fromLocal8Bit(out));
 }
 BENCHMARK(Frame)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void StoryKey(benchmark::State& state)
+{
+    Editor e(0);
+    QString const story = Stories::all().at(static_cast<std::size_t>(state.range(0))).text;
+    auto text = std::dynamic_pointer_cast<Text>(e.page()->childAt(1));
+    e.click(text->field());
+    text->setText(story);
+    // The anchor: the box as it was before stories shrank, over it.
+    auto plain = rt::TextField::create();
+    plain->setType(rt::TextField::Type::Input);
+    plain->setMultiline(true);
+    plain->setWordWrap(true);
+    plain->setSize(Text::Width, Text::Height);
+    plain->setDefaultTextFormat(StoryFit::format(StoryFit::Size));
+    plain->setPosition(text->field()->localToStage({}).x(), text->field()->localToStage({}).y());
+    plain->setText(story);
+    e.stage.root()->addChild(plain);
+    e.paintAll();
+
+    auto keys = [&](std::shared_ptr<rt::TextField> const& field) {
+        e.stage.setFocus(field);
+        e.repaint();
+        auto const t0 = std::chrono::steady_clock::now();
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        e.stage.keyPress(&letter);
+        e.repaint();
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        e.stage.keyPress(&back);
+        e.repaint();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    };
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += keys(text->field());
+        theirs += keys(plain);
+    }
+    if (text->text() != story || plain->text() != story)
+        state.SkipWithError("the keys changed the story");
+    double const n = 2.0 * static_cast<double>(state.iterations());
+    state.counters["ourMs"] = ours / n;
+    state.counters["plainMs"] = theirs / n;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+}
+BENCHMARK(StoryKey)->Arg(0)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }

@@ -78,7 +78,9 @@ Measured measured(QString const& text)
     f.setText(text);
     Measured m { Size, true };
     // Most stories fit at once; one that fits not even at the floor is
-    // found without the steps between.
+    // found without the steps between. The size follows from the text
+    // alone, never from what was measured before, so that the editor and
+    // the reader, whatever each showed last, choose the same.
     resize(f, Size);
     if (!TextFit::fits(f, room(), Lines)) {
         resize(f, Floor);
