@@ -2,7 +2,6 @@
 #include "art/CoverLayout.h"
 
 #include "art/TextFit.h"
-
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 
