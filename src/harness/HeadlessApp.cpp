@@ -120,8 +120,11 @@ void HeadlessApp::chooseFromMenu(QString const& mode, std::optional<QString> con
 
 void HeadlessApp::readBook(QByteArray const& bytes, QString const& mode, QString const& path)
 {
-    dialogs->files[path] = bytes;
-    chooseFromMenu(mode, path);
+    // Without a path the book comes from this session's own folder, so a
+    // save on leaving never lands in the working folder.
+    QString const from = path.isEmpty() ? books.filePath(QStringLiteral("book.xml")) : path;
+    dialogs->files[from] = bytes;
+    chooseFromMenu(mode, from);
 }
 
 QString HeadlessApp::refusal()

@@ -63,7 +63,7 @@ public:
     // The same, tapped at once. The menu must be on top.
     void chooseFromMenu(QString const& mode, std::optional<QString> const& path);
     // Reads `bytes` as the file at `path` through the menu's Load or Read.
-    void readBook(QByteArray const& bytes, QString const& mode, QString const& path = QStringLiteral("book.xml"));
+    void readBook(QByteArray const& bytes, QString const& mode, QString const& path = {});
     // Why the last read took its file for no book; empty when it took it.
     static QString refusal();
 
