@@ -55,6 +55,11 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     auto why = rt::LabelLayer::create(line, f, 560);
     why->setPosition(232, 262);
     m->addChild(why);
+    // Spoken as it comes, the headline and its reason as one alert.
+    head->setAccessibleRole(rt::AccessibleRole::Alert);
+    bool const stopped = !headline.isEmpty() && headline.back().isPunct();
+    head->setAccessibleName(headline + (stopped ? QStringLiteral(" ") : QStringLiteral(". ")) + line);
+    why->setAccessibleRole(rt::AccessibleRole::None);
 
     LabelledButton::Design ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
     m->m_ok = LabelledButton::create(ok);
