@@ -568,7 +568,7 @@ void AccessibleStage::pointedAt(DisplayObjectPtr const& object)
     // Already there, with a new text (the next page in the same field):
     // its name changed, which a screen reader speaks for what has focus.
     m_readerFocus = object;
-    if (!QAccessible::isActive())
+    if (!m_active)
         return;
     if (auto* iface = interfaceOf(object)) {
         QAccessibleEvent event(iface, QAccessible::NameChanged);
@@ -579,7 +579,7 @@ void AccessibleStage::pointedAt(DisplayObjectPtr const& object)
 void AccessibleStage::moveReaderFocus(DisplayObjectPtr const& object)
 {
     m_readerFocus = object;
-    if (!QAccessible::isActive())
+    if (!m_active)
         return;
     if (auto* iface = interfaceOf(object)) {
         QAccessibleEvent event(iface, QAccessible::Focus);
@@ -589,6 +589,7 @@ void AccessibleStage::moveReaderFocus(DisplayObjectPtr const& object)
 
 void AccessibleStage::accessibilityActiveChanged(bool active)
 {
+    m_active = active;
     // Without assistive technology a frame costs nothing here.
     if (!active) {
         m_changeWatch.disconnect();
@@ -616,7 +617,7 @@ void AccessibleStage::scheduleCheck()
 void AccessibleStage::check()
 {
     m_checkScheduled = false;
-    if (!QAccessible::isActive())
+    if (!m_active)
         return;
     auto const now = objects();
     auto told = [&](DisplayObjectPtr const& o) {

@@ -94,6 +94,9 @@ private:
     Connection m_pointWatch;
     std::weak_ptr<DisplayObject> m_readerFocus;
     Connection m_changeWatch;
+    // Whether assistive technology listens: told by Qt, as the platform's
+    // bridge comes and goes.
+    bool m_active { false };
     bool m_checkScheduled { false };
     std::vector<std::weak_ptr<DisplayObject>> m_told;
 
