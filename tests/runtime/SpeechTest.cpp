@@ -63,3 +63,32 @@ TEST(SpeechTest, WithoutAnEngineNothingIsReadAndNothingWaits)
     unused.stop();
     EXPECT_FALSE(unused.isSpeaking());
 }
+
+// Run by tests/e2e/window/speech.sh, with a speech server of its own
+// (SPEECHD_ADDRESS): a text read through the real engine ends by itself,
+// and a stop ends a long one.
+TEST(SpeechTest, DISABLED_ThroughTheSpeechServerATextIsReadAndAStopEndsIt)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("SPEECHD_ADDRESS"));
+    QtSpeech speech(QStringLiteral("speechd"));
+    auto waitWhileSpeaking = [&](int ms) {
+        QDeadlineTimer const deadline(ms);
+        while (speech.isSpeaking() && !deadline.hasExpired())
+            QThread::msleep(10);
+        return !speech.isSpeaking();
+    };
+    speech.say(QStringLiteral("Hello."), QLocale(QLocale::English));
+    EXPECT_TRUE(speech.isSpeaking());
+    EXPECT_TRUE(waitWhileSpeaking(20000));
+    QString long_;
+    for (int i = 0; i < 200; ++i)
+        long_ += QStringLiteral("Once upon a time there was a dog who loved to walk. ");
+    speech.say(long_, QLocale(QLocale::English));
+    EXPECT_TRUE(speech.isSpeaking());
+    speech.stop();
+    EXPECT_FALSE(speech.isSpeaking());
+    // Read again after the stop: the end of the stopped text is not this one's.
+    speech.say(QStringLiteral("Goodbye."), QLocale(QLocale::Russian));
+    EXPECT_TRUE(speech.isSpeaking());
+    EXPECT_TRUE(waitWhileSpeaking(20000));
+}
