@@ -561,19 +561,15 @@ void AccessibleStage::pointedAt(DisplayObjectPtr const& object)
 {
     if (!object || object->stage() != &m_stage)
         return;
-    if (readerFocus() != object) {
-        moveReaderFocus(object);
-        return;
-    }
-    // Already there, with a new text (the next page in the same field):
-    // its name changed, which a screen reader speaks for what has focus.
-    m_readerFocus = object;
-    if (!m_active)
-        return;
-    if (auto* iface = interfaceOf(object)) {
-        QAccessibleEvent event(iface, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // Already there (the same field with the next page's text): a screen
+    // reader speaks a focus that comes, not one that stays, so the object
+    // is told of as a new one.
+    if (readerFocus() == object)
+        if (auto it = m_interfaces.find(object.get()); it != m_interfaces.end()) {
+            QAccessible::deleteAccessibleInterface(it->second.id);
+            m_interfaces.erase(it);
+        }
+    moveReaderFocus(object);
 }
 
 void AccessibleStage::moveReaderFocus(DisplayObjectPtr const& object)

@@ -320,11 +320,21 @@ TEST_F(ScreenReaderFocusTest, AnAlertTakesItAndSoDoesAPagesTextPointedAt)
     EXPECT_TRUE(iface->state().focused);
     EXPECT_EQ(iface->textInterface()->text(0, -1), "Once upon a time");
     EXPECT_EQ(root()->focusChild(), iface);
+    // Pointed at again with the next page's text: told of as a new object,
+    // since a screen reader speaks a focus that comes.
+    QAccessible::Id const first = QAccessible::uniqueId(iface);
+    page->setText("The end of the walk");
+    stage.pointScreenReaderAt(page);
+    auto* again = shown().interfaceOf(page);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(QAccessible::uniqueId(again), first);
+    EXPECT_EQ(again->text(QAccessible::Name), "The end of the walk");
+    EXPECT_TRUE(again->state().focused);
     // A Tab takes it back to the controls.
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     ASSERT_TRUE(stage.keyPress(&tab));
     EXPECT_EQ(readerFocus(), "Save");
-    EXPECT_FALSE(iface->state().focused);
+    EXPECT_FALSE(again->state().focused);
 }
 
 }

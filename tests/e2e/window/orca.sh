@@ -5,7 +5,7 @@
 # its dummy output), its debug log holding every line it speaks. The app is
 # driven by keys alone, as a switch user drives it, and the log must hold:
 # the menu's buttons as Tab reaches them, the first page's text once the
-# book opens and the next page's after Page next, and a failed save's
+# book opens and the next pages' after Page next, and a failed save's
 # message.
 #
 #   orca.sh FABLEWICK_BINARY
@@ -131,11 +131,15 @@ if [ "${1:-}" = --inside ]; then
   mark
   key Return
   expect "The moon came up over the hill."
-  # Page next: the next page is read.
+  # Page next: the next page is read, and read again at the next Return
+  # (the same field, with the page's text: a new name).
   tab_to "Page push button" 3
   mark
   key Return
   expect "The owl said goodnight."
+  mark
+  key Return
+  expect "And the sun came back."
 
   # Main Menu, Load the book again, OPEN, and the editor. Its file then
   # becomes a folder, and Save into it fails.
@@ -222,6 +226,7 @@ cat >"$work/books/moon.xml" <<'EOF'
 <book><title>Moon</title><author>Ada</author><color>green</color><pages>
 <1><Text><x>519</x><y>25</y><text>The moon came up over the hill.</text></Text></1>
 <2><Text><x>519</x><y>25</y><text>The owl said goodnight.</text></Text></2>
+<3><Text><x>519</x><y>25</y><text>And the sun came back.</text></Text></3>
 </pages></book>
 EOF
 
