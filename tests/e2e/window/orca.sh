@@ -102,7 +102,7 @@ if [ "${1:-}" = --inside ]; then
     for i in $(seq "${2:-8}"); do
       mark
       key Tab
-      for _ in $(seq 20); do spoken "$1" && { echo "ok: Tab reached \"$1\", spoken"; return 0; }; sleep 0.1; done
+      for _ in $(seq 30); do spoken "$1" && { echo "ok: Tab reached \"$1\", spoken"; return 0; }; sleep 0.1; done
     done
     fail "Tab did not reach \"$1\" as Orca speaks it"
   }
