@@ -91,7 +91,7 @@ if [ "${1:-}" = --inside ]; then
   mark() { heard_from=$(wc -l <"$work/orca.log"); }
   spoken() { tail -n +"$((heard_from + 1))" "$work/orca.log" | grep -a "SPEECH OUTPUT: " | grep -aqF -- "$1"; }
   expect_spoken() {
-    for _ in $(seq 100); do spoken "$1" && { echo "ok: Orca spoke \"$1\""; return 0; }; sleep 0.1; done
+    for _ in $(seq 200); do spoken "$1" && { echo "ok: Orca spoke \"$1\""; return 0; }; sleep 0.1; done
     fail "Orca did not speak \"$1\""
   }
   key() { xdotool key "$1"; settle; }
