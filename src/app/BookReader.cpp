@@ -36,12 +36,11 @@ BookReader::~BookReader() = default;
 void BookReader::readAloud(QString const& text, rt::DisplayObjectPtr const& tapped)
 {
     rt::Speech& speech = rt::Speech::instance();
-    if (speech.isSpeaking()) {
+    if (speech.isSpeaking())
         speech.stop();
-        return;
-    }
-    speech.say(text, rt::Speech::localeFor(text, QLocale()));
-    // The second tap of a double tap must not stop what the first began.
+    else
+        speech.say(text, rt::Speech::localeFor(text, QLocale()));
+    // The second tap of a double tap must not undo what the first did.
     if (tapped)
         tapped->holdPresses();
 }
@@ -69,9 +68,9 @@ bool BookReader::init()
     setReadsInOrder(true);
     // A tap on the title reads the whole title aloud, as the book has it.
     if (auto title = childAt(1); title && title->name() == QStringLiteral("titleLine"))
-        m_connections += title->clicked.connect(rt::weakly(this, [](BookReader& r) {
+        m_connections += title->clicked.connect(rt::weakly(this, [line = std::weak_ptr(title)](BookReader& r) {
             if (r.m_state == State::Cover)
-                r.readAloud(CoverCreator::titleStr, r.numChildren() > 1 ? r.childAt(1) : nullptr);
+                r.readAloud(CoverCreator::titleStr, line.lock());
         }));
     // Whatever takes the reader away ends its reading.
     m_connections += removedFromStage.connect(rt::weakly(this, &BookReader::stopReading));

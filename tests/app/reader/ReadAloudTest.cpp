@@ -70,7 +70,7 @@ TEST_F(ReadAloudTest, ATapReadsThePageASecondStopsAndATurnStopsToo)
     EXPECT_FALSE(speech->speaking);
 }
 
-TEST_F(ReadAloudTest, ASecondTapOfADoubleTapDoesNotStopWhatTheFirstBegan)
+TEST_F(ReadAloudTest, TheSecondTapOfADoubleTapDoesNotUndoTheFirst)
 {
     auto r = read("reader-three.xml");
     ASSERT_NE(r, nullptr);
@@ -80,6 +80,11 @@ TEST_F(ReadAloudTest, ASecondTapOfADoubleTapDoesNotStopWhatTheFirstBegan)
     stage.click(at);
     stage.click(at);
     EXPECT_TRUE(speech->speaking);
+    EXPECT_EQ(speech->said.size(), 1u);
+    pause();
+    stage.click(at);
+    stage.click(at);
+    EXPECT_FALSE(speech->speaking);
     EXPECT_EQ(speech->said.size(), 1u);
 }
 
