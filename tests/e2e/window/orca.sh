@@ -42,7 +42,7 @@ if [ "${1:-}" = --inside ]; then
   }
 
   # speech-dispatcher on a socket of our own, in the foreground (it would
-  # leave the session as a daemon), its one output a file.
+  # leave the session as a daemon).
   sock="$work/run/speechd.sock"
   speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
     --communication-method unix_socket --socket-path "$sock" --log-dir "$work/speechd-log" \
