@@ -17,7 +17,12 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick bc poppler-utils
   lintian appstream desktop-file-utils shared-mime-info libglib2.0-bin
-  libqt6dbus6 dbus at-spi2-core python3-pyatspi
+  libqt6dbus6 dbus at-spi2-core python3-pyatspi procps
+  # Reading aloud (Qt's speech engine for speech-dispatcher, espeak-ng's
+  # voices), and the screen reader that the window tests listen with.
+  # Qt's speech headers take the QML integration's, which only
+  # qt6-declarative-dev carries.
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng orca
   # dbus-launch: with it, a program that finds no session bus launches one
   # (autolaunch), as on many kiosks; the tests check that the app does not.
   dbus-x11

@@ -5,6 +5,7 @@
 #include "harness/Tour.h"
 #include "runtime/FileWrite.h"
 #include "runtime/QtFileDialogs.h"
+#include "runtime/QtSpeech.h"
 #include "runtime/SessionEnd.h"
 #include "runtime/Stage.h"
 #include "runtime/StageWindow.h"
@@ -288,6 +289,9 @@ int main(int argc, char** argv)
     // platform's dialogs behind them; those belong to the window, hold it
     // while they are up, and go before it.
     rt::FileDialogs::Installed dialogs(std::make_shared<SheetDialogs>(std::make_shared<ShelfDialogs>(stage, std::make_shared<rt::QtFileDialogs>(&window)), stage));
+    // The reader reads a page aloud at a tap where the platform has speech;
+    // its engine is made at the first tap, and ends before the window.
+    rt::Speech::Installed speech(std::make_shared<rt::QtSpeech>());
     SaveXML::tellRefusals = true;
     // Nothing lost on leaving: the book's changes are written first. A
     // close whose write fails keeps the window, with the message up; the

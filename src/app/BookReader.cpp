@@ -10,6 +10,7 @@
 #include "functions/Functions.h"
 #include "runtime/Art.h"
 #include "runtime/Clip.h"
+#include "runtime/Speech.h"
 #include "runtime/Stage.h"
 
 #include <QKeyEvent>
@@ -33,6 +34,25 @@ std::shared_ptr<BookReader> BookReader::create()
 
 BookReader::~BookReader() = default;
 
+void BookReader::readAloud(QString const& text, rt::DisplayObjectPtr const& tapped)
+{
+    rt::Speech& speech = rt::Speech::instance();
+    if (speech.isSpeaking())
+        speech.stop();
+    else
+        speech.say(text, rt::Speech::localeFor(text, QLocale()));
+    // The second tap of a double tap must not undo what the first did.
+    if (tapped)
+        tapped->holdPresses();
+}
+
+void BookReader::stopReading()
+{
+    rt::Speech& speech = rt::Speech::instance();
+    if (speech.isSpeaking())
+        speech.stop();
+}
+
 QString const& BookReader::emptyBookText()
 {
     static QString const text = QStringLiteral("\nThis book is empty!\n\n\nLooks like it's time to write a story!");
@@ -44,6 +64,17 @@ bool BookReader::init()
     m_colour = CoverCreator::colorStr;
     if (!CoverCreator::addCoverLayout(*this, m_colour, CoverCreator::titleStr, CoverCreator::authorStr))
         return false;
+    // A screen reader reads the cover as it lies: the title, the author,
+    // then the buttons.
+    setReadsInOrder(true);
+    // A tap on the title reads the whole title aloud, as the book has it.
+    if (auto title = childAt(1); title && title->name() == QStringLiteral("titleLine"))
+        m_connections += title->clicked.connect(rt::weakly(this, [line = std::weak_ptr(title)](BookReader& r) {
+            if (r.m_state == State::Cover)
+                r.readAloud(CoverCreator::titleStr, line.lock());
+        }));
+    // Whatever takes the reader away ends its reading.
+    m_connections += removedFromStage.connect(rt::weakly(this, &BookReader::stopReading));
     m_open = rt::Art::make(QStringLiteral("OpenCloud"));
     m_open->setPosition(CoverCreator::OpenAt.x(), CoverCreator::OpenAt.y());
     m_openClick = m_open->clicked.connect(rt::weakly(this, &BookReader::openBook));
@@ -64,6 +95,8 @@ void BookReader::openBook()
     if (m_state != State::Cover)
         return;
     m_state = State::Opening;
+    stopReading();
+    setReadsInOrder(false);
     m_openClick.disconnect();
     m_backClick.disconnect();
     Functions::removeEverything(*this);
@@ -162,6 +195,13 @@ void BookReader::pageBuilder()
         m_pageText->setPosition(PageTextAt.x(), PageTextAt.y());
         m_pageText->setDefaultTextFormat(StoryFit::format(StoryFit::Size));
         m_pageText->setFontSource(rt::FontSource::Embedded);
+        // A page is read as a whole, by its text; a tap on it reads it
+        // aloud, and a second tap stops.
+        m_pageText->setAccessibleRole(rt::AccessibleRole::Paragraph);
+        m_connections += m_pageText->clicked.connect(rt::weakly(this, [](BookReader& r) {
+            if (r.m_state == State::Page)
+                r.readAloud(r.m_pageText->text(), r.m_pageText);
+        }));
         addChild(m_pageText);
 
         controllerSetup();
@@ -205,6 +245,9 @@ void BookReader::pageBuilder()
     bool const last = onLastPage();
     m_nextPage->setVisible(!last);
     m_lastPage->setVisible(last);
+    // A screen reader reads the page that came.
+    if (rt::Stage* s = stage())
+        s->pointScreenReaderAt(m_pageText);
 
     // The pictures of the page after this one, a part of each tick, so
     // that a page is ready a few ticks after the turn. The reader lies at
@@ -253,6 +296,8 @@ void BookReader::clearPage()
 {
     if (m_state != State::Page)
         return;
+    // A turn, the end or leaving: the page's reading ends with it.
+    stopReading();
     auto pg = PageEditor::page(m_pageNum);
     while (numChildren() > FixedChildren) {
         auto pic = childAt(FixedChildren);

@@ -95,6 +95,10 @@ private:
     void clearPage();
     void endofBook();
     void newFrameEnd();
+    // A tap on the page text or the cover's title reads it aloud, or
+    // stops what is being read; a turn and leaving stop it too.
+    void readAloud(QString const& text, rt::DisplayObjectPtr const& tapped);
+    void stopReading();
     // The page-turning controls stop answering clicks.
     void muteTurns();
     // After a turn, the second tap of a double tap turns no further.

@@ -25,6 +25,9 @@ std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
 {
     auto c = std::shared_ptr<CoverCreator>(new CoverCreator(mode));
     c->setName(QStringLiteral("CoverCreator"));
+    // A screen reader reads the form and the cover as they are built: the
+    // title, the author, then the buttons.
+    c->setReadsInOrder(true);
     c->m_titleIn = makeField(100);
     c->m_titleIn->setName(QStringLiteral("titleIn"));
     // Named as the prompts above them ask.

@@ -72,6 +72,8 @@ QAccessible::Role qtRole(AccessibleRole role)
         return QAccessible::Graphic;
     case AccessibleRole::Alert:
         return QAccessible::AlertMessage;
+    case AccessibleRole::Paragraph:
+        return QAccessible::Paragraph;
     case AccessibleRole::None:
         break;
     }
@@ -182,19 +184,25 @@ public:
             s.invalid = true;
             return s;
         }
-        // A control that Tab reaches says where focus is.
-        if (o->isTabStop()) {
+        // What a screen reader's focus is on says so; a control that Tab
+        // reaches can take it.
+        bool const readerFocus = m_owner.readerFocus() == o;
+        if (o->isTabStop() || readerFocus) {
             s.focusable = true;
-            s.focused = o->hasFocus();
+            s.focused = readerFocus;
         }
         switch (o->accessibleRole()) {
         case AccessibleRole::EditableText:
             s.editable = true;
             s.focusable = true;
-            s.focused = o->hasFocus();
+            s.focused = readerFocus;
             s.selectableText = true;
             if (auto* field = dynamic_cast<TextField*>(o.get()))
                 s.multiLine = field->isMultiline();
+            break;
+        case AccessibleRole::Paragraph:
+            s.multiLine = true;
+            s.readOnly = true;
             break;
         case AccessibleRole::StaticText:
         case AccessibleRole::Alert:
@@ -210,7 +218,8 @@ public:
     {
         auto o = displayObject();
         AccessibleRole const role = o ? o->accessibleRole() : AccessibleRole::None;
-        bool const isText = role == AccessibleRole::StaticText || role == AccessibleRole::EditableText || role == AccessibleRole::Alert;
+        bool const isText = role == AccessibleRole::StaticText || role == AccessibleRole::EditableText || role == AccessibleRole::Alert
+            || role == AccessibleRole::Paragraph;
         if (t == QAccessible::ActionInterface && (role == AccessibleRole::Button || role == AccessibleRole::EditableText))
             return static_cast<QAccessibleActionInterface*>(this);
         if (t == QAccessible::TextInterface && isText)
@@ -310,7 +319,7 @@ private:
         if (auto* f = dynamic_cast<TextField*>(o.get()))
             return f->text();
         AccessibleRole const role = o->accessibleRole();
-        return role == AccessibleRole::StaticText || role == AccessibleRole::Alert ? o->accessibleName() : QString();
+        return role == AccessibleRole::StaticText || role == AccessibleRole::Alert || role == AccessibleRole::Paragraph ? o->accessibleName() : QString();
     }
 
     AccessibleStage& m_owner;
@@ -382,7 +391,7 @@ public:
     QAccessibleInterface* focusChild() const override
     {
         auto* s = owner();
-        return s ? s->interfaceOf(s->stage().focus()) : nullptr;
+        return s ? s->interfaceOf(s->readerFocus()) : nullptr;
     }
 };
 
@@ -407,6 +416,7 @@ AccessibleStage::AccessibleStage(QWindow& window, Stage& stage, std::function<QT
     (void)installed;
     stages().insert(&m_window, this);
     m_focusWatch = m_stage.focusChanged.connect([this] { focusChanged(); });
+    m_pointWatch = m_stage.screenReaderPointed.connect([this](DisplayObjectPtr const& o) { pointedAt(o); });
     QAccessible::installActivationObserver(this);
     if (QAccessible::isActive())
         accessibilityActiveChanged(true);
@@ -541,9 +551,33 @@ bool AccessibleStage::press(DisplayObjectPtr const& object)
 
 void AccessibleStage::focusChanged()
 {
-    if (!QAccessible::isActive())
+    // Focus taken away by a tap elsewhere leaves the screen reader where it
+    // was: it is not sent back to the top of the screen.
+    if (auto f = m_stage.focus())
+        moveReaderFocus(f);
+}
+
+void AccessibleStage::pointedAt(DisplayObjectPtr const& object)
+{
+    if (!object || object->stage() != &m_stage)
         return;
-    if (auto* iface = interfaceOf(m_stage.focus())) {
+    // Already there (the same field with the next page's text): a screen
+    // reader speaks a focus that comes, not one that stays, so the object
+    // is told of as a new one.
+    if (readerFocus() == object)
+        if (auto it = m_interfaces.find(object.get()); it != m_interfaces.end()) {
+            QAccessible::deleteAccessibleInterface(it->second.id);
+            m_interfaces.erase(it);
+        }
+    moveReaderFocus(object);
+}
+
+void AccessibleStage::moveReaderFocus(DisplayObjectPtr const& object)
+{
+    m_readerFocus = object;
+    if (!m_active)
+        return;
+    if (auto* iface = interfaceOf(object)) {
         QAccessibleEvent event(iface, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
@@ -551,6 +585,7 @@ void AccessibleStage::focusChanged()
 
 void AccessibleStage::accessibilityActiveChanged(bool active)
 {
+    m_active = active;
     // Without assistive technology a frame costs nothing here.
     if (!active) {
         m_changeWatch.disconnect();
@@ -558,6 +593,8 @@ void AccessibleStage::accessibilityActiveChanged(bool active)
     }
     if (!m_changeWatch.isConnected())
         m_changeWatch = m_stage.needsPaint.connect([this] { scheduleCheck(); });
+    // The screen on show is told of as one that came.
+    scheduleCheck();
 }
 
 void AccessibleStage::scheduleCheck()
@@ -576,7 +613,7 @@ void AccessibleStage::scheduleCheck()
 void AccessibleStage::check()
 {
     m_checkScheduled = false;
-    if (!QAccessible::isActive())
+    if (!m_active)
         return;
     auto const now = objects();
     auto told = [&](DisplayObjectPtr const& o) {
@@ -610,6 +647,26 @@ void AccessibleStage::check()
             alerts.push_back(o);
     tell(alerts, QAccessible::ObjectShow);
     tell(alerts, QAccessible::Alert);
+    // A screen reader speaks what takes its focus: the alert that came,
+    // else the first control of a screen that came where its focus was.
+    if (!alerts.empty()) {
+        moveReaderFocus(alerts.back());
+        return;
+    }
+    auto const was = readerFocus();
+    if (was && std::find(now.begin(), now.end(), was) != now.end())
+        return;
+    DisplayObjectPtr next;
+    if (auto f = m_stage.focus(); f && std::find(now.begin(), now.end(), f) != now.end())
+        next = f;
+    for (auto const& o : m_stage.tabStops()) {
+        if (next)
+            break;
+        if (std::find(now.begin(), now.end(), o) != now.end())
+            next = o;
+    }
+    if (next)
+        moveReaderFocus(next);
 }
 
 void AccessibleStage::schedulePurge() const

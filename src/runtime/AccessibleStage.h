@@ -24,7 +24,14 @@ class Stage;
 // each container's children in rows from the top, left to right within a
 // row. A button is named by its words and has a press that taps it where a
 // tap reaches it; a text gives its text; an input field is editable text
-// with its caret and selection. Focus follows the stage's focus.
+// with its caret and selection.
+//
+// A screen reader's focus is an object of its own: it follows the stage's
+// focus, goes where the app points it (a page's text after a turn), and
+// moves to the first control of a screen that comes, or to an alert that
+// comes, so that they are spoken; it leaves the keys' focus and the ring as
+// they are, so that a child who only touches sees no ring and the first Tab
+// lands where it always does.
 //
 // Nothing is looked at until assistive technology asks: the objects are
 // gathered on the first question after the stage has changed. Only while
@@ -60,9 +67,17 @@ public:
     // no tap reaches it, or while a dialog holds the window.
     bool press(DisplayObjectPtr const& object);
 
+    // What a screen reader's focus is on; null before anything was told.
+    DisplayObjectPtr readerFocus() const { return m_readerFocus.lock(); }
+    // Looks at the stage at once, as a moment after a change: for tests.
+    void checkNow() { check(); }
+
 private:
     void refresh() const;
     void focusChanged();
+    void pointedAt(DisplayObjectPtr const& object);
+    // Moves the screen reader's focus and tells of it.
+    void moveReaderFocus(DisplayObjectPtr const& object);
     void accessibilityActiveChanged(bool active) override;
     void scheduleCheck();
     // Tells assistive technology of the objects shown since it was last told.
@@ -76,7 +91,12 @@ private:
     Stage& m_stage;
     std::function<QTransform()> m_stageToWindow;
     Connection m_focusWatch;
+    Connection m_pointWatch;
+    std::weak_ptr<DisplayObject> m_readerFocus;
     Connection m_changeWatch;
+    // Whether assistive technology listens: told by Qt, as the platform's
+    // bridge comes and goes.
+    bool m_active { false };
     bool m_checkScheduled { false };
     std::vector<std::weak_ptr<DisplayObject>> m_told;
 

@@ -26,8 +26,9 @@ class Stage;
 // What a screen reader is told that an object is. An object with a role is
 // shown to it whole, its descendants inside it; one without (the default for
 // most art) is passed over, and its children are looked at. An alert is a
-// text that a screen reader speaks as it comes ("Saved!").
-enum class AccessibleRole : std::uint8_t { None, Button, StaticText, EditableText, Graphic, Alert };
+// text that a screen reader speaks as it comes ("Saved!"); a paragraph, a
+// text that is read as a whole (a page of a story).
+enum class AccessibleRole : std::uint8_t { None, Button, StaticText, EditableText, Graphic, Alert, Paragraph };
 
 class DisplayObject;
 

@@ -102,6 +102,11 @@ public:
     // Fired when the focused object changes, so the window can update the
     // input method.
     Signal<> focusChanged;
+    // Points a screen reader at `object` so that it is read now (a page's
+    // text after a turn): it takes the screen reader's focus, not the keys',
+    // until focus moves again.
+    void pointScreenReaderAt(DisplayObjectPtr const& object) { screenReaderPointed.emit(object); }
+    Signal<DisplayObjectPtr const&> screenReaderPointed;
 
     // Milliseconds on a steady clock: the machine's, unless a test or a
     // driver that moves time itself has set its own.

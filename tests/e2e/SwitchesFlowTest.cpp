@@ -177,6 +177,23 @@ TEST_F(SwitchesFlowTest, EscapeDoesWhatBackDoes)
     }
 }
 
+// A message over a control gives focus back to it as it goes, so that a
+// switch user goes on where the message found them.
+TEST_F(SwitchesFlowTest, AMessageGivesFocusBackWhereItCameOver)
+{
+    ASSERT_TRUE(run.key(Qt::Key_Tab));
+    ASSERT_TRUE(run.key(Qt::Key_Tab));
+    ASSERT_TRUE(named(run.stage.focus(), "Load"));
+    run.app->showMessage(QStringLiteral("Not saved"), QStringLiteral("The disk is full."));
+    EXPECT_TRUE(named(run.stage.focus(), "OK"));
+    ASSERT_TRUE(run.key(Qt::Key_Return));
+    EXPECT_EQ(run.stage.root()->numChildren(), 1);
+    EXPECT_TRUE(named(run.stage.focus(), "Load"));
+    EXPECT_FALSE(run.stage.focusRingRect().isEmpty());
+    ASSERT_TRUE(run.key(Qt::Key_Tab));
+    EXPECT_TRUE(named(run.stage.focus(), "Read"));
+}
+
 // Shift+Tab and the arrows go round the menu in reading order, both ways;
 // the ring shows only once keys moved focus, and goes at a touch.
 TEST_F(SwitchesFlowTest, KeysGoRoundTheMenuAndTheRingShowsOnlyForKeys)

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -222,6 +223,118 @@ TEST_F(AccessibleStageTest, AnObjectKeepsItsInterfaceWhileOnTheStage)
     QAccessible::Id againId = QAccessible::uniqueId(again);
     window.reset();
     EXPECT_EQ(QAccessible::accessibleInterface(againId), nullptr);
+}
+
+
+class ScreenReaderFocusTest : public AccessibleStageTest {
+protected:
+    // As the platform's bridge does when a screen reader comes. What Qt
+    // then sends it, the window tests hear (tests/e2e/window).
+    void SetUp() override
+    {
+        AccessibleStageTest::SetUp();
+        QAccessible::setActive(true);
+    }
+    void TearDown() override { QAccessible::setActive(false); }
+    static std::shared_ptr<Container> screen(QStringList const& controls)
+    {
+        auto c = Container::create();
+        int x = 10;
+        for (QString const& name : controls) {
+            auto b = namedBox({ double(x), 10, 80, 50 }, name);
+            b->setTabStop(true);
+            c->addChild(b);
+            x += 100;
+        }
+        return c;
+    }
+    QString readerFocus() const
+    {
+        auto o = shown().readerFocus();
+        return o ? o->accessibleName() : QString();
+    }
+};
+
+TEST_F(ScreenReaderFocusTest, ItGoesToTheFirstControlOfAScreenThatComesWithoutTheKeysFocusOrTheRing)
+{
+    stage.setFocusLook({});
+    auto menu = screen({ "Create", "Load" });
+    stage.root()->addChild(menu);
+    shown().checkNow();
+    EXPECT_EQ(readerFocus(), "Create");
+    EXPECT_TRUE(root()->child(0)->state().focused);
+    EXPECT_EQ(root()->focusChild(), root()->child(0));
+    // The keys' focus and the ring stay as they were: nothing, unseen.
+    EXPECT_EQ(stage.focus(), nullptr);
+    EXPECT_TRUE(stage.focusRingRect().isEmpty());
+
+    // A tap elsewhere leaves it where it is.
+    stage.click({ 900, 500 });
+    shown().checkNow();
+    EXPECT_EQ(readerFocus(), "Create");
+
+    // The next screen: its first control.
+    stage.root()->removeChild(menu);
+    stage.root()->addChild(screen({ "Title", "Back" }));
+    shown().checkNow();
+    EXPECT_EQ(readerFocus(), "Title");
+
+    // Tab goes where it always goes first, and the screen reader with it.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    ASSERT_TRUE(stage.keyPress(&tab));
+    ASSERT_TRUE(stage.keyPress(&tab));
+    EXPECT_EQ(stage.focus()->accessibleName(), "Back");
+    EXPECT_EQ(readerFocus(), "Back");
+}
+
+TEST_F(ScreenReaderFocusTest, AnAlertTakesItAndSoDoesAPagesTextPointedAt)
+{
+    stage.root()->addChild(screen({ "Save" }));
+    shown().checkNow();
+    TextFormat f;
+    f.size = 20;
+    auto note = LabelLayer::create("Saved!", f);
+    note->setPosition(400, 300);
+    note->setAccessibleRole(AccessibleRole::Alert);
+    stage.root()->addChild(note);
+    shown().checkNow();
+    EXPECT_EQ(readerFocus(), "Saved!");
+    // Gone: back to the control.
+    stage.root()->removeChild(note);
+    shown().checkNow();
+    EXPECT_EQ(readerFocus(), "Save");
+
+    // A page's text, pointed at after each turn: a paragraph, read by its
+    // name.
+    auto page = TextField::create();
+    page->setSize(300, 300);
+    page->setPosition(500, 100);
+    page->setText("Once upon a time");
+    page->setAccessibleRole(AccessibleRole::Paragraph);
+    stage.root()->addChild(page);
+    stage.pointScreenReaderAt(page);
+    EXPECT_EQ(readerFocus(), "Once upon a time");
+    auto* iface = shown().interfaceOf(page);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Paragraph);
+    EXPECT_TRUE(iface->state().focused);
+    EXPECT_EQ(iface->textInterface()->text(0, -1), "Once upon a time");
+    EXPECT_EQ(root()->focusChild(), iface);
+    // Pointed at again with the next page's text: told of as a new object,
+    // since a screen reader speaks a focus that comes.
+    QAccessible::Id const first = QAccessible::uniqueId(iface);
+    page->setText("The end of the walk");
+    stage.pointScreenReaderAt(page);
+    auto* again = shown().interfaceOf(page);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(QAccessible::uniqueId(again), first);
+    EXPECT_EQ(again->text(QAccessible::Name), "The end of the walk");
+    EXPECT_TRUE(again->state().focused);
+    // A Tab takes it back to the controls.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    ASSERT_TRUE(stage.keyPress(&tab));
+    EXPECT_EQ(readerFocus(), "Save");
+    EXPECT_FALSE(again->state().focused);
 }
 
 }

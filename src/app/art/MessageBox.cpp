@@ -55,21 +55,34 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     auto why = rt::LabelLayer::create(line, f, 560);
     why->setPosition(232, 262);
     m->addChild(why);
+    // Spoken as it comes, the headline and its reason as one alert.
+    head->setAccessibleRole(rt::AccessibleRole::Alert);
+    bool const stopped = !headline.isEmpty() && headline.back().isPunct();
+    head->setAccessibleName(headline + (stopped ? QStringLiteral(" ") : QStringLiteral(". ")) + line);
+    why->setAccessibleRole(rt::AccessibleRole::None);
 
     LabelledButton::Design ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
     m->m_ok = LabelledButton::create(ok);
     m->m_ok->setPosition(432, 330);
     m->m_connections += m->m_ok->clicked.connect(rt::weakly(m.get(), [](MessageBox& box) {
+        rt::Stage* stage = box.stage();
+        // NOTE: Leaving the parent may drop the last owner of the box.
+        auto protector = box.shared_from_this();
         if (auto* p = box.parent())
-            p->removeChild(box.shared_from_this());
+            p->removeChild(protector);
+        // A switch user goes on from the control the message came over.
+        if (auto before = box.m_focusBefore.lock(); stage && before && before->isOnStage() && !stage->focus())
+            stage->setFocus(before);
     }));
     m->addChild(m->m_ok);
     m->setFocusScope(true);
     // OK has the focus from the start, not yet shown, so Return takes the
     // message away.
     m->m_connections += m->addedToStage.connect(rt::weakly(m.get(), [](MessageBox& box) {
-        if (rt::Stage* stage = box.stage())
+        if (rt::Stage* stage = box.stage()) {
+            box.m_focusBefore = stage->focus();
             stage->setFocus(box.m_ok);
+        }
     }));
     return m;
 }

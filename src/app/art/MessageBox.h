@@ -5,7 +5,8 @@
 
 // A short message over the whole screen: a dimmed backdrop that takes every
 // press, a panel with a headline and a one-line reason, and an OK button
-// that takes the message away. Keys stay inside it while it is up.
+// that takes the message away. Keys stay inside it while it is up, and
+// focus goes back where it was when it goes.
 class MessageBox : public rt::Container {
 public:
     static std::shared_ptr<MessageBox> create(QString const& headline, QString const& reason);
@@ -16,4 +17,5 @@ public:
 private:
     MessageBox() = default;
     rt::DisplayObjectPtr m_ok;
+    std::weak_ptr<rt::DisplayObject> m_focusBefore;
 };

@@ -29,6 +29,7 @@ constexpr auto Button = QAccessible::Button;
 constexpr auto Static = QAccessible::StaticText;
 constexpr auto Edit = QAccessible::EditableText;
 constexpr auto Graphic = QAccessible::Graphic;
+constexpr auto Paragraph = QAccessible::Paragraph;
 
 std::vector<Seen> const menu {
     { Static, "Fablewick" },
@@ -171,12 +172,13 @@ TEST_F(AccessibilityTest, CreateByItsActionShowsTheFormWithTheTitleField)
     EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
     EXPECT_EQ(creator()->titleIn()->selectedText(), "My");
 
-    // A colour by its action shows the preview, whose lines are static text.
+    // A colour by its action shows the preview, whose lines are static
+    // text, read as a cover is: the title, the author, then the buttons.
     pressByAction("Red");
     EXPECT_EQ(seen(), (std::vector<Seen> {
-        { Button, "OPEN" },
         { Static, "My Book" },
         { Static, "By:  My Name" },
+        { Button, "OPEN" },
         { Button, "EDIT COVER" },
         { Button, "Back" },
     }));
@@ -230,7 +232,7 @@ TEST_F(AccessibilityTest, TheEditorReadsRowByRowAndKeepsWhatIsBusyOut)
         { Button, "Page" },
         // The page: the picture at its left, the story box at its right.
         { Graphic, "Dog" },
-        { Edit, "" },
+        { Edit, "Story" },
     };
     for (auto const& c : Catalog::categories())
         expected.push_back({ Button, c.name });
@@ -244,7 +246,7 @@ TEST_F(AccessibilityTest, TheEditorReadsRowByRowAndKeepsWhatIsBusyOut)
     EXPECT_EQ(all, expected);
     EXPECT_EQ(child(1)->text(QAccessible::Description), "Back a page");
     EXPECT_EQ(child(3)->text(QAccessible::Description), "On to the next page");
-    auto* story = find(Edit, "");
+    auto* story = find(Edit, "Story");
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->text(QAccessible::Value), Text::initialText());
     EXPECT_TRUE(story->state().multiLine);
@@ -281,13 +283,13 @@ TEST_F(AccessibilityTest, TheReaderReadsTheBookToTheEnd)
                            "<1><Text><x>519</x><y>25</y><text>Hello</text></Text><DogIcon><x>200</x><y>200</y></DogIcon></1>"
                            "<2><Text><x>519</x><y>25</y><text>Bye</text></Text></2></pages></book>");
     ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(seen(), (std::vector<Seen> { { Button, "OPEN" }, { Static, "Tide" }, { Static, "By:  Ana" }, { Button, "Back" } }));
+    EXPECT_EQ(seen(), (std::vector<Seen> { { Static, "Tide" }, { Static, "By:  Ana" }, { Button, "OPEN" }, { Button, "Back" } }));
     pressByAction("OPEN");
     ticks(60);
-    EXPECT_EQ(seen(), (std::vector<Seen> { { Graphic, "Dog" }, { Static, "Hello" }, { Button, "Main Menu" }, { Button, "Page" } }));
+    EXPECT_EQ(seen(), (std::vector<Seen> { { Graphic, "Dog" }, { Paragraph, "Hello" }, { Button, "Main Menu" }, { Button, "Page" } }));
     pressByAction("Page");
     ticks(30);
-    EXPECT_EQ(seen(), (std::vector<Seen> { { Static, "Bye" }, { Button, "Main Menu" }, { Button, "Page" }, { Button, "Finish" } }));
+    EXPECT_EQ(seen(), (std::vector<Seen> { { Paragraph, "Bye" }, { Button, "Main Menu" }, { Button, "Page" }, { Button, "Finish" } }));
     pressByAction("Finish");
     ticks(80);
     EXPECT_EQ(seen(), (std::vector<Seen> { { Static, "the Fablewick team" }, { Static, "The End" }, { Button, "Main Menu" } }));
