@@ -22,6 +22,7 @@ namespace writeTesting {
 void (*started)() = nullptr;
 bool nameless = true;
 bool copyRange = true;
+qint64 carried = 0;
 }
 
 namespace {
@@ -567,6 +568,7 @@ QString writeFile(QString const& path, FileContent const& given, QString const& 
     // either way, so a folder that cannot sync says nothing.
     (void)::fsync(folder);
     t_lastWritten = stamp;
+    writeTesting::carried = content->carriedLength;
     return {};
 }
 

@@ -86,6 +86,8 @@ extern bool nameless;
 // Whether a carried run may go through copy_file_range; off, it is read and
 // written, as on a kernel without it.
 extern bool copyRange;
+// How many bytes the last successful write carried over from an earlier file.
+extern qint64 carried;
 }
 
 // Those words for an errno value of a failed write.

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 
 std::function<void()> BookFile::savedNotice;
@@ -51,7 +52,9 @@ std::optional<std::size_t> signature(QByteArrayView text)
         end = close + 11;
     if (end < 0)
         return std::nullopt;
-    return qHash(text.first(end));
+    // The standard library's hash takes a long book's bytes several times
+    // faster than Qt's seeded one; nothing outside this run sees it.
+    return std::hash<std::string_view> {}(std::string_view(text.data(), static_cast<std::size_t>(end)));
 }
 
 // The same of what a page save would write now into the document `doc`,
