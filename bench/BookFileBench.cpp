@@ -23,6 +23,7 @@
 #include "save/SaveXML.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -418,6 +419,15 @@ void BM_TenSaves(benchmark::State& state)
     SaveBeside saves(b);
     double first = 0, tenth = 0, anchor = 0;
     for (auto _ : state) {
+        // A book saved for the first time has no long file to replace:
+        // the last iteration's goes first, its blocks freed on the disk.
+        state.PauseTiming();
+        QFile::remove(saves.savedTo());
+        if (int dir = ::open(QFileInfo(saves.savedTo()).absolutePath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::syncfs(dir);
+            ::close(dir);
+        }
+        state.ResumeTiming();
         saves.startFromCover();
         for (int i = 0; i < 10; ++i) {
             double const ms = SaveBeside::ourSave();
