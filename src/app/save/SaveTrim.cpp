@@ -3,6 +3,7 @@
 
 #include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
+#include "save/BookFormat.h"
 #include "save/PagesWrite.h"
 
 #include <algorithm>
@@ -82,10 +83,9 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
     }
     std::string const head = "<" + doc.name + ">\n";
     std::string const tail = "</" + doc.name + ">\n";
-    xml::Element pages;
-    // The pages element the document keeps is many small vectors.
-    xml::ChildrenRegion region;
-    xml::Writer w(1, head.size() + others + tail.size() + PagesWrite::sizeHint(1), &pages);
+    // Text alone: the tree the document keeps is read back from it while
+    // the file is written.
+    xml::Writer w(1, head.size() + others + tail.size() + PagesWrite::sizeHint(1));
     w.raw(head);
     for (std::size_t i = 0; i < at; ++i)
         w.raw(written[i]);
@@ -93,7 +93,7 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
     PagesWrite::write(w);
     std::size_t const pagesBytes = w.size() - before;
     std::size_t const pagesElements = w.elements();
-    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), std::move(pages));
+    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), xml::Element { BookFormat::pagesName, {}, {} });
     written.insert(written.begin() + static_cast<std::ptrdiff_t>(at), std::string());
     sizes.insert(sizes.begin() + static_cast<std::ptrdiff_t>(at), pagesBytes);
     counts.insert(counts.begin() + static_cast<std::ptrdiff_t>(at), pagesElements);
@@ -143,6 +143,13 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
     }
     out.head = w.take();
     out.tail = tail;
+    // The text is the writer's own, which its reader reads back as the
+    // element it wrote; the head does not move while this runs.
+    out.tree = std::async(std::launch::async, [pages = &kids[at], text = std::string_view(out.head).substr(before, pagesBytes)] {
+        auto read = xml::parse(text);
+        if (read)
+            *pages = std::move(*read.root);
+    });
     return out;
 }
 
@@ -161,14 +168,12 @@ std::optional<SaveText> withNewPagesCarried(xml::Element& doc, std::size_t at)
     return build(doc, at, true);
 }
 
-std::string wholeText(xml::Element const& doc)
+std::string wholeText(xml::Element const& doc, std::size_t at, std::string const& head, std::string const& tail)
 {
-    if (!doc.text.empty())
-        return xml::write(doc);
-    std::string text = "<" + doc.name + ">\n";
-    for (auto const& kid : doc.children)
-        text += xml::write(kid, 1);
-    return text + "</" + doc.name + ">\n";
+    std::string text = head;
+    for (std::size_t i = at + 1; i < doc.children.size(); ++i)
+        text += xml::write(doc.children[i], 1);
+    return text + tail;
 }
 
 void written(QString const& path, rt::FileStamp const& stamp, Layout layout, std::size_t children)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ struct SaveText {
     std::string tail;
     // Of the file these make.
     Layout layout;
+    // The new pages element's tree, read back from its text on a thread of
+    // its own while the file is written, into the document's child at
+    // `at`: that child is the reader's to fill until this is done, and it
+    // is done at the latest when this goes.
+    std::future<void> tree;
 };
 
 // Writes `doc` with a new pages element of the page list at `at` among the
@@ -55,8 +61,9 @@ std::optional<std::string> withNewPages(xml::Element& doc, std::size_t at);
 // The same, carrying over what the last file written still holds of the
 // document's older pages elements.
 std::optional<SaveText> withNewPagesCarried(xml::Element& doc, std::size_t at);
-// The whole text of `doc` as a page save that kept its children writes it.
-std::string wholeText(xml::Element const& doc);
+// The whole text of a save of `doc` whose head is `head`: that, the text
+// of the older pages elements after the new one at `at`, and the tail.
+std::string wholeText(xml::Element const& doc, std::size_t at, std::string const& head, std::string const& tail);
 
 // A page save of `layout` is now the file at `path`, whose stamp is
 // `stamp`; the book document holds what it holds.

@@ -50,7 +50,8 @@ void offer(std::string const& text)
 
 // A page save: what it writes anew, and what it carries over from the file
 // the last one wrote. Once written, that file is the one the next save
-// carries from.
+// carries from. The document holds the new pages element once this
+// returns.
 void offer(SaveTrim::SaveText save, xml::Element const* doc)
 {
     rt::FileContent content(bytesOf(save.head));
@@ -60,12 +61,15 @@ void offer(SaveTrim::SaveText save, xml::Element const* doc)
         content.carriedStamp = save.stamp;
         content.carriedOffset = save.offset;
         content.carriedLength = save.length;
-        // Only during the write it is given to, while the document stands.
-        content.whole = [doc] { return bytesOf(SaveTrim::wholeText(*doc)); };
+        // Only during the write it is given to, while the document stands;
+        // the new pages element is in the head.
+        content.whole = [doc, &save] { return bytesOf(SaveTrim::wholeText(*doc, BookFormat::pagesAt, save.head, save.tail)); };
     }
     std::size_t const children = doc->children.size();
     BookFile::offer(content, SaveXML::proposedName(), [](QString const& reason) { saveFailed({ SaveFailure::Why::WriteFailed, reason }); },
-        [layout = std::move(save.layout), children](QString const& path, rt::FileStamp const& stamp) { SaveTrim::written(path, stamp, layout, children); });
+        [layout = save.layout, children](QString const& path, rt::FileStamp const& stamp) { SaveTrim::written(path, stamp, layout, children); });
+    if (save.tree.valid())
+        save.tree.get();
 }
 
 }
