@@ -145,7 +145,8 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
     out.tail = tail;
     // The text is the writer's own, which its reader reads back as the
     // element it wrote; the head does not move while this runs.
-    out.tree = std::async(std::launch::async, [pages = &kids[at], text = std::string_view(out.head).substr(before, pagesBytes)] {
+    // Where no thread can be had, on this one when asked for.
+    out.tree = std::async(std::launch::async | std::launch::deferred, [pages = &kids[at], text = std::string_view(out.head).substr(before, pagesBytes)] {
         auto read = xml::parse(text);
         if (read)
             *pages = std::move(*read.root);
@@ -160,6 +161,8 @@ std::optional<std::string> withNewPages(xml::Element& doc, std::size_t at)
     auto save = build(doc, at, false);
     if (!save)
         return std::nullopt;
+    if (save->tree.valid())
+        save->tree.get();
     return save->head + save->tail;
 }
 

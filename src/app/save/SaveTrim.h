@@ -46,8 +46,8 @@ struct SaveText {
     Layout layout;
     // The new pages element's tree, read back from its text on a thread of
     // its own while the file is written, into the document's child at
-    // `at`: that child is the reader's to fill until this is done, and it
-    // is done at the latest when this goes.
+    // `at`: that child is the reader's to fill until get() has returned,
+    // which the caller asks for before anything else uses the document.
     std::future<void> tree;
 };
 
