@@ -66,8 +66,17 @@ int copyRun(int from, qint64 offset, qint64 length, int fd)
     off_t in = static_cast<off_t>(offset);
     std::size_t left = static_cast<std::size_t>(length);
     bool kernel = writeTesting::copyRange;
+    // A long run goes in pieces, each sent on its way to the disk as soon
+    // as it is in: the disk writes one while the next is copied, and the
+    // sync at the end waits for the last alone.
+    constexpr std::size_t Piece = 4 << 20;
+    off_t at = ::lseek(fd, 0, SEEK_CUR);
     while (left > 0 && kernel) {
-        ssize_t const n = ::copy_file_range(from, &in, fd, nullptr, left, 0);
+        ssize_t const n = ::copy_file_range(from, &in, fd, nullptr, std::min(left, Piece), 0);
+        if (n > 0 && at >= 0) {
+            (void)::sync_file_range(fd, at, n, SYNC_FILE_RANGE_WRITE);
+            at += n;
+        }
         if (n < 0) {
             if (errno == EINTR)
                 continue;
