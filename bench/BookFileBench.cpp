@@ -23,6 +23,7 @@
 #include "save/SaveXML.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -32,7 +33,9 @@
 #endif
 
 #include <chrono>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <map>
 #include <random>
 #include <sstream>
@@ -257,14 +260,16 @@ void BM_PugiSave(benchmark::State& state)
 
 // A save's destination and its anchor: the dialogs write the app's saves to
 // a file in a folder of their own, and pugixml saves the same document to
-// another file there; times are per save, and `ratio` is ours over
-// pugixml's.
+// another file there and syncs it, as a save that must survive a power cut
+// does; times are per save, and `ratio` is ours over pugixml's.
 class SaveBeside {
 public:
     explicit SaveBeside(Book const& b)
         : m_book(b)
     {
         m_dialogs->saveTo = m_dir.filePath(QStringLiteral("book.xml"));
+        // Long books saved again and again: only where they went is kept.
+        m_dialogs->keepBytes = false;
         rt::FileDialogs::setInstance(m_dialogs);
 #ifdef FABLEWICK_HAVE_PUGIXML
         m_pugiDoc.load_buffer(b.pugiText.data(), b.pugiText.size());
@@ -291,17 +296,36 @@ public:
     // The page editor's Save, then the anchor's.
     void save()
     {
+        m_ours += ourSave();
+        m_theirs += anchorSave();
+    }
+    // The page editor's Save alone, in milliseconds.
+    static double ourSave()
+    {
         auto t0 = std::chrono::steady_clock::now();
         SaveXML::writeXML(QStringLiteral("page"));
         auto t1 = std::chrono::steady_clock::now();
-        m_ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        return std::chrono::duration<double, std::milli>(t1 - t0).count();
+    }
+    // pugixml's save of the book as the first save writes it, and its
+    // fsync, in milliseconds.
+    double anchorSave()
+    {
 #ifdef FABLEWICK_HAVE_PUGIXML
-        auto t2 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         m_pugiDoc.save_file(m_pugiPath.c_str(), "  ", pugi::format_indent | pugi::format_no_declaration);
-        auto t3 = std::chrono::steady_clock::now();
-        m_theirs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        int const fd = ::open(m_pugiPath.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::milli>(t1 - t0).count();
+#else
+        return 0;
 #endif
     }
+    QString const& savedTo() const { return m_dialogs->saveTo; }
     void report(benchmark::State& state) const
     {
         qint64 const bytes = QFileInfo(m_dialogs->saveTo).size();
@@ -309,7 +333,7 @@ public:
             state.SkipWithError("the book was not written");
         double const n = static_cast<double>(state.iterations());
         state.counters["oursMs"] = m_ours / n;
-        state.counters["pugixmlMs"] = m_theirs / n;
+        state.counters["pugixmlFsyncMs"] = m_theirs / n;
         state.counters["ratio"] = m_theirs > 0 ? m_ours / m_theirs : 0;
         state.counters["bytes"] = static_cast<double>(bytes);
     }
@@ -377,6 +401,50 @@ void BM_SaveLoaded(benchmark::State& state)
     }
     saves.report(state);
     state.counters["heapGrowthMiB"] = growth / static_cast<double>(state.iterations());
+}
+
+// Ten Saves in a row of a book whose every page was shown, as a child who
+// saves after each change: every save adds the whole book to the file, so
+// the tenth writes ten times the first's bytes. Times the first and the
+// tenth save down to the bytes synced, beside pugixml's save and fsync of
+// the first's document in the same iterations: `tenthOverFirst` and
+// `firstOverPugixml` are the ratios.
+void BM_TenSaves(benchmark::State& state)
+{
+    app();
+    Book const& b = book(static_cast<int>(state.range(0)));
+    loadBook(b);
+    for (int n = 1; n < static_cast<int>(PageEditor::pages.size()); ++n)
+        benchmark::DoNotOptimize(PageEditor::page(n)->numChildren());
+    SaveBeside saves(b);
+    double first = 0, tenth = 0, anchor = 0;
+    for (auto _ : state) {
+        // A book saved for the first time has no long file to replace:
+        // the last iteration's goes first, its blocks freed on the disk.
+        state.PauseTiming();
+        QFile::remove(saves.savedTo());
+        if (int dir = ::open(QFileInfo(saves.savedTo()).absolutePath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::syncfs(dir);
+            ::close(dir);
+        }
+        state.ResumeTiming();
+        saves.startFromCover();
+        for (int i = 0; i < 10; ++i) {
+            double const ms = SaveBeside::ourSave();
+            if (i == 0)
+                first += ms;
+            else if (i == 9)
+                tenth += ms;
+        }
+        anchor += saves.anchorSave();
+    }
+    double const n = static_cast<double>(state.iterations());
+    state.counters["firstMs"] = first / n;
+    state.counters["tenthMs"] = tenth / n;
+    state.counters["pugixmlFsyncMs"] = anchor / n;
+    state.counters["tenthOverFirst"] = first > 0 ? tenth / first : 0;
+    state.counters["firstOverPugixml"] = anchor > 0 ? first / anchor : 0;
+    state.counters["tenthBytes"] = static_cast<double>(QFileInfo(saves.savedTo()).size());
 }
 
 // A read with every item made, as a book whose every page is turned to:
@@ -472,6 +540,7 @@ BENCHMARK(BM_ReadIntoBook)->Apply(bookSizes);
 BENCHMARK(BM_ReadEveryItem)->Apply(bookSizes);
 BENCHMARK(BM_SaveAsTheApp)->Apply(bookSizes);
 BENCHMARK(BM_SaveLoaded)->Apply(bookSizes);
+BENCHMARK(BM_TenSaves)->Arg(BookLimits::maxPages)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadAndShowBook)->Apply(bookSizes);
 BENCHMARK(BM_ShowLoadedPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseOnly)->Apply(sizes);

@@ -3,8 +3,10 @@
 // from start to exit, on a book file of N pages of a text and 20 pictures,
 // beside its anchor in the same iterations: a process that parses the same
 // bytes with pugixml and visits every element (pugixml-walk, built beside
-// this benchmark where pugixml is installed). Counters: the wall time and
-// the peak resident memory of each, and their ratios.
+// this benchmark where pugixml is installed), and the same info read by the
+// app itself on a stage no window shows (fablewick-book-app), as info read
+// before it had a reader of its own. Counters: the wall time and the peak
+// resident memory of each, and the ratios of info's to pugixml's.
 //
 // fablewick-book is found beside the build's benchmarks, or in FABLEWICK_BOOK.
 #include "ProcessRun.h"
@@ -63,6 +65,8 @@ void InfoProcess(benchmark::State& state)
         return;
     }
     bool const anchored = QFileInfo(walk).isExecutable();
+    QString const appTool = QFileInfo(tool).dir().filePath(QStringLiteral("fablewick-book-app"));
+    bool const withApp = QFileInfo(appTool).isExecutable();
     QTemporaryDir dir;
     auto const [ours, theirs] = bookText(static_cast<int>(state.range(0)));
     QString const book = dir.filePath(QStringLiteral("book.xml")), pugiBook = dir.filePath(QStringLiteral("pugi.xml"));
@@ -73,7 +77,7 @@ void InfoProcess(benchmark::State& state)
             return;
         }
     }
-    ProcessRun sum, anchor;
+    ProcessRun sum, anchor, app;
     for (auto _ : state) {
         ProcessRun r = runProcess({ tool.toStdString(), "info", book.toStdString() });
         if (!r.ok) {
@@ -82,6 +86,11 @@ void InfoProcess(benchmark::State& state)
         }
         sum.ms += r.ms;
         sum.peakMiB = std::max(sum.peakMiB, r.peakMiB);
+        if (withApp) {
+            ProcessRun a = runProcess({ appTool.toStdString(), "info", book.toStdString() });
+            app.ms += a.ms;
+            app.peakMiB = std::max(app.peakMiB, a.peakMiB);
+        }
         if (anchored) {
             ProcessRun a = runProcess({ walk.toStdString(), pugiBook.toStdString() });
             anchor.ms += a.ms;
@@ -92,6 +101,10 @@ void InfoProcess(benchmark::State& state)
     state.counters["infoMs"] = sum.ms / n;
     state.counters["infoPeakMiB"] = sum.peakMiB;
     state.counters["bytes"] = static_cast<double>(ours.size());
+    if (withApp) {
+        state.counters["appMs"] = app.ms / n;
+        state.counters["appPeakMiB"] = app.peakMiB;
+    }
     if (anchored) {
         state.counters["pugixmlMs"] = anchor.ms / n;
         state.counters["pugixmlPeakMiB"] = anchor.peakMiB;

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -21,8 +24,21 @@ struct ProcessRun {
 
 // Runs a command to its end, its output thrown away: the wall time and its
 // peak resident memory, and whether it exited with 0.
-inline ProcessRun runProcess(std::vector<std::string> const& argv)
+//
+// The peak is GNU time's, which starts the command from a small process of
+// its own: a process spawned from this one counts this one's memory in its
+// peak (the kernel keeps the larger of the two across the exec).
+inline ProcessRun runProcess(std::vector<std::string> const& command)
 {
+    static bool const timed = ::access("/usr/bin/time", X_OK) == 0;
+    char peakFile[] = "/tmp/fablewick-peak-XXXXXX";
+    int const peakFd = timed ? ::mkstemp(peakFile) : -1;
+    std::vector<std::string> argv;
+    if (peakFd >= 0) {
+        ::close(peakFd);
+        argv = { "/usr/bin/time", "-q", "-f", "%M", "-o", peakFile };
+    }
+    argv.insert(argv.end(), command.begin(), command.end());
     std::vector<char*> args;
     for (auto const& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -44,5 +60,14 @@ inline ProcessRun runProcess(std::vector<std::string> const& argv)
         }
     }
     posix_spawn_file_actions_destroy(&files);
+    if (peakFd >= 0) {
+        if (std::FILE* f = std::fopen(peakFile, "r")) {
+            long kib = 0;
+            if (std::fscanf(f, "%ld", &kib) == 1)
+                r.peakMiB = static_cast<double>(kib) / 1024;
+            std::fclose(f);
+        }
+        ::unlink(peakFile);
+    }
     return r;
 }

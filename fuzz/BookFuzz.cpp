@@ -4,13 +4,16 @@
 // of the book that Load opened, and Read and Load of what was saved. None of
 // it may crash, the save is always offered, and reading the saved book gives
 // back the book that was saved: the cover, the pages, and every item with
-// its values.
+// its values. Every read is also read by fablewick-book info's own reader,
+// which reports what the app made of it, word for word.
 #include "CoverCreator.h"
 #include "Fablewick.h"
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
 #include "codec/XmlWriter.h"
+#include "art/MessageBox.h"
+#include "harness/AppBookInfo.h"
 #include "harness/HeadlessApp.h"
 #include "save/CurrentXML.h"
 #include "save/SaveXML.h"
@@ -99,12 +102,30 @@ Book snapshot(bool forEditing)
 // for a file refused as no book.
 std::optional<Book> read(QByteArray const& bytes, bool forEditing)
 {
+    QString const mode = forEditing ? QStringLiteral("cover") : QStringLiteral("read");
+    // A message the last read left (a book past a limit) is answered first,
+    // as a child taps its OK: it covers the menu.
+    auto root = session->stage.root();
+    for (int i = root->numChildren() - 1; i >= 0; --i)
+        if (std::dynamic_pointer_cast<MessageBox>(root->childAt(i)))
+            root->removeChildAt(i);
     session->app->pubShowMenu();
-    session->readBook(bytes, forEditing ? QStringLiteral("cover") : QStringLiteral("read"));
+    session->readBook(bytes, mode);
     if (SaveXML::readUnderway())
         failure("a read did not end");
-    if (!HeadlessApp::refusal().isEmpty())
+    QString refusal;
+    auto const info = BookInfo::read(bytes, mode, &refusal);
+    if (!HeadlessApp::refusal().isEmpty()) {
+        if (info || refusal != HeadlessApp::refusal())
+            failure("info's reader and the app's refused differently", (refusal + QStringLiteral(" / ") + HeadlessApp::refusal()).toStdString());
         return std::nullopt;
+    }
+    if (!info)
+        failure("info's reader refused what the app took", refusal.toStdString());
+    std::string const ours = BookInfo::toJson(*info);
+    std::string const app = BookInfo::toJson(appBookInfo(mode, session->app->indexOf(session->app->bgImg()) < 0));
+    if (ours != app)
+        failure("info's reader and the app's read differ", ours + "--\n" + app);
     return snapshot(forEditing);
 }
 

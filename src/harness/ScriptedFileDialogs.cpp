@@ -67,6 +67,26 @@ void ScriptedFileDialogs::write(QString const& path, QByteArray const& bytes, Fa
     }
 }
 
+void ScriptedFileDialogs::writeContent(QString const& path, FileContent const& content, Failed failed, Saved saved)
+{
+    // Carried as the app's own dialogs carry it, and kept as those bytes.
+    saves.push_back({ keepBytes ? content.bytes() : QByteArray(), QFileInfo(path).fileName(), path });
+    QString reason = saveFailure;
+    if (reason.isEmpty()) {
+        if (auto it = files.find(path); it != files.end())
+            *it = content.bytes();
+        else
+            reason = writeFile(path, content);
+    }
+    if (!reason.isEmpty()) {
+        saves.back().path.clear();
+        if (failed)
+            failed(reason);
+    } else if (saved) {
+        saved(path);
+    }
+}
+
 void ScriptedFileDialogs::browse(FileFilter const& filter, std::function<void(QString const&)> chosen)
 {
     filters.push_back(filter);

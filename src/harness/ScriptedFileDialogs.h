@@ -37,9 +37,13 @@ public:
     // A reason to fail every save with, as a full disk would.
     QString saveFailure;
     bool deferred { false };
+    // Whether a save's bytes are kept in `saves`; a benchmark of long
+    // books keeps only where they went.
+    bool keepBytes { true };
 
     void save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved = {}) override;
     void write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved = {}) override;
+    void writeContent(QString const& path, FileContent const& content, Failed failed, Saved saved = {}) override;
     void browse(FileFilter const& filter, std::function<void(QString const&)> chosen) override;
     void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
 

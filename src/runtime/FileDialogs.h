@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/FileWrite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -31,6 +33,12 @@ public:
     // Writes `bytes` to `path` without asking, as a save into a file chosen
     // before; reported as a save is.
     virtual void write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved = {}) = 0;
+    // The same for a content in pieces, part of it carried over from an
+    // earlier file. Dialogs that cannot carry write its bytes.
+    virtual void writeContent(QString const& path, FileContent const& content, Failed failed, Saved saved = {})
+    {
+        write(path, content.bytes(), std::move(failed), std::move(saved));
+    }
 
     // Opens the file-open dialog with one filter. `chosen` gets the chosen
     // file; nothing is reported for a cancel.

@@ -21,9 +21,19 @@ namespace rt {
 namespace writeTesting {
 void (*started)() = nullptr;
 bool nameless = true;
+bool copyRange = true;
+qint64 carried = 0;
 }
 
 namespace {
+
+thread_local FileStamp t_lastWritten;
+
+FileStamp stampOf(struct stat const& st)
+{
+    return { static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
+        static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec };
+}
 
 // Written by hand rather than through QSaveFile: Qt 6.4's commit() reports
 // success after a flush that failed on a full disk, and its messages lose
@@ -43,6 +53,58 @@ int writeAll(int fd, char const* data, std::size_t size)
             return EIO;
         data += n;
         size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// `length` bytes of `from` at `offset`, appended to `fd`: inside the kernel
+// where it can (a file system that shares the blocks does not even copy
+// them), otherwise through a buffer. ESTALE when the source holds fewer
+// bytes than it did when measured.
+int copyRun(int from, qint64 offset, qint64 length, int fd)
+{
+    off_t in = static_cast<off_t>(offset);
+    std::size_t left = static_cast<std::size_t>(length);
+    bool kernel = writeTesting::copyRange;
+    // A long run goes in pieces, each sent on its way to the disk as soon
+    // as it is in: the disk writes one while the next is copied, and the
+    // sync at the end waits for the last alone.
+    constexpr std::size_t Piece = 4 << 20;
+    off_t at = ::lseek(fd, 0, SEEK_CUR);
+    while (left > 0 && kernel) {
+        ssize_t const n = ::copy_file_range(from, &in, fd, nullptr, std::min(left, Piece), 0);
+        if (n > 0 && at >= 0) {
+            (void)::sync_file_range(fd, at, n, SYNC_FILE_RANGE_WRITE);
+            at += n;
+        }
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            // A kernel or a pair of file systems that cannot: the buffer.
+            if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EPERM || errno == EBADF)
+                kernel = false;
+            else
+                return errno;
+        } else if (n == 0) {
+            return ESTALE;
+        } else {
+            left -= static_cast<std::size_t>(n);
+        }
+    }
+    char buf[1 << 16];
+    while (left > 0) {
+        ssize_t const n = ::pread(from, buf, std::min(left, sizeof buf), in);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ESTALE;
+        if (int error = writeAll(fd, buf, static_cast<std::size_t>(n)))
+            return error;
+        in += n;
+        left -= static_cast<std::size_t>(n);
     }
     return 0;
 }
@@ -347,6 +409,52 @@ QString writeFile(QString const& path, QByteArray const& bytes)
 
 QString writeFile(QString const& path, QByteArray const& bytes, QString const& what)
 {
+    return writeFile(path, FileContent(bytes), what);
+}
+
+FileStamp lastWritten()
+{
+    return t_lastWritten;
+}
+
+// The earlier file of a carried run, open, if it is still as it was measured.
+Fd openCarried(FileContent const& content)
+{
+    Fd from(::open(QFile::encodeName(content.carriedFrom).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st { };
+    if (from.fd < 0 || ::fstat(from.fd, &st) != 0 || !S_ISREG(st.st_mode) || stampOf(st) != content.carriedStamp
+        || content.carriedOffset < 0 || content.carriedOffset + content.carriedLength > static_cast<qint64>(st.st_size))
+        return {};
+    return from;
+}
+
+QByteArray FileContent::bytes() const
+{
+    if (!carries())
+        return head + tail;
+    Fd const from = openCarried(*this);
+    if (from.fd < 0)
+        return whole ? whole() : QByteArray();
+    QByteArray out = head;
+    out.resize(head.size() + carriedLength);
+    char* at = out.data() + head.size();
+    qint64 left = carriedLength;
+    off_t in = static_cast<off_t>(carriedOffset);
+    while (left > 0) {
+        ssize_t const n = ::pread(from.fd, at, static_cast<std::size_t>(left), in);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return whole ? whole() : QByteArray();
+        at += n;
+        in += n;
+        left -= n;
+    }
+    return out + tail;
+}
+
+QString writeFile(QString const& path, FileContent const& given, QString const& what)
+{
     Place place;
     if (QString reason = locate(QFile::encodeName(path), place, 0); !reason.isEmpty())
         return reason;
@@ -355,6 +463,25 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
         if (QString reason = refusal(folder, place.name, place.st); !reason.isEmpty())
             return reason;
     }
+
+    // The earlier file of a carried run is opened before anything is
+    // written, so that the run is read from the file that was measured even
+    // when it is the one about to be replaced. One that has changed since
+    // is not trusted: the content is then made whole.
+    Fd carried;
+    FileContent made;
+    FileContent const* content = &given;
+    if (given.carries()) {
+        carried = openCarried(given);
+        if (carried.fd < 0) {
+            if (!given.whole)
+                return QStringLiteral("The file changed while it was being saved: try again.");
+            made.head = given.whole();
+            content = &made;
+        }
+    }
+    QByteArray const& head = content->head;
+    qint64 const total = content->size();
 
     // The new file lies beside the old one, so that the rename is atomic.
     // Where the file system allows it, it has no name until it is whole, so
@@ -379,7 +506,9 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
             ::close(fd);
         if (!temp.isEmpty())
             ::unlinkat(folder, temp.constData(), 0);
-        return error == EFBIG ? tooBigReason(what, bytes.size()) : writeFailureReason(error);
+        if (error == ESTALE)
+            return QStringLiteral("The file changed while it was being saved: try again.");
+        return error == EFBIG ? tooBigReason(what, total) : writeFailureReason(error);
     };
     if (place.exists) {
         // The book stays its owner's, in its group, where this writer may
@@ -392,12 +521,18 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
         }
         (void)::fchmod(fd, place.st.st_mode & 07777);
     }
-    std::size_t const first = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), 4096);
-    if (int error = writeAll(fd, bytes.constData(), first))
+    std::size_t const first = std::min<std::size_t>(static_cast<std::size_t>(head.size()), 4096);
+    if (int error = writeAll(fd, head.constData(), first))
         return fail(error);
     if (writeTesting::started)
         writeTesting::started();
-    if (int error = writeAll(fd, bytes.constData() + first, static_cast<std::size_t>(bytes.size()) - first))
+    if (int error = writeAll(fd, head.constData() + first, static_cast<std::size_t>(head.size()) - first))
+        return fail(error);
+    if (content->carries()) {
+        if (int error = copyRun(carried.fd, content->carriedOffset, content->carriedLength, fd))
+            return fail(error);
+    }
+    if (int error = writeAll(fd, content->tail.constData(), static_cast<std::size_t>(content->tail.size())))
         return fail(error);
     // On the disk before it takes the earlier file's place: a power cut after
     // the rename must not leave an empty book. A file system that cannot sync
@@ -405,6 +540,10 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
     // reading the book back needs; its times can wait for the system.
     if (::fdatasync(fd) != 0 && errno != EINVAL)
         return fail(errno);
+    // What the file is once named: its stamp, as a later save that carries
+    // its bytes over will find it.
+    struct stat written { };
+    FileStamp const stamp = ::fstat(fd, &written) == 0 ? stampOf(written) : FileStamp {};
     if (nameless) {
         // Named only now, whole and on the disk; locked, as a part file is
         // while it is written, for the moment before the rename.
@@ -437,6 +576,8 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
     // The rename lasts once the folder is on the disk too; the book is whole
     // either way, so a folder that cannot sync says nothing.
     (void)::fsync(folder);
+    t_lastWritten = stamp;
+    writeTesting::carried = content->carriedLength;
     return {};
 }
 

@@ -3,8 +3,47 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 
 namespace rt {
+
+// What tells one state of a file from any other: a file that anyone writes,
+// truncates, replaces or touches no longer has the stamp it had.
+struct FileStamp {
+    quint64 device { 0 };
+    quint64 inode { 0 };
+    qint64 size { -1 };
+    qint64 mtimeNs { 0 };
+    bool isNull() const { return size < 0; }
+    friend bool operator==(FileStamp const&, FileStamp const&) = default;
+};
+
+// A file's content as the bytes new to it and, between them, a run of bytes
+// that an earlier file holds: those are carried over inside the kernel
+// (copy_file_range) rather than passed through memory, as long as that file
+// still has the stamp it had when the run was measured. If it does not (it
+// was changed behind our back), `whole` gives the content in full.
+struct FileContent {
+    QByteArray head;
+    QString carriedFrom;
+    FileStamp carriedStamp;
+    qint64 carriedOffset { 0 };
+    qint64 carriedLength { 0 };
+    QByteArray tail;
+    // Called, if at all, during the write that is given this content.
+    std::function<QByteArray()> whole;
+
+    FileContent() = default;
+    FileContent(QByteArray bytes)
+        : head(std::move(bytes))
+    {
+    }
+    bool carries() const { return carriedLength > 0; }
+    qint64 size() const { return head.size() + carriedLength + tail.size(); }
+    // Every byte, read from the earlier file where that still holds them.
+    QByteArray bytes() const;
+};
 
 // Writes `bytes` to the file at `path` so that it holds either all of them or
 // what it held before: into a new file beside it, which is made durable and
@@ -27,6 +66,13 @@ namespace rt {
 QString writeFile(QString const& path, QByteArray const& bytes);
 // The same; `what` ("The PDF") names the file when it is too big.
 QString writeFile(QString const& path, QByteArray const& bytes, QString const& what);
+// The same for a content in pieces; the file is byte for byte the one that
+// writing content.bytes() would give.
+QString writeFile(QString const& path, FileContent const& content, QString const& what = {});
+
+// The stamp of the file that the last successful writeFile on this thread
+// left at its path, measured on the new file itself, before it had a name.
+FileStamp lastWritten();
 
 // Why writeFile would refuse `path` before writing anything, or an empty
 // text: a command that takes long to make its file says so first.
@@ -37,6 +83,11 @@ QString checkWritable(QString const& path);
 namespace writeTesting {
 extern void (*started)();
 extern bool nameless;
+// Whether a carried run may go through copy_file_range; off, it is read and
+// written, as on a kernel without it.
+extern bool copyRange;
+// How many bytes the last successful write carried over from an earlier file.
+extern qint64 carried;
 }
 
 // Those words for an errno value of a failed write.

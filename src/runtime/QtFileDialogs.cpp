@@ -102,6 +102,17 @@ void QtFileDialogs::write(QString const& path, QByteArray const& bytes, Failed f
     }
 }
 
+void QtFileDialogs::writeContent(QString const& path, FileContent const& content, Failed failed, Saved saved)
+{
+    QString reason = writeFile(path, content);
+    if (!reason.isEmpty()) {
+        if (failed)
+            failed(reason);
+    } else if (saved) {
+        saved(path);
+    }
+}
+
 void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved)
 {
     auto* dialog = makeDialog(QStringLiteral("Save your book"));

@@ -24,6 +24,7 @@ public:
 
     void save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved = {}) override;
     void write(QString const& path, QByteArray const& bytes, Failed failed, Saved saved = {}) override;
+    void writeContent(QString const& path, FileContent const& content, Failed failed, Saved saved = {}) override;
     void browse(FileFilter const& filter, std::function<void(QString const&)> chosen) override;
     void load(QString const& path, std::function<void(QByteArray const&)> loaded, std::function<void(QString const&)> failed) override;
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// fablewick-book: a companion on the command line for book files. `info`
+// fablewick-book-app: the command-line companion with the app inside, to
+// which fablewick-book hands every command but a plain `info`. Its `info`
 // reads a book with the app's own reader, on a main object that no window
-// shows, and prints what the app would make of it as one JSON object;
+// shows, and prints what the app would make of it as one JSON object, as
+// fablewick-book's own reader does without the app;
 // `export` writes a book to share it (EPUB, a web page, PDF or PNG), and
 // `compact` writes a book file again without the pages of its older saves.
 #include "BookMessages.h"
@@ -12,7 +14,9 @@
 #include "Icons/PictureIcon.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
+#include "tools/ToolOptions.h"
 #include "codec/NumberFormat.h"
+#include "harness/AppBookInfo.h"
 #include "harness/HeadlessBook.h"
 #include "runtime/Art.h"
 #include "runtime/Stage.h"
@@ -60,78 +64,6 @@ char const usage[] = "usage: fablewick-book info FILE [--mode cover|read]\n"
                      "an unknown option prints this text and exits with 2; other misuse and a\n"
                      "failed write exit with 1. Everything is written whole or not at all.\n";
 
-class Json {
-public:
-    void raw(std::string_view s) { m_out += s; }
-    void number(double v) { m_out += xml::formatNumber(v); }
-    void string(QString const& s)
-    {
-        m_out += '"';
-        QByteArray const bytes = s.toUtf8();
-        for (char c : bytes) {
-            auto const u = static_cast<unsigned char>(c);
-            switch (c) {
-            case '"':
-                m_out += "\\\"";
-                break;
-            case '\\':
-                m_out += "\\\\";
-                break;
-            case '\n':
-                m_out += "\\n";
-                break;
-            case '\r':
-                m_out += "\\r";
-                break;
-            case '\t':
-                m_out += "\\t";
-                break;
-            default:
-                if (u < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                    m_out += buf;
-                } else {
-                    m_out += c;
-                }
-            }
-        }
-        m_out += '"';
-    }
-    void key(std::string_view k)
-    {
-        m_out += '"';
-        m_out += k;
-        m_out += "\": ";
-    }
-    std::string const& text() const { return m_out; }
-
-private:
-    std::string m_out;
-};
-
-void writeItem(Json& j, rt::DisplayObject const& item)
-{
-    auto const* t = dynamic_cast<Text const*>(&item);
-    auto const* p = dynamic_cast<PictureIcon const*>(&item);
-    j.raw("{");
-    j.key("kind");
-    // A picture item in the editor goes by its iconName, a read-only
-    // picture by its picture, the name of its art.
-    j.string(t ? t->iconName() : p ? p->iconName() : item.name());
-    // The fields as the book file holds them.
-    using BookFormat::Property;
-    for (auto const& f : BookFormat::fieldsOf(t ? BookFormat::Item::Text : BookFormat::Item::Picture)) {
-        j.raw(", ");
-        j.key(f.name);
-        if (f.property == Property::Text)
-            j.string(t->text());
-        else
-            j.number(BookFormat::valueOf(item, f.property));
-    }
-    j.raw("}");
-}
-
 int notABook(QString const& reason)
 {
     std::fprintf(stderr, "not a book: %s\n", reason.toUtf8().constData());
@@ -144,67 +76,8 @@ int runInfo(QString const& path, QString const& mode)
     auto book = HeadlessBook::read(path, mode, &refusal);
     if (!book)
         return notABook(refusal);
-    bool const opens = book->opens();
-
-    Json j;
-    j.raw("{");
-    j.key("mode");
-    j.string(mode);
-    j.raw(", ");
-    j.key("title");
-    j.string(CoverCreator::titleStr);
-    j.raw(", ");
-    j.key("author");
-    j.string(CoverCreator::authorStr);
-    j.raw(", ");
-    j.key("color");
-    j.string(CoverCreator::colorStr);
-    j.raw(", ");
-    j.key("opens");
-    j.raw(opens ? "true" : "false");
-    j.raw(", ");
-    j.key("pages");
-    j.raw("[");
-    bool firstPage = true;
-    for (int n = 1; n < static_cast<int>(PageEditor::pages.size()); ++n) {
-        auto page = PageEditor::page(n);
-        if (!page)
-            continue;
-        j.raw(firstPage ? "{" : ", {");
-        firstPage = false;
-        j.key("number");
-        j.number(n);
-        j.raw(", ");
-        j.key("items");
-        j.raw("[");
-        for (int c = 1; c < page->numChildren(); ++c) {
-            if (c > 1)
-                j.raw(", ");
-            writeItem(j, *page->childAt(c));
-        }
-        j.raw("]}");
-    }
-    j.raw("], ");
-    j.key("stopped");
-    if (auto const& stop = SaveXML::lastStop) {
-        j.raw("{");
-        j.key("page");
-        j.number(stop->page);
-        j.raw(", ");
-        j.key("element");
-        j.string(stop->element);
-        // Past one of the book's limits, rather than at an unknown item.
-        if (stop->limit != SaveXML::Limit::None) {
-            j.raw(", ");
-            j.key("limit");
-            j.string(BookMessages::limitText(stop->limit));
-        }
-        j.raw("}");
-    } else {
-        j.raw("null");
-    }
-    j.raw("}\n");
-    std::fwrite(j.text().data(), 1, j.text().size(), stdout);
+    std::string const json = BookInfo::toJson(appBookInfo(mode, book->opens()));
+    std::fwrite(json.data(), 1, json.size(), stdout);
     return 0;
 }
 
@@ -232,15 +105,9 @@ int main(int argc, char** argv)
     }
 
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    QCommandLineOption const help({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Shows the usage."));
-    QCommandLineOption const version(QStringLiteral("version"), QStringLiteral("Shows the version."));
-    QCommandLineOption const mode(QStringLiteral("mode"), QStringLiteral("info: read for editing or for the reader."), QStringLiteral("cover|read"));
-    QCommandLineOption const png(QStringLiteral("png"), QStringLiteral("export: PNG files into a folder."));
-    QCommandLineOption const scale(QStringLiteral("scale"), QStringLiteral("export --png: times the screen's size."), QStringLiteral("N"));
-    QCommandLineOption const screen(QStringLiteral("screen"), QStringLiteral("export to PDF or PNG: the reader's buttons too."));
-    for (auto const& o : { help, version, mode, png, scale, screen })
-        parser.addOption(o);
+    ToolOptions const options;
+    options.addTo(parser);
+    auto const& [help, version, mode, png, scale, screen] = options;
     if (!parser.parse(args)) {
         std::fprintf(stderr, "%s\n%s", parser.errorText().toLocal8Bit().constData(), usage);
         return 2;
@@ -263,7 +130,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s", problem, usage);
         return 1;
     };
-    bool const exportOptions = parser.isSet(png) || parser.isSet(scale) || parser.isSet(screen);
+    bool const exportOptions = options.exportOptions(parser);
     if (command == QStringLiteral("info")) {
         if (positional.size() != 1 || exportOptions)
             return misuse("info takes one book file and --mode");

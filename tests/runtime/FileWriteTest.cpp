@@ -104,6 +104,67 @@ void makeOld(QString const& path)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
+// A content in pieces: the run carried from an earlier file (the one being
+// replaced, here) lands between the new bytes, in the kernel or through a
+// buffer; an earlier file that is no longer as it was measured is not
+// trusted, and the content is made whole, or, with no way to, refused.
+TEST(FileWriteTest, CarriesARunOfAnEarlierFileWhileItIsAsMeasured)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString const book = dir.filePath("book.xml");
+    QByteArray const old = "<book>\n  <pages>old</pages>\n</book>\n";
+    ASSERT_EQ(writeFile(book, old), "");
+    FileStamp const stamp = lastWritten();
+    ASSERT_FALSE(stamp.isNull());
+    EXPECT_EQ(stamp.size, old.size());
+
+    FileContent content(QByteArray("<book>\n  <pages>new</pages>\n"));
+    content.carriedFrom = book;
+    content.carriedStamp = stamp;
+    content.carriedOffset = 7;
+    content.carriedLength = 21;
+    content.tail = "</book>\n";
+    int made = 0;
+    QByteArray const want = "<book>\n  <pages>new</pages>\n  <pages>old</pages>\n</book>\n";
+    content.whole = [&] {
+        ++made;
+        return want;
+    };
+    EXPECT_EQ(content.bytes(), want);
+    for (bool kernel : { true, false }) {
+        writeTesting::copyRange = kernel;
+        ASSERT_EQ(writeFile(book, old), "");
+        content.carriedStamp = lastWritten();
+        EXPECT_EQ(writeFile(book, content), "") << kernel;
+        EXPECT_EQ(contentOf(book), want) << kernel;
+        EXPECT_EQ(writeTesting::carried, 21) << kernel;
+    }
+    writeTesting::copyRange = true;
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(everything(dir.path()), QStringList { "book.xml" });
+
+    // Changed behind its back: the same size, another time.
+    ASSERT_EQ(writeFile(book, old), "");
+    content.carriedStamp = lastWritten();
+    {
+        QFile f(book);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(17);
+        f.write("OLD");
+    }
+    struct timespec const later[2] = { { 0, UTIME_OMIT }, { content.carriedStamp.mtimeNs / 1'000'000'000 + 5, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(book).constData(), later, 0), 0);
+    EXPECT_EQ(writeFile(book, content), "");
+    EXPECT_EQ(contentOf(book), want);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(writeTesting::carried, 0);
+    // Gone, with nothing to make it whole from: refused, the file as it was.
+    content.whole = nullptr;
+    EXPECT_EQ(writeFile(book, content), "The file changed while it was being saved: try again.");
+    EXPECT_EQ(contentOf(book), want);
+}
+
 TEST(FileWriteTest, ASaveKilledInTheMiddleLeavesNothingBehind)
 {
     QTemporaryDir dir;

@@ -5,13 +5,17 @@
 #include "runtime/FileDialogs.h"
 #include "save/BooksFolder.h"
 #include "save/CurrentXML.h"
+#include "save/SaveTrim.h"
 #include "save/SaveXML.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <sys/stat.h>
 
 std::function<void()> BookFile::savedNotice;
 
@@ -48,7 +52,9 @@ std::optional<std::size_t> signature(QByteArrayView text)
         end = close + 11;
     if (end < 0)
         return std::nullopt;
-    return qHash(text.first(end));
+    // The standard library's hash takes a long book's bytes several times
+    // faster than Qt's seeded one; nothing outside this run sees it.
+    return std::hash<std::string_view> {}(std::string_view(text.data(), static_cast<std::size_t>(end)));
 }
 
 // The same of what a page save would write now into the document `doc`,
@@ -96,6 +102,7 @@ QString const& BookFile::path()
 
 void BookFile::clear()
 {
+    SaveTrim::forget();
     s_path.clear();
     s_reading.clear();
     s_open = false;
@@ -105,6 +112,7 @@ void BookFile::clear()
 
 void BookFile::newBook()
 {
+    SaveTrim::forget();
     s_path.clear();
     s_written.reset();
     s_loadedCover.reset();
@@ -144,6 +152,7 @@ void BookFile::reading(QString const& path)
 
 void BookFile::loaded()
 {
+    SaveTrim::forget();
     // A book rebuilt from bytes that no file gave (the tool, a test) has
     // no file of its own.
     s_path = s_reading.isEmpty() ? QString() : QFileInfo(s_reading).absoluteFilePath();
@@ -161,20 +170,37 @@ bool BookFile::hasUnsavedChanges()
 
 void BookFile::offer(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed)
 {
+    offer(rt::FileContent(bytes), proposedName, std::move(failed));
+}
+
+void BookFile::offer(rt::FileContent const& content, QString const& proposedName, std::function<void(QString const&)> failed,
+    std::function<void(QString const& path, rt::FileStamp const& stamp)> wrote)
+{
     // Measured before the save goes out: the state it writes. A cover save
     // writes no pages; what it leaves unsaved is measured as a page save
-    // would write it (a new book's one page, cheap).
-    std::optional<std::size_t> state = signature(bytes);
+    // would write it (a new book's one page, cheap). The newest pages
+    // element is never carried: it is in the head.
+    std::optional<std::size_t> state = signature(content.head);
     if (!state && CurrentXML::currXML)
         state = signatureOfNextSave(*CurrentXML::currXML);
-    auto done = [state](QString const& path) {
+    auto done = [state, wrote](QString const& path) {
         s_path = QFileInfo(path).absoluteFilePath();
         s_written = state;
+        if (!wrote)
+            return;
+        // The file the write left, if it is still there as written (dialogs
+        // that keep files in memory write none).
+        rt::FileStamp stamp = rt::lastWritten();
+        struct stat st { };
+        if (::stat(QFile::encodeName(s_path).constData(), &st) != 0 || static_cast<quint64>(st.st_ino) != stamp.inode
+            || static_cast<quint64>(st.st_dev) != stamp.device || static_cast<qint64>(st.st_size) != stamp.size)
+            stamp = {};
+        wrote(s_path, stamp);
     };
     auto& dialogs = rt::FileDialogs::instance();
     if (Leaving* leaving = s_leaving) {
         leaving->offered = true;
-        dialogs.write(leaving->to, bytes, [leaving](QString const& reason) { leaving->reason = reason; forgetFile(); }, [done](QString const& path) {
+        dialogs.writeContent(leaving->to, content, [leaving](QString const& reason) { leaving->reason = reason; forgetFile(); }, [done](QString const& path) {
             done(path);
             if (savedNotice)
                 savedNotice();
@@ -187,13 +213,13 @@ void BookFile::offer(QByteArray const& bytes, QString const& proposedName, std::
             savedNotice();
     };
     if (!s_path.isEmpty())
-        dialogs.write(s_path, bytes, [failed](QString const& reason) {
+        dialogs.writeContent(s_path, content, [failed](QString const& reason) {
             forgetFile();
             if (failed)
                 failed(reason);
         }, told);
     else
-        dialogs.save(bytes, proposedName, std::move(failed), told);
+        dialogs.save(content.bytes(), proposedName, std::move(failed), told);
 }
 
 QString BookFile::uniquePath(QString const& folder, QString const& proposedName, QString const& own)

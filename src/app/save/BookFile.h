@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/FileWrite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -38,6 +40,10 @@ public:
     // `savedNotice`; a write into the book's own file that fails lets the
     // file go, so that the next save asks where to.
     static void offer(QByteArray const& bytes, QString const& proposedName, std::function<void(QString const&)> failed);
+    // The same for a content in pieces; `wrote` is told where a write went
+    // and the stamp of the file it left there.
+    static void offer(rt::FileContent const& content, QString const& proposedName, std::function<void(QString const&)> failed,
+        std::function<void(QString const& path, rt::FileStamp const& stamp)> wrote = {});
     // Told of every save that went to a file, with no dialog left to show;
     // the main object shows "Saved!".
     static std::function<void()> savedNotice;

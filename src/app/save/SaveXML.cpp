@@ -37,11 +37,39 @@ void saveFailed(SaveFailure const& failure)
         SaveXML::mainRef->saveFailed(failure);
 }
 
+QByteArray bytesOf(std::string const& text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Into the book's own file once it has one, else to the save sheet.
 void offer(std::string const& text)
 {
-    BookFile::offer(QByteArray(text.data(), static_cast<qsizetype>(text.size())), SaveXML::proposedName(),
-        [](QString const& reason) { saveFailed({ SaveFailure::Why::WriteFailed, reason }); });
+    BookFile::offer(bytesOf(text), SaveXML::proposedName(), [](QString const& reason) { saveFailed({ SaveFailure::Why::WriteFailed, reason }); });
+}
+
+// A page save: what it writes anew, and what it carries over from the file
+// the last one wrote. Once written, that file is the one the next save
+// carries from. The document holds the new pages element once this
+// returns.
+void offer(SaveTrim::SaveText save, xml::Element const* doc)
+{
+    rt::FileContent content(bytesOf(save.head));
+    content.tail = bytesOf(save.tail);
+    if (save.length > 0) {
+        content.carriedFrom = save.from;
+        content.carriedStamp = save.stamp;
+        content.carriedOffset = save.offset;
+        content.carriedLength = save.length;
+        // Only during the write it is given to, while the document stands;
+        // the new pages element is in the head.
+        content.whole = [doc, &save] { return bytesOf(SaveTrim::wholeText(*doc, BookFormat::pagesAt, save.head, save.tail)); };
+    }
+    std::size_t const children = doc->children.size();
+    BookFile::offer(content, SaveXML::proposedName(), [](QString const& reason) { saveFailed({ SaveFailure::Why::WriteFailed, reason }); },
+        [layout = save.layout, children](QString const& path, rt::FileStamp const& stamp) { SaveTrim::written(path, stamp, layout, children); });
+    if (save.tree.valid())
+        save.tree.get();
 }
 
 }
@@ -82,6 +110,7 @@ void SaveXML::newDocument()
     // Built directly rather than written and parsed again: it holds the
     // same trimmed texts.
     CurrentXML::currXML = CoverWrite::document();
+    SaveTrim::forget();
 }
 
 void SaveXML::writeXML(QString const& kind)
@@ -97,14 +126,14 @@ void SaveXML::writeXML(QString const& kind)
     if (!CurrentXML::currXML)
         newDocument();
     // Directly after "color"; older pages elements move one place down.
-    auto text = SaveTrim::withNewPages(*CurrentXML::currXML, BookFormat::pagesAt);
-    if (!text) {
+    auto save = SaveTrim::withNewPagesCarried(*CurrentXML::currXML, BookFormat::pagesAt);
+    if (!save) {
         // A file that could never be opened again is not offered, and the
         // document stays as it was before this save.
         saveFailed({ SaveFailure::Why::TooBig, {} });
         return;
     }
-    offer(*text);
+    offer(std::move(*save), &*CurrentXML::currXML);
 }
 
 std::optional<std::string> SaveXML::pageSaveText(xml::Element doc)
