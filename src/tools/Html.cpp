@@ -36,7 +36,7 @@ QString const style = QStringLiteral(
 
 }
 
-QByteArray write(BookScreens::Opened& opened, QString* reason)
+QByteArray write(BookScreens::Opened& opened, QString const& language, QString* reason)
 {
     // What XML cannot hold is no part of a title: one made of nothing else
     // would leave the book without a name.
@@ -93,8 +93,9 @@ QByteArray write(BookScreens::Opened& opened, QString* reason)
 
     QString html;
     html.reserve(screens.size() + symbols.size() + faces.size() + credits.size() + 4096);
-    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n")
+                .arg(language);
     html += QStringLiteral("<title>%1</title>\n").arg(escape(author.isEmpty() ? title : QStringLiteral("%1, by %2").arg(title, author)));
     if (!author.isEmpty())
         html += QStringLiteral("<meta name=\"author\" content=\"%1\">\n").arg(escape(author));
