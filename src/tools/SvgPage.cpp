@@ -251,9 +251,15 @@ QByteArray Font::data() const
         hb_set_t* unicodes = hb_subset_input_unicode_set(input);
         for (char32_t c : letters)
             hb_set_add(unicodes, c);
-        // Every feature, so that what the app joins (emoji sequences,
-        // accents) joins here too.
-        hb_set_invert(hb_subset_input_set(input, HB_SUBSET_SETS_LAYOUT_FEATURE_TAG));
+        // Every feature, so that what the app joins and kerns (emoji
+        // sequences, accents, pairs) is joined and kerned here too; every
+        // name, the copyright and the licence among them, in every
+        // language. (An emptied set inverted holds everything.)
+        for (auto which : { HB_SUBSET_SETS_LAYOUT_FEATURE_TAG, HB_SUBSET_SETS_NAME_ID, HB_SUBSET_SETS_NAME_LANG_ID }) {
+            hb_set_t* all = hb_subset_input_set(input, which);
+            hb_set_clear(all);
+            hb_set_invert(all);
+        }
         if (hb_face_t* kept = hb_subset_or_fail(face, input)) {
             hb_blob_t* bytes = hb_face_reference_blob(kept);
             unsigned length = 0;
@@ -330,6 +336,11 @@ QString Fonts::fallbacks(VectorScreen::TextPiece const& t, Font const& face)
     std::vector<int> chosen;
     for (char32_t c : t.text.toUcs4()) {
         if (c < 0x80 || face.raw.supportsCharacter(c))
+            continue;
+        // What draws nothing of its own (a joiner, a variation selector)
+        // goes with the face of the letters it joins, which keeps it: no
+        // face is carried for it alone.
+        if (QChar::category(c) == QChar::Other_Format || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
             continue;
         // The first fallback family with the letter, at the nearest weight.
         int best = -1;

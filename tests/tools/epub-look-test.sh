@@ -5,7 +5,7 @@
 # page 1 and The End, their text set in XHTML over the art, must look as
 # the app paints them (the PNG export of the same book). A story in
 # several scripts and emoji, and one turned round by the bidirectional
-# controls, too.
+# controls, and one of joined emoji, too.
 # Usage: epub-look-test.sh FABLEWICK_BOOK DATA_DIR
 set -eu
 
@@ -50,9 +50,15 @@ like_app() {
     below "$off" 6000 || fail "$1 differs from the app's render: $off pixels"
 }
 
-for book in reader-three book-letters book-bidi; do
-    "$tool" export "$data/$book.xml" "$out/$book.epub" || fail "export of $book to EPUB"
-    "$tool" export "$data/$book.xml" "$out/$book-app" --png || fail "export of $book to PNG"
+# Emoji joined of several (the astronaut: woman, joiner, rocket) and a
+# flag, set in the emoji face as the book carries it, cut to the letters it
+# uses: joined as the app joins them.
+printf '<book><title>Up</title><author>Ana</author><color>yellow</color><pages><1><Text><x>519</x><y>25</y><text>%s</text></Text></1></pages></book>\n' \
+    'We fly 👩‍🚀 and wave 🇧🇷 ά.' >"$out/book-joined.xml"
+data_of() { case $1 in book-joined) echo "$out/$1.xml" ;; *) echo "$data/$1.xml" ;; esac; }
+for book in reader-three book-letters book-bidi book-joined; do
+    "$tool" export "$(data_of "$book")" "$out/$book.epub" || fail "export of $book to EPUB"
+    "$tool" export "$(data_of "$book")" "$out/$book-app" --png || fail "export of $book to PNG"
     mkdir "$out/$book"
     (cd "$out/$book" && unzip -q "../$book.epub")
     for screen in cover page-001 the-end; do
@@ -60,6 +66,8 @@ for book in reader-three book-letters book-bidi; do
         like_app "$out/$book-$screen.png" "$out/$book-app/$screen.png"
     done
 done
+# A joiner draws nothing: it brings no face of its own along.
+if unzip -l "$out/book-joined.epub" | grep -q Andika; then fail "the joined emoji brought Andika along"; fi
 # The turned lines stand in the order the app gives them: the story,
 # blurred past the two rasterisers' edges, matches the app's closely.
 convert "$out/book-bidi-page-001.png" -crop 480x160+540+80 +repage -blur 0x3 "$out/story-epub.png"
