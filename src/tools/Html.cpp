@@ -6,6 +6,7 @@
 #include "SvgPage.h"
 #include "VectorScreen.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace Html {
@@ -73,14 +74,17 @@ QByteArray write(BookScreens::Opened& opened, QString const& language, QString* 
         }
         symbols += symbol;
     }
+    // Each face cut once, for the check and for the page.
+    QHash<SvgPage::Font const*, QByteArray> data;
     for (SvgPage::Font const* f : fonts.used()) {
-        if (f->data().isEmpty()) {
+        data.insert(f, f->data());
+        if (data.value(f).isEmpty()) {
             *reason = QStringLiteral("the font \"%1\" cannot be read").arg(f->family);
             return {};
         }
     }
-    QString const faces = fonts.faces([](SvgPage::Font const& f) {
-        return QStringLiteral("data:%1;base64,").arg(f.mediaType) + QString::fromLatin1(f.data().toBase64());
+    QString const faces = fonts.faces([&](SvgPage::Font const& f) {
+        return QStringLiteral("data:%1;base64,").arg(f.mediaType) + QString::fromLatin1(data.value(&f).toBase64());
     });
 
     QString credits = QStringLiteral("<section class=\"credits\" id=\"credits\">\n<h1>%1</h1>\n").arg(escape(Credits::title()));
