@@ -25,6 +25,16 @@ else()
   if(NOT _git_rc EQUAL 0 OR NOT FABLEWICK_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     set(FABLEWICK_SOURCE_DATE_EPOCH 0)
   endif()
+  # A new commit (or another one checked out) dates the next build anew: a
+  # tree made before it would otherwise give the commit an older date.
+  execute_process(COMMAND git -C "${CMAKE_SOURCE_DIR}" rev-parse --git-path logs/HEAD
+    OUTPUT_VARIABLE _head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(_head_log)
+    get_filename_component(_head_log "${_head_log}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
+    if(EXISTS "${_head_log}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_head_log}")
+    endif()
+  endif()
 endif()
 
 function(fablewick_add_assets target)

@@ -118,8 +118,9 @@ reproducible)
   # Every file the package is made of newer than it was, so that a date
   # taken from a file, not from SOURCE_DATE_EPOCH, shows; the data file
   # and the compressed pages made again from them.
-  # (Only their dates change: git sees the same files.)
-  find "$src/assets" "$src/packaging" -type f -exec touch {} +
+  # (Only their dates change: git sees the same files. The tables that
+  # configure the build are left alone: a configure is no part of this.)
+  find "$src/assets" "$src/packaging" -type f ! -name '*.tsv' -exec touch {} +
   touch "$release/fablewick" "$release/fablewick-book"
   cmake --build "$release" >"$again/build.log" 2>&1 || { tail -n 40 "$again/build.log" >&2; exit 1; }
   (cd "$release" && cpack -G DEB -B "$again") >"$again/cpack.log" 2>&1 || { tail -n 40 "$again/cpack.log" >&2; exit 1; }
