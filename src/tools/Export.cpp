@@ -37,7 +37,8 @@ constexpr double MaxScale = 8;
 
 int usageError(char const* problem)
 {
-    std::fprintf(stderr, "%s\nusage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]\n"
+    std::fprintf(stderr, "%s\nusage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]\n"
+                         "       fablewick-book export FILE OUT.pdf [--screen]\n"
                          "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n",
         problem);
     return 1;
