@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Gathers the art under assets/art, the carried fonts and the catalogue
-# pictures into one Qt resource.
+# pictures into one Qt resource, a data file that both programs read at run
+# time (share/fablewick/fablewick.rcc, beside the program's folder or its
+# parent's: installed and in the build tree alike), so that the package
+# carries it once.
 
 set(FABLEWICK_FONT_DIR "/usr/share/fonts/opentype/comic-neue" CACHE PATH "Where Comic Neue's OTF files are")
 set(FABLEWICK_PICTURE_DIR "${CMAKE_SOURCE_DIR}/node_modules/@twemoji/svg" CACHE PATH "Where the picture SVGs are (npm ci)")
@@ -12,6 +15,27 @@ else()
   set(_asset_cache "${CMAKE_BINARY_DIR}/assets-cache")
 endif()
 set(FABLEWICK_ASSET_CACHE "${_asset_cache}" CACHE PATH "Where generated assets are kept, by the hash of their inputs")
+# The date that the generated files carry: SOURCE_DATE_EPOCH as given, else
+# the commit's, else none (0), so that a build never carries its own day.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(FABLEWICK_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  execute_process(COMMAND git -C "${CMAKE_SOURCE_DIR}" log -1 --format=%ct
+    OUTPUT_VARIABLE FABLEWICK_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _git_rc)
+  if(NOT _git_rc EQUAL 0 OR NOT FABLEWICK_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    set(FABLEWICK_SOURCE_DATE_EPOCH 0)
+  endif()
+  # A new commit (or another one checked out) dates the next build anew: a
+  # tree made before it would otherwise give the commit an older date.
+  execute_process(COMMAND git -C "${CMAKE_SOURCE_DIR}" rev-parse --git-path logs/HEAD
+    OUTPUT_VARIABLE _head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(_head_log)
+    get_filename_component(_head_log "${_head_log}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
+    if(EXISTS "${_head_log}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_head_log}")
+    endif()
+  endif()
+endif()
 
 function(fablewick_add_assets target)
   set(gen "${CMAKE_BINARY_DIR}/assets")
@@ -69,7 +93,7 @@ function(fablewick_add_assets target)
     if(ncols GREATER 2)
       list(SUBLIST cols 2 -1 cut)
       file(SHA256 "${f}" font_key)
-      string(SHA256 cut_key "${font_key};${cut};${cutter_key}")
+      string(SHA256 cut_key "${font_key};${cut};${cutter_key};$ENV{SOURCE_DATE_EPOCH}")
       set(sub "${FABLEWICK_ASSET_CACHE}/${cut_key}/${n}")
       # The emoji take a few seconds to cut.
       if(NOT EXISTS "${sub}")
@@ -81,6 +105,8 @@ function(fablewick_add_assets target)
         # time never sees half a font.
         string(RANDOM LENGTH 8 tmp_tag)
         file(MAKE_DIRECTORY "${FABLEWICK_ASSET_CACHE}/${cut_key}")
+        # The cutter dates the cut by SOURCE_DATE_EPOCH where the build is
+        # given one, else by the font's own date: never by the day it runs.
         execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" "${cutter}" "${f}" "${sub}.${tmp_tag}" ${cut}
           RESULT_VARIABLE cut_rc OUTPUT_QUIET ERROR_VARIABLE cut_err)
         if(NOT cut_rc EQUAL 0)
@@ -96,7 +122,20 @@ function(fablewick_add_assets target)
 
   file(WRITE "${qrc}" "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
   configure_file("${qrc}" "${gen}/fablewick.qrc" COPYONLY)
-  qt_add_resources(res_sources "${gen}/fablewick.qrc")
-  add_library(${target} OBJECT ${res_sources})
-  target_link_libraries(${target} PUBLIC Qt6::Core)
+  string(REGEX MATCHALL ">[^<]+</file>" files "${entries}")
+  list(TRANSFORM files REPLACE "^>(.*)</file>$" "\\1")
+  set(data "${CMAKE_BINARY_DIR}/share/fablewick/fablewick.rcc")
+  # rcc records each file's time: the commit's instead, so that two builds
+  # of one commit make the same file.
+  add_custom_command(OUTPUT "${data}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/share/fablewick"
+    COMMAND ${CMAKE_COMMAND} -E env "SOURCE_DATE_EPOCH=${FABLEWICK_SOURCE_DATE_EPOCH}" "QT_RCC_SOURCE_DATE_OVERRIDE=${FABLEWICK_SOURCE_DATE_EPOCH}"
+      $<TARGET_FILE:Qt6::rcc> --binary -o "${data}" "${gen}/fablewick.qrc"
+    DEPENDS "${gen}/fablewick.qrc" ${files} VERBATIM)
+  add_custom_target(${target}_data ALL DEPENDS "${data}")
+  # What every program links: the data file registered before main().
+  add_library(${target} OBJECT "${CMAKE_SOURCE_DIR}/src/data/DataFile.cpp")
+  target_link_libraries(${target} PUBLIC Qt6::Core PRIVATE fablewick_warnings)
+  add_dependencies(${target} ${target}_data)
+  set(FABLEWICK_DATA_FILE "${data}" PARENT_SCOPE)
 endfunction()

@@ -12,9 +12,12 @@ file, stay behind). --family: a family name of its own for the cut, so that
 the device's whole face of the same name does not stand in for it (and a
 face whose licence reserves its name for the files as they come is not
 cut under it).
-Layout features and the copyright and licence lines are kept.
+Layout features and the copyright and licence lines are kept. The cut is
+dated by SOURCE_DATE_EPOCH where it is set, else by the font it is cut
+from, so that the same font cuts to the same bytes on every machine.
 """
 import argparse
+import os
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -75,7 +78,7 @@ def main():
     parser.add_argument("--family")
     args = parser.parse_args()
 
-    font = TTFont(args.input)
+    font = TTFont(args.input, recalcTimestamp="SOURCE_DATE_EPOCH" in os.environ)
     kept = code_points(args.unicodes)
     first = subset.Subsetter(options())
     first.populate(unicodes=sorted(font.getBestCmap()) if kept is None else kept)

@@ -18,10 +18,7 @@ namespace {
 
 using SvgPage::escape;
 
-// The book holds no language of its own; the app speaks English.
-QString const language = QStringLiteral("en");
-
-QString xhtml(QString const& title, QString const& body, QString const& bodyClass)
+QString xhtml(QString const& language, QString const& title, QString const& body, QString const& bodyClass)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<!DOCTYPE html>\n"
@@ -57,7 +54,7 @@ struct Document {
 
 }
 
-QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* reason)
+QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString const& language, QString* reason)
 {
     // Taken before the reader moves the pictures about.
     QUuid const id = BookIdentity::uuid();
@@ -84,21 +81,23 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* 
         "  </rootfiles>\n"
         "</container>\n");
 
-    auto options = [](BookScreens::Screen const&) {
+    auto options = [](BookScreens::Screen const& screen) {
         SvgPage::Options o;
         o.ref = SvgPage::ArtRef::File;
+        o.text = SvgPage::TextAs::Xhtml;
+        o.headingFirst = screen.kind == BookScreens::Screen::Kind::Cover;
         o.artFolder = QStringLiteral("art/");
         return o;
     };
     SvgPage::everyScreen(opened, title, fonts, arts, options, [&](BookScreens::Screen const& screen, QString const& pageTitle, QString const& svg) {
         Document d { screen.name, screen.name + QStringLiteral(".xhtml"), screen.label, true };
-        zip.add(QStringLiteral("EPUB/") + d.file, xhtml(pageTitle, svg, QStringLiteral("screen")).toUtf8());
+        zip.add(QStringLiteral("EPUB/") + d.file, xhtml(language, pageTitle, svg, QStringLiteral("screen")).toUtf8());
         docs.push_back(std::move(d));
     });
     // The credits are set in the app's own fallback face.
     SvgPage::Font const& creditsFont = fonts.match(VectorScreen::TextPiece {});
     docs.push_back({ QStringLiteral("credits"), QStringLiteral("credits.xhtml"), Credits::title(), false });
-    zip.add(QStringLiteral("EPUB/credits.xhtml"), xhtml(Credits::title(), creditsBody(), QStringLiteral("about")).toUtf8());
+    zip.add(QStringLiteral("EPUB/credits.xhtml"), xhtml(language, Credits::title(), creditsBody(), QStringLiteral("about")).toUtf8());
 
     QString manifest;
     QStringList artNames(arts.begin(), arts.end());
@@ -134,6 +133,7 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* 
                           ".credits h2 { font-size: 20px; font-weight: normal; margin: 12px 0 2px 0; }\n"
                           ".credits p { margin: 0 0 4px 0; }\n")
                .arg(creditsFont.family);
+    css += SvgPage::pageStyle();
     zip.add(QStringLiteral("EPUB/book.css"), css.toUtf8());
 
     // The contents: every screen; the pages also as the book's page list.
@@ -184,6 +184,23 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* 
                                "    <meta property=\"rendition:orientation\">landscape</meta>\n"
                                "    <meta property=\"rendition:spread\">none</meta>\n")
                     .arg(language, modified.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")));
+    // What a reader who cannot see the pages, or cannot read yet, finds in
+    // the book: the story as text in the order it is read, every picture
+    // named, a contents and a page list; nothing that flashes or plays.
+    metadata += QStringLiteral("    <meta property=\"schema:accessMode\">textual</meta>\n"
+                               "    <meta property=\"schema:accessMode\">visual</meta>\n"
+                               "    <meta property=\"schema:accessModeSufficient\">textual,visual</meta>\n"
+                               "    <meta property=\"schema:accessModeSufficient\">visual</meta>\n"
+                               "    <meta property=\"schema:accessModeSufficient\">textual</meta>\n"
+                               "    <meta property=\"schema:accessibilityFeature\">alternativeText</meta>\n"
+                               "    <meta property=\"schema:accessibilityFeature\">readingOrder</meta>\n"
+                               "    <meta property=\"schema:accessibilityFeature\">structuralNavigation</meta>\n"
+                               "    <meta property=\"schema:accessibilityFeature\">tableOfContents</meta>\n"
+                               "    <meta property=\"schema:accessibilityHazard\">none</meta>\n"
+                               "    <meta property=\"schema:accessibilitySummary\">A picture book with a fixed layout, a page a screen. "
+                               "Each page's story is text, read in order before the pictures, and each picture has its name as its text "
+                               "alternative, so the book can be read aloud or in braille. The title is the cover's heading; the contents "
+                               "and the page list lead to every page. Nothing flashes, moves or makes a sound.</meta>\n");
     QString const opf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"book-id\" xml:lang=\"%1\">\n"
                                        "  <metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n%2  </metadata>\n"

@@ -15,6 +15,7 @@
 namespace Epub {
 
 // The archive's bytes; empty, with the reason, when it cannot be made.
-QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* reason);
+// `language` is the book's, a BCP 47 tag.
+QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString const& language, QString* reason);
 
 }

@@ -4,6 +4,7 @@
 #include "CoverCreator.h"
 #include "Epub.h"
 #include "Html.h"
+#include "Language.h"
 #include "Progress.h"
 #include "harness/BookScreens.h"
 #include "runtime/FileWrite.h"
@@ -36,7 +37,8 @@ constexpr double MaxScale = 8;
 
 int usageError(char const* problem)
 {
-    std::fprintf(stderr, "%s\nusage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]\n"
+    std::fprintf(stderr, "%s\nusage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]\n"
+                         "       fablewick-book export FILE OUT.pdf [--screen]\n"
                          "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n",
         problem);
     return 1;
@@ -267,6 +269,13 @@ int runExport(ExportRequest const& request)
     bool const html = !request.png && (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm"));
     if (request.screen && (epub || html))
         return usageError("--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone");
+    if (!request.lang.isNull() && !epub && !html)
+        return usageError("--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own");
+    QString const language = request.lang.isNull() ? Language::system() : Language::tag(request.lang);
+    if (language.isEmpty()) {
+        std::fprintf(stderr, "fablewick-book: --lang %s: a language is a tag such as en, fr or pt-BR\n", request.lang.toUtf8().constData());
+        return 2;
+    }
 
     if (sameFile(request.file, request.out))
         return cannotWrite(request.out, QStringLiteral("This is the book itself: choose another name."));
@@ -288,7 +297,7 @@ int runExport(ExportRequest const& request)
 
     if (epub || html) {
         QString reason;
-        QByteArray const bytes = epub ? Epub::write(*opened, request.file, &reason) : Html::write(*opened, &reason);
+        QByteArray const bytes = epub ? Epub::write(*opened, request.file, language, &reason) : Html::write(*opened, language, &reason);
         if (bytes.isEmpty())
             return cannotWrite(request.out, reason);
         if (QString failed = rt::writeFile(request.out, bytes, epub ? QStringLiteral("The EPUB") : QStringLiteral("The web page")); !failed.isEmpty())

@@ -11,6 +11,9 @@ struct ExportRequest {
     // As given; checked by runExport.
     QString scale;
     bool screen { false };
+    // The language of an EPUB or a web page, as given to --lang; empty:
+    // the system's.
+    QString lang;
 };
 
 // `fablewick-book export FILE OUT`: the book in FILE, cover first and "The
@@ -21,5 +24,6 @@ struct ExportRequest {
 // The PNGs are all made in a new folder before any takes its place. OUT is
 // never FILE itself. Returns the process's exit status: 0 done, 1 a usage
 // error or a failed write (nothing half-written is left), 2 a file that is
-// not a book ("not a book: REASON"). Needs a QGuiApplication.
+// not a book ("not a book: REASON"), or a language that is no language.
+// Needs a QGuiApplication.
 int runExport(ExportRequest const& request);

@@ -6,6 +6,7 @@
 #include "SvgPage.h"
 #include "VectorScreen.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace Html {
@@ -36,7 +37,7 @@ QString const style = QStringLiteral(
 
 }
 
-QByteArray write(BookScreens::Opened& opened, QString* reason)
+QByteArray write(BookScreens::Opened& opened, QString const& language, QString* reason)
 {
     // What XML cannot hold is no part of a title: one made of nothing else
     // would leave the book without a name.
@@ -73,14 +74,17 @@ QByteArray write(BookScreens::Opened& opened, QString* reason)
         }
         symbols += symbol;
     }
+    // Each face cut once, for the check and for the page.
+    QHash<SvgPage::Font const*, QByteArray> data;
     for (SvgPage::Font const* f : fonts.used()) {
-        if (f->data().isEmpty()) {
+        data.insert(f, f->data());
+        if (data.value(f).isEmpty()) {
             *reason = QStringLiteral("the font \"%1\" cannot be read").arg(f->family);
             return {};
         }
     }
-    QString const faces = fonts.faces([](SvgPage::Font const& f) {
-        return QStringLiteral("data:%1;base64,").arg(f.mediaType) + QString::fromLatin1(f.data().toBase64());
+    QString const faces = fonts.faces([&](SvgPage::Font const& f) {
+        return QStringLiteral("data:%1;base64,").arg(f.mediaType) + QString::fromLatin1(data.value(&f).toBase64());
     });
 
     QString credits = QStringLiteral("<section class=\"credits\" id=\"credits\">\n<h1>%1</h1>\n").arg(escape(Credits::title()));
@@ -93,8 +97,9 @@ QByteArray write(BookScreens::Opened& opened, QString* reason)
 
     QString html;
     html.reserve(screens.size() + symbols.size() + faces.size() + credits.size() + 4096);
-    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n")
+                .arg(language);
     html += QStringLiteral("<title>%1</title>\n").arg(escape(author.isEmpty() ? title : QStringLiteral("%1, by %2").arg(title, author)));
     if (!author.isEmpty())
         html += QStringLiteral("<meta name=\"author\" content=\"%1\">\n").arg(escape(author));

@@ -14,6 +14,7 @@
 namespace Html {
 
 // The page's bytes; empty, with the reason, when it cannot be made.
-QByteArray write(BookScreens::Opened& opened, QString* reason);
+// `language` is the book's, a BCP 47 tag.
+QByteArray write(BookScreens::Opened& opened, QString const& language, QString* reason);
 
 }

@@ -44,8 +44,17 @@ struct Font {
     // One of the faces the app draws the letters that a text's own face
     // lacks in (other scripts, emoji).
     bool fallback { false };
+    // A face the app carries cut already, under a name of its own, so that
+    // a book may carry less of it still: only the letters its texts use.
+    bool cut { false };
+    // Every letter of the texts set in it or falling back to it, so that a
+    // sequence (an emoji joined of several) keeps all its parts.
+    QSet<char32_t> letters;
     QRawFont raw;
+    // What a book carries of it: the letters it uses, for a cut face; the
+    // whole file otherwise. Empty when it cannot be read.
     QByteArray data() const;
+    QByteArray whole() const;
 };
 
 // The carried fonts that the text of the screens written so far is set in.
@@ -87,8 +96,20 @@ enum class ArtRef {
     Symbol,
 };
 
+enum class TextAs {
+    // <text> in the SVG: the page is one picture.
+    Svg,
+    // XHTML over layers of SVG art, each run where the app set it: text
+    // that converters extract and e-readers read aloud.
+    Xhtml,
+};
+
 struct Options {
     ArtRef ref { ArtRef::File };
+    TextAs text { TextAs::Svg };
+    // With TextAs::Xhtml: the first text is the screen's heading (the
+    // cover's title).
+    bool headingFirst { false };
     // Before every id that the page makes (its clips): pages that share a
     // document must not share ids.
     QString idPrefix;
@@ -101,11 +122,20 @@ struct Options {
     bool fixedSize { true };
     // A title for the SVG (read aloud, shown as a tooltip); empty: none.
     QString title;
+    // The stage's white under everything.
+    bool background { true };
 };
 
 // The screen as one <svg> element. Adds the art it places to `arts` and the
 // fonts its text uses to `fonts`.
 QString svg(VectorScreen::Screen const& screen, Options const& options, Fonts& fonts, QSet<QString>& arts);
+// The screen as XHTML for a page 1024x600 of class "page" (see pageStyle):
+// the art in SVG layers, and between them in stacking order each text as
+// a paragraph (a heading for the cover's title) of lines and runs, set
+// where the app set them. A picture is named by its catalogue name.
+QString xhtml(VectorScreen::Screen const& screen, Options const& options, Fonts& fonts, QSet<QString>& arts);
+// The style sheet that xhtml() relies on.
+QString pageStyle();
 
 // Every screen of the book as a child reads it, the reader's buttons
 // hidden, drawn as SVG with the options `options` gives for it, and handed

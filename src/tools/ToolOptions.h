@@ -14,12 +14,13 @@ struct ToolOptions {
     QCommandLineOption const png { QStringLiteral("png"), QStringLiteral("export: PNG files into a folder.") };
     QCommandLineOption const scale { QStringLiteral("scale"), QStringLiteral("export --png: times the screen's size."), QStringLiteral("N") };
     QCommandLineOption const screen { QStringLiteral("screen"), QStringLiteral("export to PDF or PNG: the reader's buttons too.") };
+    QCommandLineOption const lang { QStringLiteral("lang"), QStringLiteral("export to EPUB or HTML: the book's language."), QStringLiteral("CODE") };
 
     void addTo(QCommandLineParser& parser) const
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        for (auto const& o : { help, version, mode, png, scale, screen })
+        for (auto const& o : { help, version, mode, png, scale, screen, lang })
             parser.addOption(o);
     }
-    bool exportOptions(QCommandLineParser const& parser) const { return parser.isSet(png) || parser.isSet(scale) || parser.isSet(screen); }
+    bool exportOptions(QCommandLineParser const& parser) const { return parser.isSet(png) || parser.isSet(scale) || parser.isSet(screen) || parser.isSet(lang); }
 };

@@ -35,8 +35,8 @@
 namespace {
 
 char const usage[] = "usage: fablewick-book info FILE [--mode cover|read]\n"
-                     "       fablewick-book export FILE OUT.epub\n"
-                     "       fablewick-book export FILE OUT.html\n"
+                     "       fablewick-book export FILE OUT.epub [--lang CODE]\n"
+                     "       fablewick-book export FILE OUT.html [--lang CODE]\n"
                      "       fablewick-book export FILE OUT.pdf [--screen]\n"
                      "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n"
                      "       fablewick-book compact FILE [OUT]\n"
@@ -55,7 +55,10 @@ char const usage[] = "usage: fablewick-book info FILE [--mode cover|read]\n"
                      "        a page a screen drawn as vectors; or with --png, DIR/cover.png,\n"
                      "        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF\n"
                      "        and the PNGs print the book without the reader's buttons;\n"
-                     "        --screen keeps them, as the screen shows them.\n"
+                     "        --screen keeps them, as the screen shows them. The EPUB and the\n"
+                     "        page say the book is in the language CODE (en, fr, pt-BR), or\n"
+                     "        without --lang in the system's (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+                     "        LANG; en where they say C).\n"
                      "compact writes FILE again with only its newest pages (every save in the\n"
                      "        app adds the whole book once more), to OUT or over FILE, safely:\n"
                      "        a failed write leaves the file as it was. Prints both sizes.\n"
@@ -107,7 +110,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     ToolOptions const options;
     options.addTo(parser);
-    auto const& [help, version, mode, png, scale, screen] = options;
+    auto const& [help, version, mode, png, scale, screen, lang] = options;
     if (!parser.parse(args)) {
         std::fprintf(stderr, "%s\n%s", parser.errorText().toLocal8Bit().constData(), usage);
         return 2;
@@ -172,6 +175,8 @@ int main(int argc, char** argv)
         if (parser.isSet(scale) && request.scale.isEmpty())
             request.scale = QStringLiteral("none");
         request.screen = parser.isSet(screen);
+        if (parser.isSet(lang))
+            request.lang = parser.value(lang).isNull() ? QStringLiteral("") : parser.value(lang);
         return runExport(request);
     }
     if (command == QStringLiteral("compact"))

@@ -13,6 +13,12 @@
 #   package.sh mime OUT             a book file is a book to the MIME database
 #                                   that the package's type joins, other XML
 #                                   stays XML
+#   package.sh reproducible SOURCE OUT
+#                                   the package made again, its inputs newer,
+#                                   the data file cut anew: the same bytes
+#   package.sh install SOURCE OUT   cmake --install into a prefix: no file of
+#                                   Debian's alone, and the programs there
+#                                   find their data file
 #
 # Each check fails on any finding, however small.
 set -euo pipefail
@@ -103,6 +109,57 @@ mime)
     fi
   done
   exit $fail
+  ;;
+reproducible)
+  src=$1 out=$2
+  release="$src/build/release"
+  again=$(mktemp -d)
+  trap 'rm -rf "$again"' EXIT
+  # Every file the package is made of newer than it was, so that a date
+  # taken from a file, not from SOURCE_DATE_EPOCH, shows; the data file
+  # and the compressed pages made again from them.
+  # (Only their dates change: git sees the same files. The tables that
+  # configure the build are left alone: a configure is no part of this.)
+  find "$src/assets" "$src/packaging" -type f ! -name '*.tsv' -exec touch {} +
+  touch "$release/fablewick" "$release/fablewick-book"
+  cmake --build "$release" >"$again/build.log" 2>&1 || { tail -n 40 "$again/build.log" >&2; exit 1; }
+  (cd "$release" && cpack -G DEB -B "$again") >"$again/cpack.log" 2>&1 || { tail -n 40 "$again/cpack.log" >&2; exit 1; }
+  if ! cmp "$out/fablewick.deb" "$again"/fablewick_*.deb; then
+    for part in control.tar data.tar; do
+      diff <(dpkg-deb --ctrl-tarfile "$out/fablewick.deb" 2>/dev/null | tar -tvf - 2>/dev/null) \
+        <(dpkg-deb --ctrl-tarfile "$again"/fablewick_*.deb 2>/dev/null | tar -tvf - 2>/dev/null) >&2 || true
+    done
+    diff <(dpkg-deb -c "$out/fablewick.deb") <(dpkg-deb -c "$again"/fablewick_*.deb) >&2 || true
+    echo "two packages of one build differ" >&2
+    exit 1
+  fi
+  # Every date in it is the commit's.
+  dates=$(dpkg-deb -c "$out/fablewick.deb" | awk '{ print $4 " " $5 }' | sort -u)
+  [ "$(wc -l <<<"$dates")" = 1 ] || { printf 'files of several dates:\n%s\n' "$dates" >&2; exit 1; }
+  echo "the same package twice; its files dated $dates"
+  ;;
+install)
+  src=$1 out=$2
+  prefix=$(mktemp -d)
+  trap 'rm -rf "$prefix"' EXIT
+  cmake --install "$src/build/release" --prefix "$prefix/usr" >/dev/null
+  for debian in usr/share/lintian usr/share/doc/fablewick/changelog.gz usr/share/doc/fablewick/changelog.Debian.gz; do
+    [ ! -e "$prefix/$debian" ] || { echo "cmake --install put Debian's $debian in place" >&2; exit 1; }
+  done
+  for wanted in usr/share/fablewick/fablewick.rcc usr/share/doc/fablewick/copyright usr/bin/fablewick usr/bin/fablewick-book; do
+    [ -f "$prefix/$wanted" ] || { echo "cmake --install left out $wanted" >&2; exit 1; }
+  done
+  # The installed tool draws with the installed data file: the fonts go
+  # into the book.
+  printf '<book><title>A</title><author>B</author><color>red</color><pages><1><Text><x>0</x><y>0</y><text>Hi</text></Text></1></pages></book>\n' >"$prefix/book.xml"
+  QT_QPA_PLATFORM=offscreen "$prefix/usr/bin/fablewick-book" export "$prefix/book.xml" "$prefix/book.epub" 2>"$prefix/err" ||
+    { cat "$prefix/err" >&2; exit 1; }
+  [ ! -s "$prefix/err" ] || { cat "$prefix/err" >&2; exit 1; }
+  unzip -l "$prefix/book.epub" | grep -q 'fonts/ComicNeue-Regular.otf' || { echo "the installed tool found no fonts" >&2; exit 1; }
+  QT_QPA_PLATFORM=offscreen "$prefix/usr/bin/fablewick" --screenshot menu "$prefix/menu.png" 2>"$prefix/err" || { cat "$prefix/err" >&2; exit 1; }
+  QT_QPA_PLATFORM=offscreen "$src/build/release/fablewick" --screenshot menu "$prefix/menu-built.png" 2>/dev/null
+  cmp -s "$prefix/menu.png" "$prefix/menu-built.png" || { echo "the installed app draws the menu otherwise than the built one" >&2; exit 1; }
+  echo "cmake --install: no Debian file, the data file found"
   ;;
 *)
   echo "unknown command $command" >&2

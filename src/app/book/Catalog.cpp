@@ -20,6 +20,17 @@ bool isPicture(QString const& name)
     return pictureNames().contains(name, Qt::CaseSensitive);
 }
 
+QString pictureLabel(QString const& picture)
+{
+    // The stored names are one word each: one is two words, and one names
+    // a shape after the tool that drew it.
+    if (picture == QStringLiteral("Videogame"))
+        return QStringLiteral("Video game");
+    if (picture == QStringLiteral("Polystar"))
+        return QStringLiteral("Star");
+    return picture;
+}
+
 QString itemName(QString const& picture)
 {
     return picture + QStringLiteral("Icon");

@@ -12,6 +12,9 @@ namespace Catalog {
 // The 36 picture names, in alphabetical order.
 QStringList const& pictureNames();
 bool isPicture(QString const& name);
+// A picture's name in words, as people say it ("Videogame" -> "Video
+// game"): the name itself where the two agree.
+QString pictureLabel(QString const& picture);
 
 // "Dog" -> "DogIcon" (the picture item's class and iconName), "DogBtn".
 QString itemName(QString const& picture);
