@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -28,6 +29,8 @@ std::uint64_t rasterGeneration = 0;
 int liveRasters = 0;
 qint64 liveRasterBytes = 0;
 std::uint64_t renderedRasters = 0;
+// How many Art::KeepRasters are held.
+int keepingRasters = 0;
 
 // Art larger than this on the device is drawn from its SVG at each paint
 // instead: one raster of it would cost more memory than it saves time.
@@ -439,6 +442,22 @@ std::uint64_t Art::rasterRenders()
     return renderedRasters;
 }
 
+void Art::releaseOffStage(DisplayObject const& tree)
+{
+    std::vector<DisplayObject const*> todo { &tree };
+    while (!todo.empty()) {
+        auto const* o = todo.back();
+        todo.pop_back();
+        if (auto const* art = dynamic_cast<ArtSymbol const*>(o)) {
+            if (!art->isOnStage())
+                art->releaseRaster();
+        } else if (auto const* c = dynamic_cast<Container const*>(o); c && !c->childrenPending()) {
+            for (auto const& child : c->children())
+                todo.push_back(child.get());
+        }
+    }
+}
+
 std::shared_ptr<ArtSymbol> ArtSymbol::create(QString const& name)
 {
     auto art = svgArt(name);
@@ -469,6 +488,30 @@ bool ArtSymbol::hitTestContent(QPointF local) const
 bool ArtSymbol::hasOwnRaster(QTransform const& linear) const
 {
     return m_raster && m_raster->generation == rasterGeneration && sameLinear(m_rasterKey, linear);
+}
+
+Art::KeepRasters::KeepRasters()
+{
+    ++keepingRasters;
+}
+
+Art::KeepRasters::~KeepRasters()
+{
+    --keepingRasters;
+}
+
+void ArtSymbol::leftStage()
+{
+    if (keepingRasters == 0)
+        releaseRaster();
+}
+
+void ArtSymbol::releaseRaster() const
+{
+    m_raster.reset();
+    m_rasterKey = QTransform();
+    // A refine still queued finds nothing to do.
+    m_quick = false;
 }
 
 bool ArtSymbol::ensureRaster(QTransform const& linear) const
