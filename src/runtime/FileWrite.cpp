@@ -2,6 +2,7 @@
 #include "runtime/FileWrite.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -83,6 +84,50 @@ struct Place {
     QByteArray name;
     bool exists { false };
     struct stat st { };
+};
+
+// The new file as a device that a producer writes into, in blocks, which
+// keeps the first error.
+class NewFile final : public QIODevice {
+public:
+    explicit NewFile(int fd)
+        : m_fd(fd)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    // Writes what is held; the errno of the first failed write, or 0.
+    int finish()
+    {
+        flushBlock();
+        return m_error;
+    }
+    qint64 written() const { return m_written; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(char const* data, qint64 size) override
+    {
+        if (m_error)
+            return -1;
+        m_block.append(data, size);
+        m_written += size;
+        if (m_block.size() >= BlockSize)
+            flushBlock();
+        return m_error ? -1 : size;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 1 << 16;
+    void flushBlock()
+    {
+        if (!m_error && !m_block.isEmpty())
+            m_error = writeAll(m_fd, m_block.constData(), static_cast<std::size_t>(m_block.size()));
+        m_block.clear();
+    }
+    int m_fd;
+    int m_error { 0 };
+    qint64 m_written { 0 };
+    QByteArray m_block;
 };
 
 QString notAFile()
@@ -332,6 +377,13 @@ QString writeFailureReason(int error)
     }
 }
 
+namespace {
+// The safe write, the new file filled by `fill`: the errno of a write that
+// failed, or 0 and maybe a producer's reason to give up, with the size
+// written so far.
+QString writeNewFile(QString const& path, QString const& what, std::function<int(int fd, qint64& size, QString& refusal)> const& fill);
+}
+
 QString checkWritable(QString const& path)
 {
     Place place;
@@ -346,6 +398,34 @@ QString writeFile(QString const& path, QByteArray const& bytes)
 }
 
 QString writeFile(QString const& path, QByteArray const& bytes, QString const& what)
+{
+    return writeNewFile(path, what, [&bytes](int fd, qint64& size, QString&) {
+        size = bytes.size();
+        std::size_t const first = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), 4096);
+        if (int error = writeAll(fd, bytes.constData(), first))
+            return error;
+        if (writeTesting::started)
+            writeTesting::started();
+        return writeAll(fd, bytes.constData() + first, static_cast<std::size_t>(bytes.size()) - first);
+    });
+}
+
+QString writeFile(QString const& path, std::function<QString(QIODevice&)> const& produce, QString const& what)
+{
+    return writeNewFile(path, what, [&produce](int fd, qint64& size, QString& refusal) {
+        NewFile file(fd);
+        refusal = produce(file);
+        int const error = file.finish();
+        size = file.written();
+        if (writeTesting::started && refusal.isEmpty() && error == 0)
+            writeTesting::started();
+        return error;
+    });
+}
+
+namespace {
+
+QString writeNewFile(QString const& path, QString const& what, std::function<int(int fd, qint64& size, QString& refusal)> const& fill)
 {
     Place place;
     if (QString reason = locate(QFile::encodeName(path), place, 0); !reason.isEmpty())
@@ -374,12 +454,13 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
     }
 
     // From here on, a failure takes the new file away again.
+    qint64 size = 0;
     auto fail = [&](int error) {
         if (fd >= 0)
             ::close(fd);
         if (!temp.isEmpty())
             ::unlinkat(folder, temp.constData(), 0);
-        return error == EFBIG ? tooBigReason(what, bytes.size()) : writeFailureReason(error);
+        return error == EFBIG ? tooBigReason(what, size) : writeFailureReason(error);
     };
     if (place.exists) {
         // The book stays its owner's, in its group, where this writer may
@@ -392,13 +473,13 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
         }
         (void)::fchmod(fd, place.st.st_mode & 07777);
     }
-    std::size_t const first = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), 4096);
-    if (int error = writeAll(fd, bytes.constData(), first))
+    QString refusal;
+    if (int error = fill(fd, size, refusal))
         return fail(error);
-    if (writeTesting::started)
-        writeTesting::started();
-    if (int error = writeAll(fd, bytes.constData() + first, static_cast<std::size_t>(bytes.size()) - first))
-        return fail(error);
+    if (!refusal.isEmpty()) {
+        fail(0);
+        return refusal;
+    }
     // On the disk before it takes the earlier file's place: a power cut after
     // the rename must not leave an empty book. A file system that cannot sync
     // (EINVAL) has nothing more to write. The data and the size are what
@@ -438,6 +519,8 @@ QString writeFile(QString const& path, QByteArray const& bytes, QString const& w
     // either way, so a folder that cannot sync says nothing.
     (void)::fsync(folder);
     return {};
+}
+
 }
 
 }

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 namespace rt {
 
@@ -27,6 +30,11 @@ namespace rt {
 QString writeFile(QString const& path, QByteArray const& bytes);
 // The same; `what` ("The PDF") names the file when it is too big.
 QString writeFile(QString const& path, QByteArray const& bytes, QString const& what);
+
+// The same for a file too big to be made in memory first (a long book's
+// PDF): `produce` writes it into the new file as it is made, and returns
+// an empty text, or why it gave up, which is returned with nothing written.
+QString writeFile(QString const& path, std::function<QString(QIODevice&)> const& produce, QString const& what);
 
 // Why writeFile would refuse `path` before writing anything, or an empty
 // text: a command that takes long to make its file says so first.
