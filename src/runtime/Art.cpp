@@ -83,6 +83,25 @@ struct ArtRaster {
 
 namespace {
 
+// The backdrops kept though no screen shows them: the screen's own and the
+// ones it leads to or came from (the menu's two, the page art), not every
+// backdrop the app has shown.
+constexpr std::size_t KeptBackdrops = 4;
+std::vector<std::shared_ptr<ArtRaster const>>& keptBackdrops()
+{
+    static std::vector<std::shared_ptr<ArtRaster const>> kept;
+    return kept;
+}
+
+void keepBackdrop(std::shared_ptr<ArtRaster const> const& r)
+{
+    auto& kept = keptBackdrops();
+    std::erase(kept, r);
+    kept.insert(kept.begin(), r);
+    if (kept.size() > KeptBackdrops)
+        kept.pop_back();
+}
+
 // Qt's PDF output paints the transparency of a gradient as opaque, so art
 // with a translucent gradient stop cannot go into a PDF as vectors.
 bool hasTranslucentGradient(QByteArray const& svg)
@@ -179,9 +198,10 @@ public:
             slot = r;
         }
         // A backdrop comes and goes with its screen and costs the most to
-        // render: it is rendered once and kept, at the scale last drawn.
+        // render: it is kept at the scale last drawn, for as long as it is
+        // among the few backdrops drawn last.
         if (isBackdrop())
-            m_kept = r;
+            keepBackdrop(r);
         // Forget scales that nobody draws at any more, now and then.
         if (m_shared.size() > 2 * m_sharedAfterPrune + 8) {
             std::erase_if(m_shared, [](auto const& e) { return e.second.expired(); });
@@ -201,7 +221,8 @@ public:
             double big = std::max(m_placement.width(), m_placement.height());
             m_maskScale = big > 512 ? 512 / big : 1.0;
             bool tooLarge = false;
-            m_mask = image(QTransform::fromScale(m_maskScale, m_maskScale), m_maskOffset, tooLarge);
+            // Its alpha alone: a quarter of the art's pixels.
+            m_mask = image(QTransform::fromScale(m_maskScale, m_maskScale), m_maskOffset, tooLarge).convertToFormat(QImage::Format_Alpha8);
         }
         QPoint px = (local * m_maskScale).toPoint() - m_maskOffset;
         if (!m_mask.rect().contains(px))
@@ -217,7 +238,6 @@ public:
         m_maskReady = false;
         m_print.reset();
         m_proxy.reset();
-        m_kept.reset();
     }
 
 private:
@@ -304,7 +324,6 @@ private:
     std::shared_ptr<ArtRaster const> m_print;
     QTransform m_printKey;
     std::shared_ptr<ArtRaster const> m_proxy;
-    std::shared_ptr<ArtRaster const> m_kept;
     QRectF m_placement;
     std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
     std::size_t m_sharedAfterPrune { 0 };
@@ -423,6 +442,7 @@ bool Art::exists(QString const& name)
 void Art::clearCaches()
 {
     ++rasterGeneration;
+    keptBackdrops().clear();
     for (auto& a : library().kept)
         a->clear();
 }

@@ -7,6 +7,7 @@
 #include "Progress.h"
 #include "harness/BookScreens.h"
 #include "runtime/FileWrite.h"
+#include "runtime/MemoryUse.h"
 #include "runtime/Stage.h"
 
 #include <QBuffer>
@@ -301,7 +302,10 @@ int runExport(ExportRequest const& request)
             && BookScreens::showEvery(*opened, controls,
                 [&](BookScreens::Screen const& screen) {
                     progress.step(++done);
-                    return sink.add(screen.name, stage);
+                    bool const added = sink.add(screen.name, stage);
+                    // The page is out: what was made for it goes back.
+                    rt::MemoryUse::giveBack();
+                    return added;
                 })
             && sink.finish();
     };
