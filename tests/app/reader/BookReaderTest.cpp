@@ -444,11 +444,14 @@ TEST_F(BookReaderTest, WhatIsHeldIsBoundedByThePagesNearTheOneShown)
     }
     ASSERT_EQ(r->pageNum(), 2);
     // Page 3 is the first with a page either side: no page after it holds
-    // more, on the way there or back.
-    int const window = held[1];
+    // more; nor, on the way back, any after page 13, the first back (where
+    // Page back's pressed look joins what is held).
+    std::size_t const forward = Pages - 1;
+    int const window = held[1], backWindow = held[forward];
     for (std::size_t i = 0; i < held.size(); ++i)
-        EXPECT_LE(held[i], window) << "after turn " << i + 1;
+        EXPECT_LE(held[i], i < forward ? window : backWindow) << "after turn " << i + 1;
     EXPECT_GE(window, 3 * 12);
+    EXPECT_LE(backWindow, window + 2);
 
     // A page far behind is made again from the book as it was read.
     auto page9 = PageEditor::page(9);
