@@ -4,6 +4,7 @@
 #include "harness/Screens.h"
 #include "harness/Tour.h"
 #include "runtime/FileWrite.h"
+#include "runtime/MemoryUse.h"
 #include "runtime/QtFileDialogs.h"
 #include "runtime/QtSpeech.h"
 #include "runtime/SessionEnd.h"
@@ -259,6 +260,7 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail, which a save reports, rather
     // than end the app with the child's book in it.
     std::signal(SIGXFSZ, SIG_IGN);
+    rt::MemoryUse::setUp();
     useOnlyARunningSessionBus();
     auto parsed = parseCommandLine(argc, argv);
     if (int const* rc = std::get_if<int>(&parsed))

@@ -249,13 +249,29 @@ void BookReader::pageBuilder()
     if (rt::Stage* s = stage())
         s->pointScreenReaderAt(m_pageText);
 
-    // The pictures of the page after this one, a part of each tick, so
-    // that a page is ready a few ticks after the turn. The reader lies at
-    // the screen's origin, and a picture's offset while shown moves it
-    // without changing its raster.
+    // The pictures of the pages either side of this one, a part of each
+    // tick, the next first, so that a page is ready a few ticks after the
+    // turn. The reader lies at the screen's origin, and a picture's offset
+    // while shown moves it without changing its raster.
     m_warmJob.disconnect();
-    if (auto next = PageEditor::page(m_pageNum + 1); next && stage())
-        m_warmJob = stage()->artWarmer().warm({ next });
+    auto next = PageEditor::page(m_pageNum + 1);
+    auto prev = m_pageNum > 1 ? PageEditor::page(m_pageNum - 1) : nullptr;
+    if ((next || prev) && stage())
+        m_warmJob = stage()->artWarmer().warm({ next, prev });
+    // What lies further away gives back its items and rasters: what the
+    // reader holds is bounded by the screen, not by the book's length.
+    letGoOfPage(m_pageNum - 2);
+    letGoOfPage(m_pageNum + 2);
+}
+
+void BookReader::letGoOfPage(int n)
+{
+    auto pg = PageEditor::page(n);
+    if (!pg)
+        return;
+    // A page of the book being edited keeps its items, but not its rasters.
+    pg->foldItems();
+    rt::Art::releaseOffStage(*pg);
 }
 
 bool BookReader::onLastPage() const
@@ -299,6 +315,9 @@ void BookReader::clearPage()
     // A turn, the end or leaving: the page's reading ends with it.
     stopReading();
     auto pg = PageEditor::page(m_pageNum);
+    // The page lies beside the next one shown: its rasters stay for a turn
+    // back, until it is two pages away (letGoOfPage).
+    rt::Art::KeepRasters const keep;
     while (numChildren() > FixedChildren) {
         auto pic = childAt(FixedChildren);
         pic->setPosition(pic->x() - PictureDx, pic->y() - PictureDy);
@@ -370,8 +389,12 @@ void BookReader::bcktoMain()
     m_endWatch.disconnect();
     m_warmJob.disconnect();
     // The pictures on show go back to their page, so the book in memory
-    // stays whole after the reader has gone.
+    // stays whole after the reader has gone; the pages near it give back
+    // their rasters.
     clearPage();
+    for (int n = m_pageNum - 1; n <= m_pageNum + 1; ++n)
+        if (auto pg = PageEditor::page(n))
+            rt::Art::releaseOffStage(*pg);
     m_state = State::Left;
     Functions::removeEverything(*this);
     m_bookcov.reset();

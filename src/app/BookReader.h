@@ -93,6 +93,8 @@ private:
     void controllerSetup();
     void pageBuilder();
     void clearPage();
+    // Page `n` gives back what the reader had made of it for showing.
+    void letGoOfPage(int n);
     void endofBook();
     void newFrameEnd();
     // A tap on the page text or the cover's title reads it aloud, or

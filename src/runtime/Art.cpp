@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -28,6 +29,8 @@ std::uint64_t rasterGeneration = 0;
 int liveRasters = 0;
 qint64 liveRasterBytes = 0;
 std::uint64_t renderedRasters = 0;
+// How many Art::KeepRasters are held.
+int keepingRasters = 0;
 
 // Art larger than this on the device is drawn from its SVG at each paint
 // instead: one raster of it would cost more memory than it saves time.
@@ -79,6 +82,25 @@ struct ArtRaster {
 };
 
 namespace {
+
+// The backdrops kept though no screen shows them: the screen's own and the
+// ones it leads to or came from (the menu's two, the page art), not every
+// backdrop the app has shown.
+constexpr std::size_t KeptBackdrops = 4;
+std::vector<std::shared_ptr<ArtRaster const>>& keptBackdrops()
+{
+    static std::vector<std::shared_ptr<ArtRaster const>> kept;
+    return kept;
+}
+
+void keepBackdrop(std::shared_ptr<ArtRaster const> const& r)
+{
+    auto& kept = keptBackdrops();
+    std::erase(kept, r);
+    kept.insert(kept.begin(), r);
+    if (kept.size() > KeptBackdrops)
+        kept.pop_back();
+}
 
 // Qt's PDF output paints the transparency of a gradient as opaque, so art
 // with a translucent gradient stop cannot go into a PDF as vectors.
@@ -176,9 +198,10 @@ public:
             slot = r;
         }
         // A backdrop comes and goes with its screen and costs the most to
-        // render: it is rendered once and kept, at the scale last drawn.
+        // render: it is kept at the scale last drawn, for as long as it is
+        // among the few backdrops drawn last.
         if (isBackdrop())
-            m_kept = r;
+            keepBackdrop(r);
         // Forget scales that nobody draws at any more, now and then.
         if (m_shared.size() > 2 * m_sharedAfterPrune + 8) {
             std::erase_if(m_shared, [](auto const& e) { return e.second.expired(); });
@@ -198,7 +221,8 @@ public:
             double big = std::max(m_placement.width(), m_placement.height());
             m_maskScale = big > 512 ? 512 / big : 1.0;
             bool tooLarge = false;
-            m_mask = image(QTransform::fromScale(m_maskScale, m_maskScale), m_maskOffset, tooLarge);
+            // Its alpha alone: a quarter of the art's pixels.
+            m_mask = image(QTransform::fromScale(m_maskScale, m_maskScale), m_maskOffset, tooLarge).convertToFormat(QImage::Format_Alpha8);
         }
         QPoint px = (local * m_maskScale).toPoint() - m_maskOffset;
         if (!m_mask.rect().contains(px))
@@ -214,7 +238,6 @@ public:
         m_maskReady = false;
         m_print.reset();
         m_proxy.reset();
-        m_kept.reset();
     }
 
 private:
@@ -301,7 +324,6 @@ private:
     std::shared_ptr<ArtRaster const> m_print;
     QTransform m_printKey;
     std::shared_ptr<ArtRaster const> m_proxy;
-    std::shared_ptr<ArtRaster const> m_kept;
     QRectF m_placement;
     std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
     std::size_t m_sharedAfterPrune { 0 };
@@ -420,6 +442,7 @@ bool Art::exists(QString const& name)
 void Art::clearCaches()
 {
     ++rasterGeneration;
+    keptBackdrops().clear();
     for (auto& a : library().kept)
         a->clear();
 }
@@ -437,6 +460,22 @@ qint64 Art::rasterBytes()
 std::uint64_t Art::rasterRenders()
 {
     return renderedRasters;
+}
+
+void Art::releaseOffStage(DisplayObject const& tree)
+{
+    std::vector<DisplayObject const*> todo { &tree };
+    while (!todo.empty()) {
+        auto const* o = todo.back();
+        todo.pop_back();
+        if (auto const* art = dynamic_cast<ArtSymbol const*>(o)) {
+            if (!art->isOnStage())
+                art->releaseRaster();
+        } else if (auto const* c = dynamic_cast<Container const*>(o); c && !c->childrenPending()) {
+            for (auto const& child : c->children())
+                todo.push_back(child.get());
+        }
+    }
 }
 
 std::shared_ptr<ArtSymbol> ArtSymbol::create(QString const& name)
@@ -469,6 +508,30 @@ bool ArtSymbol::hitTestContent(QPointF local) const
 bool ArtSymbol::hasOwnRaster(QTransform const& linear) const
 {
     return m_raster && m_raster->generation == rasterGeneration && sameLinear(m_rasterKey, linear);
+}
+
+Art::KeepRasters::KeepRasters()
+{
+    ++keepingRasters;
+}
+
+Art::KeepRasters::~KeepRasters()
+{
+    --keepingRasters;
+}
+
+void ArtSymbol::leftStage()
+{
+    if (keepingRasters == 0)
+        releaseRaster();
+}
+
+void ArtSymbol::releaseRaster() const
+{
+    m_raster.reset();
+    m_rasterKey = QTransform();
+    // A refine still queued finds nothing to do.
+    m_quick = false;
 }
 
 bool ArtSymbol::ensureRaster(QTransform const& linear) const

@@ -50,6 +50,20 @@ public:
     static int rasterCount();
     static qint64 rasterBytes();
     static std::uint64_t rasterRenders();
+    // Gives back the rasters held by the symbols of `tree` that are off the
+    // stage: art rendered ahead for a screen that will not come after all.
+    // Children still to be made are not made for it.
+    static void releaseOffStage(DisplayObject const& tree);
+    // While one is held, symbols that leave the stage keep their rasters:
+    // for a screen that puts away what it may soon show again (the page
+    // just turned from) and gives it back itself, with releaseOffStage().
+    class KeepRasters {
+    public:
+        KeepRasters();
+        ~KeepRasters();
+        KeepRasters(KeepRasters const&) = delete;
+        KeepRasters& operator=(KeepRasters const&) = delete;
+    };
 };
 
 class ArtWarmer;
@@ -86,7 +100,13 @@ public:
     // render anything.
     bool prepare(QTransform const& parentToDevice) const;
 
+protected:
+    // Off the stage, nothing is drawn: the raster goes, to be rendered
+    // again (or shared again) if the symbol comes back.
+    void leftStage() override;
+
 private:
+    void releaseRaster() const;
     bool ensureRaster(QTransform const& linear) const;
     // Whether the raster held is the one for `linear`.
     bool hasOwnRaster(QTransform const& linear) const;
@@ -96,6 +116,7 @@ private:
     // come; false when the art has no proxy.
     bool drawFromProxy(QPainter& p, QTransform const& pixels, double ratio, QTransform const& linear, ArtWarmer& warmer) const;
     friend class ArtWarmer;
+    friend class Art;
     // Shown from the proxy and waiting for its own raster, for m_pendingKey.
     mutable bool m_quick { false };
     mutable bool m_refineQueued { false };

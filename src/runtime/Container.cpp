@@ -219,6 +219,7 @@ void Container::notifyRemovedFromStage(DisplayObject& object, Stage const& stage
         o->m_toldOnStage = false;
         o->m_leftStage = &stage;
         o->m_leftAtTick = stage.tickCount();
+        o->leftStage();
         o->removedFromStage.emit();
     }
 }

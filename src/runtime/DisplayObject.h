@@ -191,6 +191,9 @@ protected:
     virtual QString defaultAccessibleName() const { return {}; }
     // The area that the object covered when last painted, in stage coordinates.
     void invalidateBounds();
+    // Called as the object leaves the stage, before removedFromStage is
+    // emitted: what it keeps only for being drawn can be given back.
+    virtual void leftStage() { }
 
 private:
     // The place and shape first, next to the object's type: a walk over a

@@ -2,6 +2,7 @@
 #include "runtime/FileWrite.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -145,6 +146,50 @@ struct Place {
     QByteArray name;
     bool exists { false };
     struct stat st { };
+};
+
+// The new file as a device that a producer writes into, in blocks, which
+// keeps the first error.
+class NewFile final : public QIODevice {
+public:
+    explicit NewFile(int fd)
+        : m_fd(fd)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    // Writes what is held; the errno of the first failed write, or 0.
+    int finish()
+    {
+        flushBlock();
+        return m_error;
+    }
+    qint64 written() const { return m_written; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(char const* data, qint64 size) override
+    {
+        if (m_error)
+            return -1;
+        m_block.append(data, size);
+        m_written += size;
+        if (m_block.size() >= BlockSize)
+            flushBlock();
+        return m_error ? -1 : size;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 1 << 16;
+    void flushBlock()
+    {
+        if (!m_error && !m_block.isEmpty())
+            m_error = writeAll(m_fd, m_block.constData(), static_cast<std::size_t>(m_block.size()));
+        m_block.clear();
+    }
+    int m_fd;
+    int m_error { 0 };
+    qint64 m_written { 0 };
+    QByteArray m_block;
 };
 
 QString notAFile()
@@ -394,6 +439,13 @@ QString writeFailureReason(int error)
     }
 }
 
+namespace {
+// The safe write, the new file filled by `fill`: the errno of a write that
+// failed, or 0 and maybe a producer's reason to give up, with the size
+// written so far.
+QString writeNewFile(QString const& path, QString const& what, std::function<int(int fd, qint64& size, QString& refusal)> const& fill);
+}
+
 QString checkWritable(QString const& path)
 {
     Place place;
@@ -455,15 +507,6 @@ QByteArray FileContent::bytes() const
 
 QString writeFile(QString const& path, FileContent const& given, QString const& what)
 {
-    Place place;
-    if (QString reason = locate(QFile::encodeName(path), place, 0); !reason.isEmpty())
-        return reason;
-    int const folder = place.folder.fd;
-    if (place.exists) {
-        if (QString reason = refusal(folder, place.name, place.st); !reason.isEmpty())
-            return reason;
-    }
-
     // The earlier file of a carried run is opened before anything is
     // written, so that the run is read from the file that was measured even
     // when it is the one about to be replaced. One that has changed since
@@ -480,8 +523,52 @@ QString writeFile(QString const& path, FileContent const& given, QString const& 
             content = &made;
         }
     }
-    QByteArray const& head = content->head;
-    qint64 const total = content->size();
+    QString const reason = writeNewFile(path, what, [&](int fd, qint64& size, QString&) {
+        QByteArray const& head = content->head;
+        size = content->size();
+        std::size_t const first = std::min<std::size_t>(static_cast<std::size_t>(head.size()), 4096);
+        if (int error = writeAll(fd, head.constData(), first))
+            return error;
+        if (writeTesting::started)
+            writeTesting::started();
+        if (int error = writeAll(fd, head.constData() + first, static_cast<std::size_t>(head.size()) - first))
+            return error;
+        if (content->carries()) {
+            if (int error = copyRun(carried.fd, content->carriedOffset, content->carriedLength, fd))
+                return error;
+        }
+        return writeAll(fd, content->tail.constData(), static_cast<std::size_t>(content->tail.size()));
+    });
+    if (reason.isEmpty())
+        writeTesting::carried = content->carriedLength;
+    return reason;
+}
+
+QString writeFile(QString const& path, std::function<QString(QIODevice&)> const& produce, QString const& what)
+{
+    return writeNewFile(path, what, [&produce](int fd, qint64& size, QString& refusal) {
+        NewFile file(fd);
+        refusal = produce(file);
+        int const error = file.finish();
+        size = file.written();
+        if (writeTesting::started && refusal.isEmpty() && error == 0)
+            writeTesting::started();
+        return error;
+    });
+}
+
+namespace {
+
+QString writeNewFile(QString const& path, QString const& what, std::function<int(int fd, qint64& size, QString& refusal)> const& fill)
+{
+    Place place;
+    if (QString reason = locate(QFile::encodeName(path), place, 0); !reason.isEmpty())
+        return reason;
+    int const folder = place.folder.fd;
+    if (place.exists) {
+        if (QString reason = refusal(folder, place.name, place.st); !reason.isEmpty())
+            return reason;
+    }
 
     // The new file lies beside the old one, so that the rename is atomic.
     // Where the file system allows it, it has no name until it is whole, so
@@ -501,6 +588,7 @@ QString writeFile(QString const& path, FileContent const& given, QString const& 
     }
 
     // From here on, a failure takes the new file away again.
+    qint64 size = 0;
     auto fail = [&](int error) {
         if (fd >= 0)
             ::close(fd);
@@ -508,7 +596,7 @@ QString writeFile(QString const& path, FileContent const& given, QString const& 
             ::unlinkat(folder, temp.constData(), 0);
         if (error == ESTALE)
             return QStringLiteral("The file changed while it was being saved: try again.");
-        return error == EFBIG ? tooBigReason(what, total) : writeFailureReason(error);
+        return error == EFBIG ? tooBigReason(what, size) : writeFailureReason(error);
     };
     if (place.exists) {
         // The book stays its owner's, in its group, where this writer may
@@ -521,19 +609,13 @@ QString writeFile(QString const& path, FileContent const& given, QString const& 
         }
         (void)::fchmod(fd, place.st.st_mode & 07777);
     }
-    std::size_t const first = std::min<std::size_t>(static_cast<std::size_t>(head.size()), 4096);
-    if (int error = writeAll(fd, head.constData(), first))
+    QString refusal;
+    if (int error = fill(fd, size, refusal))
         return fail(error);
-    if (writeTesting::started)
-        writeTesting::started();
-    if (int error = writeAll(fd, head.constData() + first, static_cast<std::size_t>(head.size()) - first))
-        return fail(error);
-    if (content->carries()) {
-        if (int error = copyRun(carried.fd, content->carriedOffset, content->carriedLength, fd))
-            return fail(error);
+    if (!refusal.isEmpty()) {
+        fail(0);
+        return refusal;
     }
-    if (int error = writeAll(fd, content->tail.constData(), static_cast<std::size_t>(content->tail.size())))
-        return fail(error);
     // On the disk before it takes the earlier file's place: a power cut after
     // the rename must not leave an empty book. A file system that cannot sync
     // (EINVAL) has nothing more to write. The data and the size are what
@@ -577,8 +659,9 @@ QString writeFile(QString const& path, FileContent const& given, QString const& 
     // either way, so a folder that cannot sync says nothing.
     (void)::fsync(folder);
     t_lastWritten = stamp;
-    writeTesting::carried = content->carriedLength;
     return {};
+}
+
 }
 
 }

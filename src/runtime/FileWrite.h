@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <functional>
 
+class QIODevice;
+
 namespace rt {
 
 // What tells one state of a file from any other: a file that anyone writes,
@@ -73,6 +75,11 @@ QString writeFile(QString const& path, FileContent const& content, QString const
 // The stamp of the file that the last successful writeFile on this thread
 // left at its path, measured on the new file itself, before it had a name.
 FileStamp lastWritten();
+
+// The same for a file too big to be made in memory first (a long book's
+// PDF): `produce` writes it into the new file as it is made, and returns
+// an empty text, or why it gave up, which is returned with nothing written.
+QString writeFile(QString const& path, std::function<QString(QIODevice&)> const& produce, QString const& what);
 
 // Why writeFile would refuse `path` before writing anything, or an empty
 // text: a command that takes long to make its file says so first.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/PushButton.h"
 
+#include "runtime/Art.h"
+
 #include <QStringList>
 
 namespace rt {
@@ -100,6 +102,9 @@ void PushButton::show(Look l)
     auto want = lookObject(l);
     if (numChildren() == 1 && childAt(0) == want)
         return;
+    // A look put away comes back with the next press or hover: its rasters
+    // stay, so that it is never drawn coarse in between.
+    Art::KeepRasters const keep;
     while (numChildren() > 0)
         removeChildAt(numChildren() - 1);
     if (want)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/StageWindow.h"
 
+#include "runtime/MemoryUse.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -347,8 +349,11 @@ void StageWindow::timerEvent(QTimerEvent* e)
     scheduleRepaint();
     // Nothing moves: sleep until the stage wants ticks again. A paint to
     // come needs none; what it puts off to refine wakes the stage.
-    if (!m_stage.needsTick())
+    if (!m_stage.needsTick()) {
         m_tick.stop();
+        // At rest, what the screen before let go of goes back to the system.
+        MemoryUse::giveBack();
+    }
 }
 
 }

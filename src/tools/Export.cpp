@@ -8,6 +8,7 @@
 #include "Progress.h"
 #include "harness/BookScreens.h"
 #include "runtime/FileWrite.h"
+#include "runtime/MemoryUse.h"
 #include "runtime/Stage.h"
 
 #include <QBuffer>
@@ -72,15 +73,15 @@ private:
     QString m_error, m_errorPath;
 };
 
+// Writes into the new file of a safe write as the pages come, each page's
+// drawing given back once it is out: a long book's PDF is far too big to
+// be made in memory first. A failed export still leaves no half a PDF.
 class PdfSink final : public Sink {
 public:
-    explicit PdfSink(QString path, QString const& title)
+    PdfSink(QString path, QIODevice& out, QString const& title)
         : m_path(std::move(path))
     {
-        // Made in memory and written in one go at the end: a failed export
-        // never leaves half a PDF where an earlier one was.
-        m_buffer.open(QIODevice::WriteOnly);
-        m_writer.emplace(&m_buffer);
+        m_writer.emplace(&out);
         QSizeF const inches(rt::Stage::Width / PdfPixelsPerInch, rt::Stage::Height / PdfPixelsPerInch);
         QPageSize const size(inches, QPageSize::Inch, QStringLiteral("Fablewick screen"), QPageSize::ExactMatch);
         m_writer->setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -115,15 +116,11 @@ public:
         if (m_painter.isActive())
             m_painter.end();
         m_writer.reset();
-        if (QString reason = rt::writeFile(m_path, m_buffer.data(), QStringLiteral("The PDF")); !reason.isEmpty())
-            return fail(m_path, reason);
         return true;
     }
 
 private:
     QString m_path;
-    QBuffer m_buffer;
-    // Declared after the buffer, which it writes into: it goes first.
     std::optional<QPdfWriter> m_writer;
     QPainter m_painter;
 };
@@ -305,23 +302,35 @@ int runExport(ExportRequest const& request)
         return 0;
     }
 
-    std::unique_ptr<Sink> sink;
-    if (request.png)
-        sink = std::make_unique<PngSink>(request.out, scale);
-    else
-        sink = std::make_unique<PdfSink>(request.out, CoverCreator::titleStr);
     rt::Stage& stage = opened->book->stage();
     auto const controls = request.screen ? BookScreens::Controls::Shown : BookScreens::Controls::Hidden;
     Progress progress(QStringLiteral("writing screen"), BookScreens::count());
     int done = 0;
-    bool const ok = sink->error().isEmpty()
-        && BookScreens::showEvery(*opened, controls,
-            [&](BookScreens::Screen const& screen) {
-                progress.step(++done);
-                return sink->add(screen.name, stage);
-            })
-        && sink->finish();
-    if (!ok)
-        return cannotWrite(sink->errorPath(), sink->error());
+    auto const writeAll = [&](Sink& sink) {
+        return sink.error().isEmpty()
+            && BookScreens::showEvery(*opened, controls,
+                [&](BookScreens::Screen const& screen) {
+                    progress.step(++done);
+                    bool const added = sink.add(screen.name, stage);
+                    // The page is out: what was made for it goes back.
+                    rt::MemoryUse::giveBack();
+                    return added;
+                })
+            && sink.finish();
+    };
+    if (request.png) {
+        PngSink sink(request.out, scale);
+        if (!writeAll(sink))
+            return cannotWrite(sink.errorPath(), sink.error());
+        return 0;
+    }
+    QString const failed = rt::writeFile(request.out, [&](QIODevice& out) {
+        PdfSink sink(request.out, out, CoverCreator::titleStr);
+        if (writeAll(sink))
+            return QString();
+        return sink.error().isEmpty() ? QStringLiteral("the PDF cannot be made") : sink.error();
+    }, QStringLiteral("The PDF"));
+    if (!failed.isEmpty())
+        return cannotWrite(request.out, failed);
     return 0;
 }

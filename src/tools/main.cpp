@@ -19,6 +19,7 @@
 #include "harness/AppBookInfo.h"
 #include "harness/HeadlessBook.h"
 #include "runtime/Art.h"
+#include "runtime/MemoryUse.h"
 #include "runtime/Stage.h"
 #include "runtime/WorkerThreads.h"
 #include "save/BookFormat.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail and say so, rather than end the
     // tool without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    rt::MemoryUse::setUp();
     QStringList args { QStringLiteral("fablewick-book") };
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -196,6 +196,48 @@ TEST_F(ArtTest, RastersAreSharedUnrotatedAndOwnedRotated)
     EXPECT_EQ(Art::rasterRenders(), renders + 1);
 }
 
+TEST_F(ArtTest, ASymbolOffTheStageGivesItsRasterBack)
+{
+    Art::clearCaches();
+    paint();
+    int const base = Art::rasterCount();
+    auto shelf = Container::create(); // off the stage, as a page not shown
+    auto make = [this](double rotation) {
+        auto s = ArtSymbol::create(QStringLiteral("ArtTestDisc"));
+        s->setPosition(100 + 3 * rotation, 100);
+        s->setRotation(rotation);
+        stage.root()->addChild(s);
+        return s;
+    };
+    auto a = make(10), b = make(20), c = make(30);
+    paint();
+    EXPECT_EQ(Art::rasterCount(), base + 3);
+
+    // Off the stage, though still held: its own raster goes.
+    shelf->addChild(a);
+    EXPECT_EQ(Art::rasterCount(), base + 2);
+    // Kept while a screen asks, until it gives them back itself.
+    {
+        Art::KeepRasters const keep;
+        shelf->addChild(b);
+    }
+    EXPECT_EQ(Art::rasterCount(), base + 2);
+    Art::releaseOffStage(*shelf);
+    EXPECT_EQ(Art::rasterCount(), base + 1);
+    // What is on the stage keeps its raster through the same call.
+    Art::releaseOffStage(*stage.root());
+    EXPECT_EQ(Art::rasterCount(), base + 1);
+
+    // Back on the stage, it is drawn as before.
+    QImage const before = paint();
+    stage.root()->addChild(a);
+    stage.root()->removeChild(c);
+    a->setPosition(c->x(), c->y());
+    a->setRotation(c->rotation());
+    EXPECT_EQ(paint(), before);
+    EXPECT_EQ(Art::rasterCount(), base + 1);
+}
+
 TEST_F(ArtTest, ManyScalesOfOneArtStayCached)
 {
     // More distinct scales than any fixed cache would hold: a second paint

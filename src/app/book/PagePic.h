@@ -33,12 +33,23 @@ public:
     // The source while the items are still to be made; nullptr otherwise.
     ItemSource const* pendingItemSource() const { return childrenPending() && m_source.element ? &m_source : nullptr; }
 
+    // Gives back the items made from the source, to be made from it again
+    // when next wanted: a page read, not edited, that has gone out of sight
+    // need not hold hundreds of pictures. Only a page off the stage whose
+    // children are still just what was made folds; returns whether it did.
+    bool foldItems();
+
 private:
     PagePic() = default;
     void makePendingChildren() override;
 
     ItemSource m_source;
     std::function<void(rt::Container&)> m_maker;
+    // What made the items of a page for reading, kept to make them again
+    // after a fold, and the children before and after it made them.
+    std::function<void(rt::Container&)> m_remaker;
+    int m_firstMade { 0 };
+    int m_madeEnd { 0 };
 };
 
 using PagePicPtr = std::shared_ptr<PagePic>;

@@ -3,9 +3,12 @@
 
 #include "CoverCreator.h"
 #include "Icons/Text.h"
+#include "runtime/Art.h"
 #include "runtime/Clip.h"
+#include "runtime/Stage.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -386,6 +389,81 @@ TEST_F(BookReaderTest, LineBreaksOfThePageTextShow)
     EXPECT_GE(bands(), 3);
     r->pageText()->setText(QStringLiteral("Once upon a time"));
     EXPECT_EQ(bands(), 1);
+}
+
+
+// However far a book is read, on and back, the reader holds the rasters
+// and the items of the pages beside the one shown, and no more.
+TEST_F(BookReaderTest, WhatIsHeldIsBoundedByThePagesNearTheOneShown)
+{
+    constexpr int Pages = 14;
+    QStringList const pictures { "Cat", "Dog", "Tree", "Sun", "Rocket" };
+    QString xml = QStringLiteral("<book><title>Long</title><author>Ann</author><color>blue</color><pages>");
+    for (int n = 1; n <= Pages; ++n) {
+        xml += QStringLiteral("<%1><Text><x>519</x><y>25</y><text>Page %1</text></Text>").arg(n);
+        // Each turned its own way: each holds a raster of its own.
+        for (int i = 0; i < 12; ++i)
+            xml += QStringLiteral("<%1Icon><x>%2</x><y>%3</y><scaleX>1</scaleX><scaleY>1</scaleY><rotation>%4</rotation></%1Icon>")
+                       .arg(pictures[i % pictures.size()])
+                       .arg(30 * i)
+                       .arg(20 * i)
+                       .arg(n * 12 + i + 1);
+        xml += QStringLiteral("</%1>").arg(n);
+    }
+    xml += QStringLiteral("</pages></book>");
+    run.readBook(xml.toUtf8(), QStringLiteral("read"));
+    auto r = reader();
+    ASSERT_NE(r, nullptr);
+    open(*r);
+    // A moment on each page: drawn, its neighbours warmed in the ticks.
+    auto look = [&] {
+        stage.renderToImage(1.0);
+        ticks(rt::Stage::FramesPerSecond);
+        stage.artWarmer().refine(1e9);
+        stage.renderToImage(1.0);
+    };
+    auto madePages = [] {
+        int made = 0;
+        for (int n = 1; n <= Pages; ++n)
+            made += !PageEditor::page(n)->childrenPending();
+        return made;
+    };
+    look();
+    std::vector<int> held;
+    for (int n = 2; n <= Pages; ++n) {
+        click(r->nextPage());
+        look();
+        held.push_back(rt::Art::rasterCount());
+        EXPECT_LE(madePages(), 3) << "on page " << n;
+    }
+    for (int n = Pages - 1; n >= 2; --n) {
+        click(r->prevPage());
+        look();
+        held.push_back(rt::Art::rasterCount());
+        EXPECT_LE(madePages(), 3) << "back on page " << n;
+    }
+    ASSERT_EQ(r->pageNum(), 2);
+    // Page 3 is the first with a page either side: no page after it holds
+    // more; nor, on the way back, any after page 13, the first back (where
+    // Page back's pressed look joins what is held).
+    std::size_t const forward = Pages - 1;
+    int const window = held[1], backWindow = held[forward];
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_LE(held[i], i < forward ? window : backWindow) << "after turn " << i + 1;
+    EXPECT_GE(window, 3 * 12);
+    EXPECT_LE(backWindow, window + 2);
+
+    // A page far behind is made again from the book as it was read.
+    auto page9 = PageEditor::page(9);
+    ASSERT_TRUE(page9->childrenPending());
+    ASSERT_EQ(page9->numChildren(), 14);
+    EXPECT_EQ(page9->childAt(13)->rotation(), 9 * 12 + 11 + 1);
+    EXPECT_EQ(page9->childAt(13)->position(), QPointF(30 * 11, 20 * 11));
+
+    // Leaving gives back the pages' rasters too.
+    click(r->qtMenu());
+    stage.renderToImage(1.0);
+    EXPECT_LT(rt::Art::rasterCount(), window - 2 * 12);
 }
 
 }
