@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BookReader.h"
 
+#include <QCoreApplication>
+
 #include "CoverCreator.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
@@ -32,10 +34,10 @@ std::shared_ptr<BookReader> BookReader::create()
 
 BookReader::~BookReader() = default;
 
-QString const& BookReader::emptyBookText()
+QString BookReader::emptyBookText()
 {
-    static QString const text = QStringLiteral("\nThis book is empty!\n\n\nLooks like it's time to write a story!");
-    return text;
+    return QStringLiteral("\n") + QCoreApplication::translate("BookReader", "This book is empty!") + QStringLiteral("\n\n\n")
+        + QCoreApplication::translate("BookReader", "Looks like it's time to write a story!");
 }
 
 bool BookReader::init()

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Icons/Text.h"
 
-QString const& Text::initialText()
+#include <QCoreApplication>
+
+QString Text::initialText()
 {
-    static QString const text = QStringLiteral("\n\n\nYOUR TEXT HERE");
-    return text;
+    return QStringLiteral("\n\n\n") + QCoreApplication::translate("Text", "YOUR TEXT HERE");
 }
 
 std::shared_ptr<Text> Text::create()
@@ -35,6 +36,7 @@ void Text::clearBox()
     // Only the placeholder goes: a story typed earlier or read from a book
     // file stays, with the caret where the tap put it.
     QString t = m_field->text().trimmed();
-    if (t == QStringLiteral("YOUR TEXT HERE"))
+    // A book begun in another language holds its placeholder in that one.
+    if (t == initialText().trimmed() || t == QStringLiteral("YOUR TEXT HERE"))
         m_field->setText(QString());
 }

@@ -56,7 +56,7 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     why->setPosition(232, 262);
     m->addChild(why);
 
-    LabelledButton::Design ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
+    LabelledButton::Design ok { "MessageOK", QT_TRANSLATE_NOOP("LabelledButton", "OK"), 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
     m->m_ok = LabelledButton::create(ok);
     m->m_ok->setPosition(432, 330);
     m->m_connections += m->m_ok->clicked.connect(rt::weakly(m.get(), [](MessageBox& box) {
