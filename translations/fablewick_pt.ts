@@ -363,7 +363,7 @@
     <name>Panels</name>
     <message>
         <source>create-read-share</source>
-        <translation>criar-ler-compartilhar</translation>
+        <translation>criar-ler-dividir</translation>
     </message>
     <message>
         <source>The End</source>

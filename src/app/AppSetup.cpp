@@ -29,16 +29,19 @@ void init()
     // Both faces are cut to Latin. The letters they lack come from faces
     // with letters as wide as they are (a CJK face's are all one width):
     // Greek from a Greek cut of a humanist sans, Cyrillic and more Latin from
-    // a face made for beginning readers; typed emoji from a colour face. The
+    // a face made for beginning readers, the Chinese of the translation from
+    // a Kai cut; typed emoji from a colour face. The
     // Greek comes first: the reader's face has a few Greek letters of its
     // own, which would otherwise mix two faces in one word.
-    QString const greek = QStringLiteral("Greek"), letters = QStringLiteral("Andika"), emoji = QStringLiteral("emoji");
+    QString const greek = QStringLiteral("Greek"), letters = QStringLiteral("Andika"), chinese = QStringLiteral("Chinese"),
+                  emoji = QStringLiteral("emoji");
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek.ttf"), greek);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek-bold.ttf"), greek);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika.ttf"), letters);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika-bold.ttf"), letters);
+    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/cjk.ttf"), chinese);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/emoji.ttf"), emoji);
-    rt::Fonts::setLetterFallbacks({ greek, letters, emoji });
+    rt::Fonts::setLetterFallbacks({ greek, letters, chinese, emoji });
 
     ArtCatalog::registerAll();
     LabelledButton::registerAll();

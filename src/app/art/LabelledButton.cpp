@@ -55,7 +55,9 @@ rt::DisplayObjectPtr makeLook(LabelledButton::Design const& s, QString const& ar
 void fitLabel(LabelledButton::Design& s)
 {
     auto art = rt::Art::make(s.family);
-    QRectF const room = labelRoom(s, *art);
+    // The grey copy lies beside the black text, and must fit too; a few
+    // pixels at each end keep the word off the art's rim and arrows.
+    QSizeF const room = labelRoom(s, *art).size() - QSizeF(std::abs(s.shadow.x()) + 12, std::abs(s.shadow.y()));
     double const floor = std::round(s.size / 2);
     for (;;) {
         QSizeF const box = rt::LabelLayer::create(s.label, labelFormat(s, Qt::black))->boxSize();

@@ -35,7 +35,7 @@ void RightBar::initializeUI()
         label->setFontSource(rt::FontSource::Device);
         label->setText(Catalog::shownCategory(c.name));
         // A long name is a size smaller, a pixel at a time, until it fits.
-        for (double size = 17; size >= 11 && label->textBounds().width() > LabelWidth; --size) {
+        for (double size = 17; size >= 11 && !label->contentBounds().adjusted(-0.5, -0.5, 0.5, 0.5).contains(label->textBounds()); --size) {
             rt::TextFormat format = label->defaultTextFormat();
             format.size = size;
             label->setDefaultTextFormat(format);
