@@ -160,6 +160,14 @@ long peakResidentKb()
     return -1;
 }
 
+// The help's own lines, which Qt's catalogues do not have in every
+// language: ours, installed after Qt's, answer for them.
+[[maybe_unused]] char const* const helpWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+};
+
 // The CODE of --lang CODE or --lang=CODE, before the parser (whose help is
 // in that language) is made.
 QString requestedLanguage(int argc, char** argv)

@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>BookScreens</name>
+    <message>
+        <source>it goes past a book&apos;s limits: %1</source>
+        <translation>ξεπερνά τα όρια ενός βιβλίου: %1</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is not one of %2</source>
+        <translation>το χρώμα «%1» δεν είναι ένα από τα %2</translation>
+    </message>
+    <message>
+        <source>page %1 holds &quot;%2&quot;, which is not a picture of the catalogue</source>
+        <translation>η σελίδα %1 έχει «%2», που δεν είναι εικόνα του καταλόγου</translation>
+    </message>
+    <message>
+        <source>the reader cannot show it</source>
+        <translation>ο αναγνώστης δεν μπορεί να το δείξει</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Εξώφυλλο</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Σελίδα %1</translation>
+    </message>
+</context>
+<context>
     <name>Catalog</name>
     <message>
         <source>Airplane</source>
@@ -293,6 +320,183 @@
     </message>
 </context>
 <context>
+    <name>Credits</name>
+    <message>
+        <source>About this book</source>
+        <translation>Σχετικά με αυτό το βιβλίο</translation>
+    </message>
+    <message>
+        <source>This book</source>
+        <translation>Αυτό το βιβλίο</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> από %1</translation>
+    </message>
+    <message>
+        <source>The book</source>
+        <translation>Το βιβλίο</translation>
+    </message>
+    <message>
+        <source>%1%2, made with Fablewick.</source>
+        <translation>%1%2, φτιαγμένο με το Fablewick.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Συντελεστές</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Εικόνες</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Γραμματοσειρές</translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>This file is not there.</source>
+        <translation>Αυτό το αρχείο δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder.</source>
+        <translation>Εδώ υπάρχει αρχείο, όχι φάκελος.</translation>
+    </message>
+    <message>
+        <source>You may not read this file.</source>
+        <translation>Δεν επιτρέπεται να διαβάσεις αυτό το αρχείο.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle.</source>
+        <translation>Αυτή η διαδρομή κάνει κύκλο.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Το όνομα είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>Ο υπολογιστής είναι πολύ απασχολημένος: κλείσε μια άλλη εφαρμογή και ξαναδοκίμασε.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read.</source>
+        <translation>Ο δίσκος δεν διαβάστηκε.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>Αυτό δεν είναι αρχείο.</translation>
+    </message>
+    <message>
+        <source>The file is too big: %1 bytes, more than %2.</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο: %1 byte, περισσότερα από %2.</translation>
+    </message>
+    <message>
+        <source>The file is too big: more than %1 bytes.</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο: περισσότερα από %1 byte.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>This is not a file: choose another name.</source>
+        <translation>Αυτό δεν είναι αρχείο: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>This link belongs to someone else: choose another name.</source>
+        <translation>Αυτός ο σύνδεσμος ανήκει σε άλλον: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>This name leads round in a circle: choose another name.</source>
+        <translation>Αυτό το όνομα κάνει κύκλο: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>This link leads nowhere: choose another name.</source>
+        <translation>Αυτός ο σύνδεσμος δεν οδηγεί πουθενά: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>This link leads to a folder: choose another name.</source>
+        <translation>Αυτός ο σύνδεσμος οδηγεί σε φάκελο: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>This link cannot be followed here: choose another name.</source>
+        <translation>Αυτός ο σύνδεσμος δεν ακολουθείται εδώ: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being saved: try again.</source>
+        <translation>Το αρχείο άλλαξε την ώρα που αποθηκευόταν: ξαναδοκίμασε.</translation>
+    </message>
+    <message>
+        <source>This book is read-only.</source>
+        <translation>Αυτό το βιβλίο είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>This file has other names (hard links): choose another name.</source>
+        <translation>Αυτό το αρχείο έχει κι άλλα ονόματα (σκληροί σύνδεσμοι): διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>%1 is too big: %2 bytes, more than the %3 a file may hold here.</source>
+        <translation>Το %1 είναι πολύ μεγάλο: %2 byte, περισσότερα από τα %3 που χωράει εδώ ένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>%1 is too big for this disk: %2 bytes. Choose another folder.</source>
+        <translation>Το %1 είναι πολύ μεγάλο για αυτόν τον δίσκο: %2 byte. Διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space or choose another folder.</source>
+        <translation>Ο δίσκος γέμισε: ελευθέρωσε χώρο ή διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>The book is too big for this disk: choose another folder.</source>
+        <translation>Το βιβλίο είναι πολύ μεγάλο για αυτόν τον δίσκο: διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>This disk cannot be written to: choose another folder.</source>
+        <translation>Σε αυτόν τον δίσκο δεν γράφεται τίποτα: διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>You may not save in this folder: choose another folder.</source>
+        <translation>Δεν επιτρέπεται να αποθηκεύσεις σε αυτόν τον φάκελο: διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>This folder is not there: choose another folder.</source>
+        <translation>Αυτός ο φάκελος δεν υπάρχει: διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder: choose another folder.</source>
+        <translation>Εδώ υπάρχει αρχείο, όχι φάκελος: διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>A folder has this name: choose another name.</source>
+        <translation>Ένας φάκελος έχει ήδη αυτό το όνομα: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>The name is too long: choose a shorter name.</source>
+        <translation>Το όνομα είναι πολύ μεγάλο: διάλεξε πιο μικρό.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle: choose another folder.</source>
+        <translation>Αυτή η διαδρομή κάνει κύκλο: διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>The file is in use: close it elsewhere or choose another name.</source>
+        <translation>Το αρχείο χρησιμοποιείται: κλείσ’ το αλλού ή διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>Ο υπολογιστής είναι πολύ απασχολημένος: κλείσε μια άλλη εφαρμογή και ξαναδοκίμασε.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written: check it or choose another folder.</source>
+        <translation>Ο δίσκος δεν γράφτηκε: έλεγξέ τον ή διάλεξε άλλο φάκελο.</translation>
+    </message>
+    <message>
+        <source>%1: try again or choose another folder.</source>
+        <translation>%1: ξαναδοκίμασε ή διάλεξε άλλο φάκελο.</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -415,6 +619,36 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Εμφανίζει βοήθεια για τις επιλογές.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Εμφανίζει βοήθεια μαζί με τις επιλογές του Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Εμφανίζει την έκδοση.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Save your book</source>
+        <translation>Αποθήκευσε το βιβλίο σου</translation>
+    </message>
+    <message>
+        <source>Open a book</source>
+        <translation>Άνοιξε ένα βιβλίο</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a book.</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο για να είναι βιβλίο.</translation>
+    </message>
+</context>
+<context>
     <name>RightBar</name>
     <message>
         <source>Plus</source>
@@ -479,6 +713,226 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
     <message>
         <source>YOUR TEXT HERE</source>
         <translation>ΤΟ ΚΕΙΜΕΝΟ ΣΟΥ ΕΔΩ</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>too big: %1 bytes, more than the limit of %2</source>
+        <translation>πολύ μεγάλο: %1 byte, πάνω από το όριο των %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>δεν διαβάζεται το %1: %2</translation>
+    </message>
+    <message>
+        <source>not a book: %1</source>
+        <translation>δεν είναι βιβλίο: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>δεν γράφεται το %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages of 1 save</source>
+        <translation>οι σελίδες 1 αποθήκευσης</translation>
+    </message>
+    <message>
+        <source>the pages of %1 saves</source>
+        <translation>οι σελίδες %1 αποθηκεύσεων</translation>
+    </message>
+    <message>
+        <source>before: %1, %2 bytes, %3</source>
+        <translation>πριν: %1, %2 byte, %3</translation>
+    </message>
+    <message>
+        <source>the newest pages alone</source>
+        <translation>μόνο οι πιο νέες σελίδες</translation>
+    </message>
+    <message>
+        <source>no pages</source>
+        <translation>καμία σελίδα</translation>
+    </message>
+    <message>
+        <source>after:  %1, %2 bytes, %3</source>
+        <translation>μετά: %1, %2 byte, %3</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>χρήση: fablewick-book export ΑΡΧΕΙΟ OUT.epub|OUT.html|OUT.pdf [--screen]
+       fablewick-book export ΑΡΧΕΙΟ ΦΑΚΕΛΟΣ --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be started</source>
+        <translation>το PDF δεν ξεκινά</translation>
+    </message>
+    <message>
+        <source>no room for another page</source>
+        <translation>δεν χωράει άλλη σελίδα</translation>
+    </message>
+    <message>
+        <source>The PDF</source>
+        <translation>Το PDF</translation>
+    </message>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>η εικόνα δεν φτιάχνεται</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>Η εικόνα %1</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>ο φάκελος δεν δημιουργείται</translation>
+    </message>
+    <message>
+        <source>--scale is for --png; a PDF is drawn as vectors</source>
+        <translation>το --scale είναι για το --png· ένα PDF σχεδιάζεται με διανύσματα</translation>
+    </message>
+    <message>
+        <source>--scale takes a number above 0 and at most 8</source>
+        <translation>το --scale θέλει αριθμό πάνω από 0 και έως 8</translation>
+    </message>
+    <message>
+        <source>--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone</source>
+        <translation>το --screen είναι για PDF ή PNG· ένα EPUB και μια ιστοσελίδα έχουν μόνο το βιβλίο</translation>
+    </message>
+    <message>
+        <source>This is the book itself: choose another name.</source>
+        <translation>Αυτό είναι το ίδιο το βιβλίο: διάλεξε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>%1: an export ends in .pdf, .epub, .html or .htm, or is a folder with --png</source>
+        <translation>%1: μια εξαγωγή τελειώνει σε .pdf, .epub, .html ή .htm, ή είναι φάκελος με το --png</translation>
+    </message>
+    <message>
+        <source>The EPUB</source>
+        <translation>Το EPUB</translation>
+    </message>
+    <message>
+        <source>The web page</source>
+        <translation>Η ιστοσελίδα</translation>
+    </message>
+    <message>
+        <source>writing screen</source>
+        <translation>γράφεται η οθόνη</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub
+       fablewick-book export FILE OUT.html
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them.
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>χρήση: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub
+       fablewick-book export FILE OUT.html
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    διαβάζει το FILE όπως η εφαρμογή διαβάζει ένα βιβλίο, για
+        επεξεργασία (cover, η προεπιλογή) ή για τον αναγνώστη (read), και
+        τυπώνει ένα αντικείμενο JSON: τα πεδία του εξωφύλλου, αν το βιβλίο
+        θα άνοιγε, κάθε σελίδα με τα στοιχεία της, και πού σταμάτησε η
+        ανάγνωση, αν σταμάτησε (σε άγνωστο στοιχείο ή πέρα από ένα όριο).
+export  γράφει το βιβλίο του FILE όπως το δείχνει ο αναγνώστης, πρώτα το
+        εξώφυλλο και στο τέλος το «The End»: OUT.epub, ένα EPUB 3 σταθερής
+        διάταξης για e-readers (κείμενο ως κείμενο, εικόνες ως SVG,
+        ενσωματωμένες γραμματοσειρές, μια τελευταία σελίδα συντελεστών)·
+        OUT.html, μία ιστοσελίδα που τα έχει όλα, τις σελίδες τη μία μετά
+        την άλλη, μία σελίδα ανά φύλλο στην εκτύπωση· OUT.pdf, μία σελίδα
+        ανά οθόνη σε διανύσματα· ή με το --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N φορές το 1024x600. Το PDF
+        και τα PNG τυπώνουν το βιβλίο χωρίς τα κουμπιά του αναγνώστη· το
+        --screen τα κρατά, όπως τα δείχνει η οθόνη.
+compact ξαναγράφει το FILE μόνο με τις πιο νέες σελίδες του (κάθε
+        αποθήκευση στην εφαρμογή προσθέτει ξανά όλο το βιβλίο), στο OUT ή
+        πάνω στο FILE, με ασφάλεια: μια αποτυχημένη εγγραφή αφήνει το
+        αρχείο όπως ήταν. Τυπώνει και τα δύο μεγέθη.
+
+Ένα αρχείο που δεν είναι βιβλίο τυπώνει «δεν είναι βιβλίο: ΑΙΤΙΑ» και
+τελειώνει με 2· μια άγνωστη επιλογή τυπώνει αυτό το κείμενο και τελειώνει
+με 2· άλλη λάθος χρήση και μια αποτυχημένη εγγραφή τελειώνουν με 1. Όλα
+γράφονται ολόκληρα ή καθόλου.
+</translation>
+    </message>
+    <message>
+        <source>Shows the usage.</source>
+        <translation>Δείχνει τη χρήση.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Δείχνει την έκδοση.</translation>
+    </message>
+    <message>
+        <source>info: read for editing or for the reader.</source>
+        <translation>info: ανάγνωση για επεξεργασία ή για τον αναγνώστη.</translation>
+    </message>
+    <message>
+        <source>export: PNG files into a folder.</source>
+        <translation>export: αρχεία PNG σε φάκελο.</translation>
+    </message>
+    <message>
+        <source>export --png: times the screen&apos;s size.</source>
+        <translation>export --png: πόσες φορές το μέγεθος της οθόνης.</translation>
+    </message>
+    <message>
+        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
+        <translation>export σε PDF ή PNG: και τα κουμπιά του αναγνώστη.</translation>
+    </message>
+    <message>
+        <source>info takes one book file and --mode</source>
+        <translation>το info παίρνει ένα αρχείο βιβλίου και --mode</translation>
+    </message>
+    <message>
+        <source>export takes a book file and where to write it</source>
+        <translation>το export παίρνει ένα αρχείο βιβλίου και πού να γραφτεί</translation>
+    </message>
+    <message>
+        <source>--mode is for info</source>
+        <translation>το --mode είναι για το info</translation>
+    </message>
+    <message>
+        <source>compact takes a book file and, if it is to go elsewhere, where to write it</source>
+        <translation>το compact παίρνει ένα αρχείο βιβλίου και, αν πάει αλλού, πού να γραφτεί</translation>
+    </message>
+    <message>
+        <source>compact takes no options</source>
+        <translation>το compact δεν παίρνει επιλογές</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>άγνωστη εντολή</translation>
     </message>
 </context>
 <context>

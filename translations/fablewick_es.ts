@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>BookScreens</name>
+    <message>
+        <source>it goes past a book&apos;s limits: %1</source>
+        <translation>pasa los límites de un libro: %1</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is not one of %2</source>
+        <translation>el color «%1» no es uno de %2</translation>
+    </message>
+    <message>
+        <source>page %1 holds &quot;%2&quot;, which is not a picture of the catalogue</source>
+        <translation>la página %1 tiene «%2», que no es un dibujo del catálogo</translation>
+    </message>
+    <message>
+        <source>the reader cannot show it</source>
+        <translation>el lector no puede mostrarlo</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
     <name>Catalog</name>
     <message>
         <source>Airplane</source>
@@ -293,6 +320,183 @@
     </message>
 </context>
 <context>
+    <name>Credits</name>
+    <message>
+        <source>About this book</source>
+        <translation>Sobre este libro</translation>
+    </message>
+    <message>
+        <source>This book</source>
+        <translation>Este libro</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> de %1</translation>
+    </message>
+    <message>
+        <source>The book</source>
+        <translation>El libro</translation>
+    </message>
+    <message>
+        <source>%1%2, made with Fablewick.</source>
+        <translation>%1%2, hecho con Fablewick.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Dibujos</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Tipos de letra</translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>This file is not there.</source>
+        <translation>Este archivo no está.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder.</source>
+        <translation>Aquí hay un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>You may not read this file.</source>
+        <translation>No puedes leer este archivo.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle.</source>
+        <translation>Este camino da vueltas en círculo.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>El nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>El ordenador está muy ocupado: cierra otra aplicación y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read.</source>
+        <translation>No se pudo leer el disco.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>Esto no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The file is too big: %1 bytes, more than %2.</source>
+        <translation>El archivo es demasiado grande: %1 bytes, más de %2.</translation>
+    </message>
+    <message>
+        <source>The file is too big: more than %1 bytes.</source>
+        <translation>El archivo es demasiado grande: más de %1 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>This is not a file: choose another name.</source>
+        <translation>Esto no es un archivo: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>This link belongs to someone else: choose another name.</source>
+        <translation>Este enlace es de otra persona: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>This name leads round in a circle: choose another name.</source>
+        <translation>Este nombre da vueltas en círculo: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>This link leads nowhere: choose another name.</source>
+        <translation>Este enlace no lleva a ningún sitio: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>This link leads to a folder: choose another name.</source>
+        <translation>Este enlace lleva a una carpeta: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>This link cannot be followed here: choose another name.</source>
+        <translation>Aquí no se puede seguir este enlace: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being saved: try again.</source>
+        <translation>El archivo cambió mientras se guardaba: vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This book is read-only.</source>
+        <translation>Este libro es solo de lectura.</translation>
+    </message>
+    <message>
+        <source>This file has other names (hard links): choose another name.</source>
+        <translation>Este archivo tiene otros nombres (enlaces duros): elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is too big: %2 bytes, more than the %3 a file may hold here.</source>
+        <translation>%1 es demasiado grande: %2 bytes, más de los %3 que cabe aquí en un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is too big for this disk: %2 bytes. Choose another folder.</source>
+        <translation>%1 es demasiado grande para este disco: %2 bytes. Elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space or choose another folder.</source>
+        <translation>El disco está lleno: libera espacio o elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The book is too big for this disk: choose another folder.</source>
+        <translation>El libro es demasiado grande para este disco: elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>This disk cannot be written to: choose another folder.</source>
+        <translation>En este disco no se puede escribir: elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>You may not save in this folder: choose another folder.</source>
+        <translation>No puedes guardar en esta carpeta: elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>This folder is not there: choose another folder.</source>
+        <translation>Esta carpeta no está: elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder: choose another folder.</source>
+        <translation>Aquí hay un archivo, no una carpeta: elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>A folder has this name: choose another name.</source>
+        <translation>Una carpeta tiene este nombre: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>The name is too long: choose a shorter name.</source>
+        <translation>El nombre es demasiado largo: elige uno más corto.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle: choose another folder.</source>
+        <translation>Este camino da vueltas en círculo: elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The file is in use: close it elsewhere or choose another name.</source>
+        <translation>El archivo está en uso: ciérralo en otro sitio o elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>El ordenador está muy ocupado: cierra otra aplicación y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written: check it or choose another folder.</source>
+        <translation>No se pudo escribir en el disco: revísalo o elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>%1: try again or choose another folder.</source>
+        <translation>%1: vuelve a intentarlo o elige otra carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -415,6 +619,36 @@ O cambiarlos con más, menos, girar y borrar, abajo a la derecha de la barra - F
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda con las opciones de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Save your book</source>
+        <translation>Guarda tu libro</translation>
+    </message>
+    <message>
+        <source>Open a book</source>
+        <translation>Abre un libro</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a book.</source>
+        <translation>El archivo es demasiado grande para ser un libro.</translation>
+    </message>
+</context>
+<context>
     <name>RightBar</name>
     <message>
         <source>Plus</source>
@@ -479,6 +713,225 @@ O cambiarlos con más, menos, girar y borrar, abajo a la derecha de la barra - F
     <message>
         <source>YOUR TEXT HERE</source>
         <translation>TU TEXTO AQUÍ</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>too big: %1 bytes, more than the limit of %2</source>
+        <translation>demasiado grande: %1 bytes, más que el límite de %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>not a book: %1</source>
+        <translation>no es un libro: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages of 1 save</source>
+        <translation>las páginas de 1 guardado</translation>
+    </message>
+    <message>
+        <source>the pages of %1 saves</source>
+        <translation>las páginas de %1 guardados</translation>
+    </message>
+    <message>
+        <source>before: %1, %2 bytes, %3</source>
+        <translation>antes: %1, %2 bytes, %3</translation>
+    </message>
+    <message>
+        <source>the newest pages alone</source>
+        <translation>solo las páginas más nuevas</translation>
+    </message>
+    <message>
+        <source>no pages</source>
+        <translation>sin páginas</translation>
+    </message>
+    <message>
+        <source>after:  %1, %2 bytes, %3</source>
+        <translation>después: %1, %2 bytes, %3</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>uso: fablewick-book export ARCHIVO OUT.epub|OUT.html|OUT.pdf [--screen]
+     fablewick-book export ARCHIVO CARPETA --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be started</source>
+        <translation>no se puede empezar el PDF</translation>
+    </message>
+    <message>
+        <source>no room for another page</source>
+        <translation>no cabe otra página</translation>
+    </message>
+    <message>
+        <source>The PDF</source>
+        <translation>El PDF</translation>
+    </message>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>no se puede hacer la imagen</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>La imagen %1</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>--scale is for --png; a PDF is drawn as vectors</source>
+        <translation>--scale es para --png; un PDF se dibuja con vectores</translation>
+    </message>
+    <message>
+        <source>--scale takes a number above 0 and at most 8</source>
+        <translation>--scale toma un número mayor que 0 y como mucho 8</translation>
+    </message>
+    <message>
+        <source>--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone</source>
+        <translation>--screen es para un PDF o PNG; un EPUB y una página web llevan solo el libro</translation>
+    </message>
+    <message>
+        <source>This is the book itself: choose another name.</source>
+        <translation>Este es el propio libro: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1: an export ends in .pdf, .epub, .html or .htm, or is a folder with --png</source>
+        <translation>%1: una exportación termina en .pdf, .epub, .html o .htm, o es una carpeta con --png</translation>
+    </message>
+    <message>
+        <source>The EPUB</source>
+        <translation>El EPUB</translation>
+    </message>
+    <message>
+        <source>The web page</source>
+        <translation>La página web</translation>
+    </message>
+    <message>
+        <source>writing screen</source>
+        <translation>escribiendo pantalla</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub
+       fablewick-book export FILE OUT.html
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them.
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>uso: fablewick-book info FILE [--mode cover|read]
+     fablewick-book export FILE OUT.epub
+     fablewick-book export FILE OUT.html
+     fablewick-book export FILE OUT.pdf [--screen]
+     fablewick-book export FILE DIR --png [--scale N] [--screen]
+     fablewick-book compact FILE [OUT]
+     fablewick-book --help | --version
+
+info    lee FILE como la aplicación lee un libro, para editarlo (cover,
+        por defecto) o para el lector (read), e imprime un objeto JSON:
+        los campos de la portada, si el libro se abriría, cada página con
+        sus elementos y dónde se paró la lectura, si se paró (en un
+        elemento que no conoce o al pasar uno de los límites de un libro).
+export  escribe el libro de FILE como lo muestra el lector, primero la
+        portada y al final «The End»: OUT.epub, un EPUB 3 de diseño fijo
+        para lectores electrónicos (texto como texto, dibujos como SVG,
+        letras incrustadas, una última página de créditos); OUT.html, una
+        página web que lo tiene todo, las páginas una tras otra, una por
+        hoja al imprimir; OUT.pdf, una página por pantalla en vectores; o
+        con --png, DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png,
+        N veces 1024x600. El PDF y los PNG imprimen el libro sin los
+        botones del lector; --screen los deja, como en la pantalla.
+compact vuelve a escribir FILE solo con sus páginas más nuevas (cada vez
+        que se guarda en la aplicación se añade el libro entero otra vez),
+        en OUT o sobre FILE, con seguridad: si la escritura falla, el
+        archivo queda como estaba. Imprime los dos tamaños.
+
+Un archivo que no es un libro imprime «no es un libro: MOTIVO» y termina
+con 2; una opción desconocida imprime este texto y termina con 2; otros
+malos usos y una escritura fallida terminan con 1. Todo se escribe entero
+o nada.
+</translation>
+    </message>
+    <message>
+        <source>Shows the usage.</source>
+        <translation>Muestra el uso.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>info: read for editing or for the reader.</source>
+        <translation>info: leer para editar o para el lector.</translation>
+    </message>
+    <message>
+        <source>export: PNG files into a folder.</source>
+        <translation>export: archivos PNG en una carpeta.</translation>
+    </message>
+    <message>
+        <source>export --png: times the screen&apos;s size.</source>
+        <translation>export --png: veces el tamaño de la pantalla.</translation>
+    </message>
+    <message>
+        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
+        <translation>export a PDF o PNG: también los botones del lector.</translation>
+    </message>
+    <message>
+        <source>info takes one book file and --mode</source>
+        <translation>info toma un archivo de libro y --mode</translation>
+    </message>
+    <message>
+        <source>export takes a book file and where to write it</source>
+        <translation>export toma un archivo de libro y dónde escribirlo</translation>
+    </message>
+    <message>
+        <source>--mode is for info</source>
+        <translation>--mode es para info</translation>
+    </message>
+    <message>
+        <source>compact takes a book file and, if it is to go elsewhere, where to write it</source>
+        <translation>compact toma un archivo de libro y, si va a otro sitio, dónde escribirlo</translation>
+    </message>
+    <message>
+        <source>compact takes no options</source>
+        <translation>compact no toma opciones</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>orden desconocida</translation>
     </message>
 </context>
 <context>

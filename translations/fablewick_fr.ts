@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>BookScreens</name>
+    <message>
+        <source>it goes past a book&apos;s limits: %1</source>
+        <translation>il dépasse les limites d’un livre : %1</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is not one of %2</source>
+        <translation>la couleur « %1 » n’est pas l’une de %2</translation>
+    </message>
+    <message>
+        <source>page %1 holds &quot;%2&quot;, which is not a picture of the catalogue</source>
+        <translation>la page %1 contient « %2 », qui n’est pas une image du catalogue</translation>
+    </message>
+    <message>
+        <source>the reader cannot show it</source>
+        <translation>le lecteur ne peut pas l’afficher</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>Catalog</name>
     <message>
         <source>Airplane</source>
@@ -293,6 +320,183 @@
     </message>
 </context>
 <context>
+    <name>Credits</name>
+    <message>
+        <source>About this book</source>
+        <translation>À propos de ce livre</translation>
+    </message>
+    <message>
+        <source>This book</source>
+        <translation>Ce livre</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> de %1</translation>
+    </message>
+    <message>
+        <source>The book</source>
+        <translation>Le livre</translation>
+    </message>
+    <message>
+        <source>%1%2, made with Fablewick.</source>
+        <translation>%1%2, fait avec Fablewick.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>This file is not there.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder.</source>
+        <translation>Ici, c’est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>You may not read this file.</source>
+        <translation>Tu n’as pas le droit de lire ce fichier.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle.</source>
+        <translation>Ce chemin tourne en rond.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>L’ordinateur est trop occupé : ferme une autre application et réessaie.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read.</source>
+        <translation>Le disque n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>Ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file is too big: %1 bytes, more than %2.</source>
+        <translation>Le fichier est trop gros : %1 octets, plus de %2.</translation>
+    </message>
+    <message>
+        <source>The file is too big: more than %1 bytes.</source>
+        <translation>Le fichier est trop gros : plus de %1 octets.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>This is not a file: choose another name.</source>
+        <translation>Ce n’est pas un fichier : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>This link belongs to someone else: choose another name.</source>
+        <translation>Ce lien appartient à quelqu’un d’autre : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>This name leads round in a circle: choose another name.</source>
+        <translation>Ce nom tourne en rond : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>This link leads nowhere: choose another name.</source>
+        <translation>Ce lien ne mène nulle part : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>This link leads to a folder: choose another name.</source>
+        <translation>Ce lien mène à un dossier : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>This link cannot be followed here: choose another name.</source>
+        <translation>Ce lien ne peut pas être suivi ici : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being saved: try again.</source>
+        <translation>Le fichier a changé pendant l’enregistrement : réessaie.</translation>
+    </message>
+    <message>
+        <source>This book is read-only.</source>
+        <translation>Ce livre est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>This file has other names (hard links): choose another name.</source>
+        <translation>Ce fichier a d’autres noms (liens physiques) : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 is too big: %2 bytes, more than the %3 a file may hold here.</source>
+        <translation>%1 est trop gros : %2 octets, plus que les %3 qu’un fichier peut contenir ici.</translation>
+    </message>
+    <message>
+        <source>%1 is too big for this disk: %2 bytes. Choose another folder.</source>
+        <translation>%1 est trop gros pour ce disque : %2 octets. Choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space or choose another folder.</source>
+        <translation>Le disque est plein : libère de la place ou choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The book is too big for this disk: choose another folder.</source>
+        <translation>Le livre est trop gros pour ce disque : choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>This disk cannot be written to: choose another folder.</source>
+        <translation>On ne peut pas écrire sur ce disque : choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>You may not save in this folder: choose another folder.</source>
+        <translation>Tu n’as pas le droit d’enregistrer dans ce dossier : choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>This folder is not there: choose another folder.</source>
+        <translation>Ce dossier n’existe pas : choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder: choose another folder.</source>
+        <translation>Ici, c’est un fichier, pas un dossier : choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>A folder has this name: choose another name.</source>
+        <translation>Un dossier porte ce nom : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>The name is too long: choose a shorter name.</source>
+        <translation>Le nom est trop long : choisis un nom plus court.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle: choose another folder.</source>
+        <translation>Ce chemin tourne en rond : choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The file is in use: close it elsewhere or choose another name.</source>
+        <translation>Le fichier est utilisé : ferme-le ailleurs ou choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>L’ordinateur est trop occupé : ferme une autre application et réessaie.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written: check it or choose another folder.</source>
+        <translation>Le disque n’a pas pu être écrit : vérifie-le ou choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>%1: try again or choose another folder.</source>
+        <translation>%1 : réessaie ou choisis un autre dossier.</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -415,6 +619,36 @@ Ou les changer avec plus, moins, tourner et effacer, en bas à droite de la barr
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide avec les options de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Save your book</source>
+        <translation>Enregistre ton livre</translation>
+    </message>
+    <message>
+        <source>Open a book</source>
+        <translation>Ouvre un livre</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a book.</source>
+        <translation>Le fichier est trop gros pour être un livre.</translation>
+    </message>
+</context>
+<context>
     <name>RightBar</name>
     <message>
         <source>Plus</source>
@@ -479,6 +713,226 @@ Ou les changer avec plus, moins, tourner et effacer, en bas à droite de la barr
     <message>
         <source>YOUR TEXT HERE</source>
         <translation>TON TEXTE ICI</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>too big: %1 bytes, more than the limit of %2</source>
+        <translation>trop gros : %1 octets, plus que la limite de %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a book: %1</source>
+        <translation>pas un livre : %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the pages of 1 save</source>
+        <translation>les pages d’1 enregistrement</translation>
+    </message>
+    <message>
+        <source>the pages of %1 saves</source>
+        <translation>les pages de %1 enregistrements</translation>
+    </message>
+    <message>
+        <source>before: %1, %2 bytes, %3</source>
+        <translation>avant : %1, %2 octets, %3</translation>
+    </message>
+    <message>
+        <source>the newest pages alone</source>
+        <translation>les pages les plus récentes seules</translation>
+    </message>
+    <message>
+        <source>no pages</source>
+        <translation>aucune page</translation>
+    </message>
+    <message>
+        <source>after:  %1, %2 bytes, %3</source>
+        <translation>après :  %1, %2 octets, %3</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>usage : fablewick-book export FICHIER OUT.epub|OUT.html|OUT.pdf [--screen]
+        fablewick-book export FICHIER DOSSIER --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be started</source>
+        <translation>impossible de commencer le PDF</translation>
+    </message>
+    <message>
+        <source>no room for another page</source>
+        <translation>pas de place pour une autre page</translation>
+    </message>
+    <message>
+        <source>The PDF</source>
+        <translation>Le PDF</translation>
+    </message>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>impossible de faire l’image</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>L’image %1</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>--scale is for --png; a PDF is drawn as vectors</source>
+        <translation>--scale est pour --png ; un PDF est dessiné en vecteurs</translation>
+    </message>
+    <message>
+        <source>--scale takes a number above 0 and at most 8</source>
+        <translation>--scale prend un nombre supérieur à 0 et au plus 8</translation>
+    </message>
+    <message>
+        <source>--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone</source>
+        <translation>--screen est pour un PDF ou des PNG ; un EPUB et une page web ne contiennent que le livre</translation>
+    </message>
+    <message>
+        <source>This is the book itself: choose another name.</source>
+        <translation>C’est le livre lui-même : choisis un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1: an export ends in .pdf, .epub, .html or .htm, or is a folder with --png</source>
+        <translation>%1 : un export se termine par .pdf, .epub, .html ou .htm, ou est un dossier avec --png</translation>
+    </message>
+    <message>
+        <source>The EPUB</source>
+        <translation>L’EPUB</translation>
+    </message>
+    <message>
+        <source>The web page</source>
+        <translation>La page web</translation>
+    </message>
+    <message>
+        <source>writing screen</source>
+        <translation>écriture de l’écran</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub
+       fablewick-book export FILE OUT.html
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them.
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>usage : fablewick-book info FILE [--mode cover|read]
+        fablewick-book export FILE OUT.epub
+        fablewick-book export FILE OUT.html
+        fablewick-book export FILE OUT.pdf [--screen]
+        fablewick-book export FILE DIR --png [--scale N] [--screen]
+        fablewick-book compact FILE [OUT]
+        fablewick-book --help | --version
+
+info    lit FILE comme l’application lit un livre, pour le modifier (cover,
+        par défaut) ou pour le lecteur (read), et affiche un objet JSON :
+        les champs de la couverture, si le livre s’ouvrirait, chaque page
+        avec ses éléments, et où la lecture s’est arrêtée le cas échéant
+        (à un élément inconnu, ou au-delà d’une limite d’un livre).
+export  écrit le livre de FILE comme le lecteur le montre, la couverture
+        d’abord et « The End » à la fin : OUT.epub, un EPUB 3 à mise en
+        page fixe pour liseuses (texte en texte, images en SVG, polices
+        incorporées, une dernière page de crédits) ; OUT.html, une page
+        web qui contient tout, les pages l’une après l’autre, une page par
+        feuille à l’impression ; OUT.pdf, une page par écran en vecteurs ;
+        ou avec --png, DIR/cover.png, DIR/page-001.png, ...,
+        DIR/the-end.png, N fois 1024x600. Le PDF et les PNG impriment le
+        livre sans les boutons du lecteur ; --screen les garde, comme à
+        l’écran.
+compact réécrit FILE avec seulement ses pages les plus récentes (chaque
+        enregistrement dans l’application ajoute tout le livre encore une
+        fois), dans OUT ou par-dessus FILE, sans risque : une écriture
+        ratée laisse le fichier tel qu’il était. Affiche les deux tailles.
+
+Un fichier qui n’est pas un livre affiche « pas un livre : RAISON » et
+sort avec 2 ; une option inconnue affiche ce texte et sort avec 2 ; les
+autres erreurs d’usage et une écriture ratée sortent avec 1. Tout est
+écrit en entier ou pas du tout.
+</translation>
+    </message>
+    <message>
+        <source>Shows the usage.</source>
+        <translation>Affiche l’usage.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>info: read for editing or for the reader.</source>
+        <translation>info : lire pour modifier ou pour le lecteur.</translation>
+    </message>
+    <message>
+        <source>export: PNG files into a folder.</source>
+        <translation>export : des fichiers PNG dans un dossier.</translation>
+    </message>
+    <message>
+        <source>export --png: times the screen&apos;s size.</source>
+        <translation>export --png : combien de fois la taille de l’écran.</translation>
+    </message>
+    <message>
+        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
+        <translation>export en PDF ou PNG : les boutons du lecteur aussi.</translation>
+    </message>
+    <message>
+        <source>info takes one book file and --mode</source>
+        <translation>info prend un fichier de livre et --mode</translation>
+    </message>
+    <message>
+        <source>export takes a book file and where to write it</source>
+        <translation>export prend un fichier de livre et où l’écrire</translation>
+    </message>
+    <message>
+        <source>--mode is for info</source>
+        <translation>--mode est pour info</translation>
+    </message>
+    <message>
+        <source>compact takes a book file and, if it is to go elsewhere, where to write it</source>
+        <translation>compact prend un fichier de livre et, s’il doit aller ailleurs, où l’écrire</translation>
+    </message>
+    <message>
+        <source>compact takes no options</source>
+        <translation>compact ne prend pas d’options</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>commande inconnue</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>BookScreens</name>
+    <message>
+        <source>it goes past a book&apos;s limits: %1</source>
+        <translation>supera i limiti di un libro: %1</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is not one of %2</source>
+        <translation>il colore «%1» non è uno di %2</translation>
+    </message>
+    <message>
+        <source>page %1 holds &quot;%2&quot;, which is not a picture of the catalogue</source>
+        <translation>la pagina %1 contiene «%2», che non è un’immagine del catalogo</translation>
+    </message>
+    <message>
+        <source>the reader cannot show it</source>
+        <translation>il lettore non può mostrarlo</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Copertina</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+</context>
+<context>
     <name>Catalog</name>
     <message>
         <source>Airplane</source>
@@ -293,6 +320,183 @@
     </message>
 </context>
 <context>
+    <name>Credits</name>
+    <message>
+        <source>About this book</source>
+        <translation>Informazioni su questo libro</translation>
+    </message>
+    <message>
+        <source>This book</source>
+        <translation>Questo libro</translation>
+    </message>
+    <message>
+        <source> by %1</source>
+        <translation> di %1</translation>
+    </message>
+    <message>
+        <source>The book</source>
+        <translation>Il libro</translation>
+    </message>
+    <message>
+        <source>%1%2, made with Fablewick.</source>
+        <translation>%1%2, fatto con Fablewick.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crediti</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>This file is not there.</source>
+        <translation>Questo file non c’è.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder.</source>
+        <translation>Qui c’è un file, non una cartella.</translation>
+    </message>
+    <message>
+        <source>You may not read this file.</source>
+        <translation>Non puoi leggere questo file.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle.</source>
+        <translation>Questo percorso gira in tondo.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Il nome è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>Il computer è troppo occupato: chiudi un’altra app e riprova.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read.</source>
+        <translation>Non si è potuto leggere il disco.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>Questo non è un file.</translation>
+    </message>
+    <message>
+        <source>The file is too big: %1 bytes, more than %2.</source>
+        <translation>Il file è troppo grande: %1 byte, più di %2.</translation>
+    </message>
+    <message>
+        <source>The file is too big: more than %1 bytes.</source>
+        <translation>Il file è troppo grande: più di %1 byte.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>This is not a file: choose another name.</source>
+        <translation>Questo non è un file: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>This link belongs to someone else: choose another name.</source>
+        <translation>Questo collegamento è di qualcun altro: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>This name leads round in a circle: choose another name.</source>
+        <translation>Questo nome gira in tondo: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>This link leads nowhere: choose another name.</source>
+        <translation>Questo collegamento non porta da nessuna parte: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>This link leads to a folder: choose another name.</source>
+        <translation>Questo collegamento porta a una cartella: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>This link cannot be followed here: choose another name.</source>
+        <translation>Qui non si può seguire questo collegamento: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being saved: try again.</source>
+        <translation>Il file è cambiato mentre veniva salvato: riprova.</translation>
+    </message>
+    <message>
+        <source>This book is read-only.</source>
+        <translation>Questo libro è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>This file has other names (hard links): choose another name.</source>
+        <translation>Questo file ha altri nomi (collegamenti fisici): scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>%1 is too big: %2 bytes, more than the %3 a file may hold here.</source>
+        <translation>%1 è troppo grande: %2 byte, più dei %3 che un file può contenere qui.</translation>
+    </message>
+    <message>
+        <source>%1 is too big for this disk: %2 bytes. Choose another folder.</source>
+        <translation>%1 è troppo grande per questo disco: %2 byte. Scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space or choose another folder.</source>
+        <translation>Il disco è pieno: libera spazio o scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>The book is too big for this disk: choose another folder.</source>
+        <translation>Il libro è troppo grande per questo disco: scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>This disk cannot be written to: choose another folder.</source>
+        <translation>Su questo disco non si può scrivere: scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>You may not save in this folder: choose another folder.</source>
+        <translation>Non puoi salvare in questa cartella: scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>This folder is not there: choose another folder.</source>
+        <translation>Questa cartella non c’è: scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>This place is a file, not a folder: choose another folder.</source>
+        <translation>Qui c’è un file, non una cartella: scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>A folder has this name: choose another name.</source>
+        <translation>Una cartella ha questo nome: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>The name is too long: choose a shorter name.</source>
+        <translation>Il nome è troppo lungo: scegline uno più corto.</translation>
+    </message>
+    <message>
+        <source>This place leads round in a circle: choose another folder.</source>
+        <translation>Questo percorso gira in tondo: scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>The file is in use: close it elsewhere or choose another name.</source>
+        <translation>Il file è in uso: chiudilo altrove o scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>The computer is too busy: close another app and try again.</source>
+        <translation>Il computer è troppo occupato: chiudi un’altra app e riprova.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written: check it or choose another folder.</source>
+        <translation>Non si è potuto scrivere sul disco: controllalo o scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>%1: try again or choose another folder.</source>
+        <translation>%1: riprova o scegli un’altra cartella.</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -415,6 +619,36 @@ Oppure cambiarle con più, meno, ruota ed elimina, in basso a destra nella barra
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l’aiuto sulle opzioni.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra l’aiuto con le opzioni di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Save your book</source>
+        <translation>Salva il tuo libro</translation>
+    </message>
+    <message>
+        <source>Open a book</source>
+        <translation>Apri un libro</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a book.</source>
+        <translation>Il file è troppo grande per essere un libro.</translation>
+    </message>
+</context>
+<context>
     <name>RightBar</name>
     <message>
         <source>Plus</source>
@@ -479,6 +713,225 @@ Oppure cambiarle con più, meno, ruota ed elimina, in basso a destra nella barra
     <message>
         <source>YOUR TEXT HERE</source>
         <translation>IL TUO TESTO QUI</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>too big: %1 bytes, more than the limit of %2</source>
+        <translation>troppo grande: %1 byte, oltre il limite di %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>not a book: %1</source>
+        <translation>non è un libro: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages of 1 save</source>
+        <translation>le pagine di 1 salvataggio</translation>
+    </message>
+    <message>
+        <source>the pages of %1 saves</source>
+        <translation>le pagine di %1 salvataggi</translation>
+    </message>
+    <message>
+        <source>before: %1, %2 bytes, %3</source>
+        <translation>prima: %1, %2 byte, %3</translation>
+    </message>
+    <message>
+        <source>the newest pages alone</source>
+        <translation>solo le pagine più recenti</translation>
+    </message>
+    <message>
+        <source>no pages</source>
+        <translation>nessuna pagina</translation>
+    </message>
+    <message>
+        <source>after:  %1, %2 bytes, %3</source>
+        <translation>dopo:  %1, %2 byte, %3</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>uso: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
+     fablewick-book export FILE CARTELLA --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be started</source>
+        <translation>impossibile iniziare il PDF</translation>
+    </message>
+    <message>
+        <source>no room for another page</source>
+        <translation>non c’è spazio per un’altra pagina</translation>
+    </message>
+    <message>
+        <source>The PDF</source>
+        <translation>Il PDF</translation>
+    </message>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>impossibile creare l’immagine</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>L’immagine %1</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>impossibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>--scale is for --png; a PDF is drawn as vectors</source>
+        <translation>--scale è per --png; un PDF è disegnato in vettori</translation>
+    </message>
+    <message>
+        <source>--scale takes a number above 0 and at most 8</source>
+        <translation>--scale vuole un numero maggiore di 0 e al massimo 8</translation>
+    </message>
+    <message>
+        <source>--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone</source>
+        <translation>--screen è per un PDF o dei PNG; un EPUB e una pagina web contengono solo il libro</translation>
+    </message>
+    <message>
+        <source>This is the book itself: choose another name.</source>
+        <translation>Questo è il libro stesso: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>%1: an export ends in .pdf, .epub, .html or .htm, or is a folder with --png</source>
+        <translation>%1: un’esportazione finisce in .pdf, .epub, .html o .htm, o è una cartella con --png</translation>
+    </message>
+    <message>
+        <source>The EPUB</source>
+        <translation>L’EPUB</translation>
+    </message>
+    <message>
+        <source>The web page</source>
+        <translation>La pagina web</translation>
+    </message>
+    <message>
+        <source>writing screen</source>
+        <translation>scrittura della schermata</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub
+       fablewick-book export FILE OUT.html
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them.
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>uso: fablewick-book info FILE [--mode cover|read]
+     fablewick-book export FILE OUT.epub
+     fablewick-book export FILE OUT.html
+     fablewick-book export FILE OUT.pdf [--screen]
+     fablewick-book export FILE DIR --png [--scale N] [--screen]
+     fablewick-book compact FILE [OUT]
+     fablewick-book --help | --version
+
+info    legge FILE come l’app legge un libro, per modificarlo (cover,
+        predefinito) o per il lettore (read), e stampa un oggetto JSON: i
+        campi della copertina, se il libro si aprirebbe, ogni pagina con i
+        suoi elementi e dove si è fermata la lettura, se si è fermata (a
+        un elemento sconosciuto o oltre uno dei limiti di un libro).
+export  scrive il libro di FILE come lo mostra il lettore, prima la
+        copertina e per ultimo «The End»: OUT.epub, un EPUB 3 a layout
+        fisso per e-reader (testo come testo, immagini in SVG, caratteri
+        incorporati, un’ultima pagina di crediti); OUT.html, una pagina web
+        che contiene tutto, le pagine una dopo l’altra, una per foglio in
+        stampa; OUT.pdf, una pagina per schermata in vettori; oppure con
+        --png, DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png, N
+        volte 1024x600. Il PDF e i PNG stampano il libro senza i tasti del
+        lettore; --screen li mantiene, come sullo schermo.
+compact riscrive FILE con solo le sue pagine più recenti (ogni salvataggio
+        nell’app aggiunge di nuovo tutto il libro), in OUT o sopra FILE, in
+        sicurezza: una scrittura fallita lascia il file com’era. Stampa
+        entrambe le dimensioni.
+
+Un file che non è un libro stampa «non è un libro: MOTIVO» ed esce con 2;
+un’opzione sconosciuta stampa questo testo ed esce con 2; altri usi errati
+e una scrittura fallita escono con 1. Tutto viene scritto per intero o
+per niente.
+</translation>
+    </message>
+    <message>
+        <source>Shows the usage.</source>
+        <translation>Mostra l’uso.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>info: read for editing or for the reader.</source>
+        <translation>info: leggi per modificare o per il lettore.</translation>
+    </message>
+    <message>
+        <source>export: PNG files into a folder.</source>
+        <translation>export: file PNG in una cartella.</translation>
+    </message>
+    <message>
+        <source>export --png: times the screen&apos;s size.</source>
+        <translation>export --png: quante volte la dimensione dello schermo.</translation>
+    </message>
+    <message>
+        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
+        <translation>export in PDF o PNG: anche i tasti del lettore.</translation>
+    </message>
+    <message>
+        <source>info takes one book file and --mode</source>
+        <translation>info vuole un file di libro e --mode</translation>
+    </message>
+    <message>
+        <source>export takes a book file and where to write it</source>
+        <translation>export vuole un file di libro e dove scriverlo</translation>
+    </message>
+    <message>
+        <source>--mode is for info</source>
+        <translation>--mode è per info</translation>
+    </message>
+    <message>
+        <source>compact takes a book file and, if it is to go elsewhere, where to write it</source>
+        <translation>compact vuole un file di libro e, se deve andare altrove, dove scriverlo</translation>
+    </message>
+    <message>
+        <source>compact takes no options</source>
+        <translation>compact non vuole opzioni</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>comando sconosciuto</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,16 @@ bool use(QString const& code)
     return true;
 }
 
+QString translate(char const* context, char const* source)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(context, source);
+    if (g_ours)
+        if (QString t = g_ours->translate(context, source); !t.isEmpty())
+            return t;
+    return QString::fromUtf8(source);
+}
+
 QString current()
 {
     return g_current;

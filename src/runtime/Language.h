@@ -27,6 +27,9 @@ bool use(QString const& code);
 // Installs the chosen translators into the application object that now
 // exists (one made after use() was called needs them again).
 void installInto();
+// QCoreApplication::translate(), also before the application object is
+// made (a command line's usage and mistakes) and after it has gone.
+QString translate(char const* context, char const* source);
 // The language in use, as its catalogue names it ("en", "de", "zh_CN"),
 // and as a BCP 47 tag ("en", "de", "zh-CN") for documents.
 QString current();

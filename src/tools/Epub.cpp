@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Epub.h"
 
+#include "runtime/Language.h"
 #include "BookIdentity.h"
 #include "CoverCreator.h"
 #include "Credits.h"
@@ -18,8 +19,12 @@ namespace {
 
 using SvgPage::escape;
 
-// The book holds no language of its own; the app speaks English.
-QString const language = QStringLiteral("en");
+// The book holds no language of its own: it is taken to be the one the
+// app speaks, in which a new book's words and "The End" are written too.
+QString language()
+{
+    return rt::Language::tag();
+}
 
 QString xhtml(QString const& title, QString const& body, QString const& bodyClass)
 {
@@ -34,7 +39,7 @@ QString xhtml(QString const& title, QString const& body, QString const& bodyClas
                           "</head>\n"
                           "<body class=\"%3\">\n%4\n</body>\n"
                           "</html>\n")
-        .arg(language, escape(title), bodyClass, body);
+        .arg(language(), escape(title), bodyClass, body);
 }
 
 QString creditsBody()
@@ -149,7 +154,7 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* 
                                  "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" xml:lang=\"%1\" lang=\"%1\">\n"
                                  "<head>\n<meta charset=\"UTF-8\"/>\n<title>%2</title>\n</head>\n<body>\n"
                                  "  <nav epub:type=\"toc\" id=\"toc\">\n    <h1>%2</h1>\n    <ol>\n%3    </ol>\n  </nav>\n")
-                      .arg(language, escape(title), toc);
+                      .arg(language(), escape(title), toc);
     if (!pageList.isEmpty())
         nav += QStringLiteral("  <nav epub:type=\"page-list\" id=\"pages\" hidden=\"hidden\">\n    <ol>\n%1    </ol>\n  </nav>\n").arg(pageList);
     nav += QStringLiteral("  <nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">\n    <ol>\n"
@@ -183,14 +188,14 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString* 
                                "    <meta property=\"rendition:layout\">pre-paginated</meta>\n"
                                "    <meta property=\"rendition:orientation\">landscape</meta>\n"
                                "    <meta property=\"rendition:spread\">none</meta>\n")
-                    .arg(language, modified.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")));
+                    .arg(language(), modified.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")));
     QString const opf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"book-id\" xml:lang=\"%1\">\n"
                                        "  <metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n%2  </metadata>\n"
                                        "  <manifest>\n%3  </manifest>\n"
                                        "  <spine page-progression-direction=\"ltr\">\n%4  </spine>\n"
                                        "</package>\n")
-                            .arg(language, metadata, manifest, spine);
+                            .arg(language(), metadata, manifest, spine);
     zip.add(QStringLiteral("EPUB/package.opf"), opf.toUtf8());
     return zip.finish();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Html.h"
 
+#include "runtime/Language.h"
 #include "CoverCreator.h"
 #include "Credits.h"
 #include "SvgPage.h"
@@ -93,8 +94,10 @@ QByteArray write(BookScreens::Opened& opened, QString* reason)
 
     QString html;
     html.reserve(screens.size() + symbols.size() + faces.size() + credits.size() + 4096);
-    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    // The book's language is the app's, as the EPUB's is.
+    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n")
+                .arg(rt::Language::tag());
     html += QStringLiteral("<title>%1</title>\n").arg(escape(author.isEmpty() ? title : QStringLiteral("%1, by %2").arg(title, author)));
     if (!author.isEmpty())
         html += QStringLiteral("<meta name=\"author\" content=\"%1\">\n").arg(escape(author));

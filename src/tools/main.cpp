@@ -15,6 +15,7 @@
 #include "codec/NumberFormat.h"
 #include "harness/HeadlessBook.h"
 #include "runtime/Art.h"
+#include "runtime/Language.h"
 #include "runtime/Stage.h"
 #include "runtime/WorkerThreads.h"
 #include "save/BookFormat.h"
@@ -30,35 +31,39 @@
 
 namespace {
 
-char const usage[] = "usage: fablewick-book info FILE [--mode cover|read]\n"
-                     "       fablewick-book export FILE OUT.epub\n"
-                     "       fablewick-book export FILE OUT.html\n"
-                     "       fablewick-book export FILE OUT.pdf [--screen]\n"
-                     "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n"
-                     "       fablewick-book compact FILE [OUT]\n"
-                     "       fablewick-book --help | --version\n"
-                     "\n"
-                     "info    reads FILE as the app reads a book, for editing (cover, the\n"
-                     "        default) or for the reader (read), and prints one JSON object:\n"
-                     "        the cover fields, whether the book would open, every page with\n"
-                     "        its items, and where the reading stopped if it did (at an item\n"
-                     "        it does not know, or past one of a book's limits).\n"
-                     "export  writes the book in FILE as the reader shows it, the cover first\n"
-                     "        and \"The End\" last: OUT.epub, an EPUB 3 with a fixed layout for\n"
-                     "        e-readers (text as text, pictures as SVG, fonts embedded, a last\n"
-                     "        page of credits); OUT.html, one web page holding everything, the\n"
-                     "        pages one after another, a page a sheet when printed; OUT.pdf,\n"
-                     "        a page a screen drawn as vectors; or with --png, DIR/cover.png,\n"
-                     "        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF\n"
-                     "        and the PNGs print the book without the reader's buttons;\n"
-                     "        --screen keeps them, as the screen shows them.\n"
-                     "compact writes FILE again with only its newest pages (every save in the\n"
-                     "        app adds the whole book once more), to OUT or over FILE, safely:\n"
-                     "        a failed write leaves the file as it was. Prints both sizes.\n"
-                     "\n"
-                     "A file that is not a book prints \"not a book: REASON\" and exits with 2;\n"
-                     "an unknown option prints this text and exits with 2; other misuse and a\n"
-                     "failed write exit with 1. Everything is written whole or not at all.\n";
+// The usage, in the language the messages speak.
+QByteArray usageText()
+{
+    return rt::Language::translate("Tool", "usage: fablewick-book info FILE [--mode cover|read]\n"
+                                           "       fablewick-book export FILE OUT.epub\n"
+                                           "       fablewick-book export FILE OUT.html\n"
+                                           "       fablewick-book export FILE OUT.pdf [--screen]\n"
+                                           "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n"
+                                           "       fablewick-book compact FILE [OUT]\n"
+                                           "       fablewick-book --help | --version\n"
+                                           "\n"
+                                           "info    reads FILE as the app reads a book, for editing (cover, the\n"
+                                           "        default) or for the reader (read), and prints one JSON object:\n"
+                                           "        the cover fields, whether the book would open, every page with\n"
+                                           "        its items, and where the reading stopped if it did (at an item\n"
+                                           "        it does not know, or past one of a book's limits).\n"
+                                           "export  writes the book in FILE as the reader shows it, the cover first\n"
+                                           "        and \"The End\" last: OUT.epub, an EPUB 3 with a fixed layout for\n"
+                                           "        e-readers (text as text, pictures as SVG, fonts embedded, a last\n"
+                                           "        page of credits); OUT.html, one web page holding everything, the\n"
+                                           "        pages one after another, a page a sheet when printed; OUT.pdf,\n"
+                                           "        a page a screen drawn as vectors; or with --png, DIR/cover.png,\n"
+                                           "        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF\n"
+                                           "        and the PNGs print the book without the reader's buttons;\n"
+                                           "        --screen keeps them, as the screen shows them.\n"
+                                           "compact writes FILE again with only its newest pages (every save in the\n"
+                                           "        app adds the whole book once more), to OUT or over FILE, safely:\n"
+                                           "        a failed write leaves the file as it was. Prints both sizes.\n"
+                                           "\n"
+                                           "A file that is not a book prints \"not a book: REASON\" and exits with 2;\n"
+                                           "an unknown option prints this text and exits with 2; other misuse and a\n"
+                                           "failed write exit with 1. Everything is written whole or not at all.\n").toLocal8Bit();
+}
 
 class Json {
 public:
@@ -134,7 +139,7 @@ void writeItem(Json& j, rt::DisplayObject const& item)
 
 int notABook(QString const& reason)
 {
-    std::fprintf(stderr, "not a book: %s\n", reason.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", rt::Language::translate("Tool", "not a book: %1").arg(reason).toUtf8().constData());
     return 2;
 }
 
@@ -223,30 +228,36 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail and say so, rather than end the
     // tool without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The messages, and the words of an exported book's screens, speak the
+    // system's language; the JSON of info stays as it is, for programs. (A
+    // language asked for on the command line is used the same way:
+    // rt::Language::use(rt::Language::choose(CODE)); the EPUB and the web
+    // page take theirs from rt::Language::tag().)
+    rt::Language::use(rt::Language::choose(QString()));
     QStringList args { QStringLiteral("fablewick-book") };
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.size() == 1) {
-        std::fputs(usage, stderr);
+        std::fputs(usageText().constData(), stderr);
         return 1;
     }
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    QCommandLineOption const help({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Shows the usage."));
-    QCommandLineOption const version(QStringLiteral("version"), QStringLiteral("Shows the version."));
-    QCommandLineOption const mode(QStringLiteral("mode"), QStringLiteral("info: read for editing or for the reader."), QStringLiteral("cover|read"));
-    QCommandLineOption const png(QStringLiteral("png"), QStringLiteral("export: PNG files into a folder."));
-    QCommandLineOption const scale(QStringLiteral("scale"), QStringLiteral("export --png: times the screen's size."), QStringLiteral("N"));
-    QCommandLineOption const screen(QStringLiteral("screen"), QStringLiteral("export to PDF or PNG: the reader's buttons too."));
+    QCommandLineOption const help({ QStringLiteral("h"), QStringLiteral("help") }, rt::Language::translate("Tool", "Shows the usage."));
+    QCommandLineOption const version(QStringLiteral("version"), rt::Language::translate("Tool", "Shows the version."));
+    QCommandLineOption const mode(QStringLiteral("mode"), rt::Language::translate("Tool", "info: read for editing or for the reader."), QStringLiteral("cover|read"));
+    QCommandLineOption const png(QStringLiteral("png"), rt::Language::translate("Tool", "export: PNG files into a folder."));
+    QCommandLineOption const scale(QStringLiteral("scale"), rt::Language::translate("Tool", "export --png: times the screen's size."), QStringLiteral("N"));
+    QCommandLineOption const screen(QStringLiteral("screen"), rt::Language::translate("Tool", "export to PDF or PNG: the reader's buttons too."));
     for (auto const& o : { help, version, mode, png, scale, screen })
         parser.addOption(o);
     if (!parser.parse(args)) {
-        std::fprintf(stderr, "%s\n%s", parser.errorText().toLocal8Bit().constData(), usage);
+        std::fprintf(stderr, "%s\n%s", parser.errorText().toLocal8Bit().constData(), usageText().constData());
         return 2;
     }
     if (parser.isSet(help)) {
-        std::fputs(usage, stdout);
+        std::fputs(usageText().constData(), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -255,35 +266,35 @@ int main(int argc, char** argv)
     }
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        std::fputs(usage, stderr);
+        std::fputs(usageText().constData(), stderr);
         return 1;
     }
     QString const command = positional.takeFirst();
-    auto misuse = [](char const* problem) {
-        std::fprintf(stderr, "%s\n%s", problem, usage);
+    auto misuse = [](QString const& problem) {
+        std::fprintf(stderr, "%s\n%s", problem.toLocal8Bit().constData(), usageText().constData());
         return 1;
     };
     bool const exportOptions = parser.isSet(png) || parser.isSet(scale) || parser.isSet(screen);
     if (command == QStringLiteral("info")) {
         if (positional.size() != 1 || exportOptions)
-            return misuse("info takes one book file and --mode");
+            return misuse(rt::Language::translate("Tool", "info takes one book file and --mode"));
     } else if (command == QStringLiteral("export")) {
         if (positional.size() != 2)
-            return misuse("export takes a book file and where to write it");
+            return misuse(rt::Language::translate("Tool", "export takes a book file and where to write it"));
         if (parser.isSet(mode))
-            return misuse("--mode is for info");
+            return misuse(rt::Language::translate("Tool", "--mode is for info"));
     } else if (command == QStringLiteral("compact")) {
         if (positional.isEmpty() || positional.size() > 2)
-            return misuse("compact takes a book file and, if it is to go elsewhere, where to write it");
+            return misuse(rt::Language::translate("Tool", "compact takes a book file and, if it is to go elsewhere, where to write it"));
         if (parser.isSet(mode) || exportOptions)
-            return misuse("compact takes no options");
+            return misuse(rt::Language::translate("Tool", "compact takes no options"));
     } else {
-        return misuse("unknown command");
+        return misuse(rt::Language::translate("Tool", "unknown command"));
     }
     // The last --mode counts, as it always has.
     QString const infoMode = parser.isSet(mode) ? parser.values(mode).constLast() : QStringLiteral("cover");
     if (infoMode != QStringLiteral("cover") && infoMode != QStringLiteral("read")) {
-        std::fputs(usage, stderr);
+        std::fputs(usageText().constData(), stderr);
         return 1;
     }
 
@@ -292,6 +303,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
     QApplication qapp(argc, argv);
+    rt::Language::installInto();
     rt::WorkerThreadsEnd const threadsEnd;
     QApplication::setApplicationName(QStringLiteral("fablewick-book"));
     QApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
