@@ -101,6 +101,25 @@ void collect(rt::DisplayObject const& o, QRectF room, std::vector<Text>& out, QS
             collect(*child, room, out, names);
 }
 
+// A message's headline and reason, one beneath the other, never meet.
+void expectApart(rt::DisplayObject const& o, std::string const& where)
+{
+    auto const* c = dynamic_cast<rt::Container const*>(&o);
+    if (!c)
+        return;
+    if (o.name() == QStringLiteral("MessageBox")) {
+        std::vector<QRectF> boxes;
+        for (auto const& child : c->children())
+            if (auto const* l = dynamic_cast<rt::LabelLayer const*>(child.get()))
+                boxes.push_back(l->stageTransform().mapRect(QRectF(QPointF(), l->boxSize())));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].adjusted(1, 1, -1, -1).intersects(boxes[j])) << where << ": the message's words run into each other";
+    }
+    for (auto const& child : c->children())
+        expectApart(*child, where);
+}
+
 std::string describe(QRectF r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
@@ -134,7 +153,10 @@ TEST_P(LanguagesTest, everyScreenShowsItsWordsWholeAndTranslated)
     for (QString const& name : screensWithWords()) {
         std::vector<Text> texts;
         QStringList names;
-        ASSERT_TRUE(Screens::visit(name, [&](rt::Stage& stage) { collect(*stage.root(), screen, texts, names); })) << name.toStdString();
+        ASSERT_TRUE(Screens::visit(name, [&](rt::Stage& stage) {
+            collect(*stage.root(), screen, texts, names);
+            expectApart(*stage.root(), code.toStdString() + " " + name.toStdString());
+        })) << name.toStdString();
         for (auto const& t : texts) {
             // A pixel of give for the layout's rounding.
             EXPECT_TRUE(t.room.adjusted(-1, -1, 1, 1).contains(t.box))
