@@ -40,15 +40,13 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     f.bold = true;
     f.align = Qt::AlignHCenter;
     f.letterSpacing = 30 * 0.04;
-    // The headline keeps to one line, a size smaller at a time, so that it
-    // never runs into the reason beneath it.
-    double const oneLine = rt::LabelLayer::create(QStringLiteral("X"), f, 560)->boxSize().height();
-    auto head = rt::LabelLayer::create(headline, f, 560);
-    while (head->boxSize().height() > oneLine && f.size > 18) {
+    // The headline keeps to one line between the panel's corners, a size
+    // smaller at a time, so that it never runs into the reason beneath it.
+    while (f.size > 18 && rt::LabelLayer::create(headline, f)->boxSize().width() > HeadlineRoom) {
         f.size -= 1;
         f.letterSpacing = f.size * 0.04;
-        head = rt::LabelLayer::create(headline, f, 560);
     }
+    auto head = rt::LabelLayer::create(headline, f, 560);
     head->setPosition(232, 200);
     m->addChild(head);
 

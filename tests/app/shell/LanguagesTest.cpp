@@ -4,7 +4,9 @@
 // the translation; a book made in one language reads the same in another;
 // the language chosen from --lang and from the system's.
 #include "CoverCreator.h"
+#include "AppSetup.h"
 #include "art/LabelledButton.h"
+#include "art/MessageBox.h"
 #include "harness/HeadlessApp.h"
 #include "harness/Screens.h"
 #include "runtime/Language.h"
@@ -176,6 +178,29 @@ TEST_P(LanguagesTest, everyScreenShowsItsWordsWholeAndTranslated)
     QCoreApplication::removeTranslator(&misses);
     if (code != QStringLiteral("en")) {
         EXPECT_TRUE(misses.missed.isEmpty()) << misses.missed.join(u'\n').toStdString();
+    }
+}
+
+// Every headline a message can have stays on its one line between the
+// panel's corner dots, in every language.
+TEST_P(LanguagesTest, everyHeadlineFitsItsPanel)
+{
+    QString const code = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(rt::Language::use(code));
+    AppSetup::init();
+    char const* const headlines[] = { "Part of this book is missing.", "This book could not be opened.", "Your book could not be saved.",
+        "This file is not a book.", "This book could not be read." };
+    for (char const* h : headlines) {
+        QString const shown = QCoreApplication::translate("BookMessages", h);
+        auto box = MessageBox::create(shown, QStringLiteral("a reason"));
+        for (auto const& child : box->children()) {
+            auto const* l = dynamic_cast<rt::LabelLayer const*>(child.get());
+            if (!l || l->text() != shown)
+                continue;
+            // The text's own width, as a line without wrapping lays it out.
+            double const width = rt::LabelLayer::create(shown, l->format())->boxSize().width();
+            EXPECT_LE(width, MessageBox::HeadlineRoom) << code.toStdString() << ": \"" << shown.toStdString() << "\"";
+        }
     }
 }
 
