@@ -57,7 +57,7 @@ void fitLabel(LabelledButton::Design& s)
     auto art = rt::Art::make(s.family);
     // The grey copy lies beside the black text, and must fit too; a few
     // pixels at each end keep the word off the art's rim and arrows.
-    QSizeF const room = labelRoom(s, *art).size() - QSizeF(std::abs(s.shadow.x()) + 12, std::abs(s.shadow.y()));
+    QSizeF const room = labelRoom(s, *art).size() - QSizeF(std::abs(s.shadow.x()) + 24, std::abs(s.shadow.y()));
     double const floor = std::round(s.size / 2);
     for (;;) {
         QSizeF const box = rt::LabelLayer::create(s.label, labelFormat(s, Qt::black))->boxSize();

@@ -33,9 +33,12 @@ void RightBar::initializeUI()
         label->setSize(LabelWidth, 28);
         label->setDefaultTextFormat({ .font = QStringLiteral("COMIC SANS MS"), .size = 18, .align = Qt::AlignHCenter });
         label->setFontSource(rt::FontSource::Device);
-        label->setText(Catalog::shownCategory(c.name));
-        // A long name is a size smaller, a pixel at a time, until it fits.
-        for (double size = 17; size >= 11 && !label->contentBounds().adjusted(-0.5, -0.5, 0.5, 0.5).contains(label->textBounds()); --size) {
+        QString const shown = Catalog::shownCategory(c.name);
+        label->setText(shown);
+        // A long name in another language is a size smaller, a pixel at a
+        // time, until it fits its pill.
+        QRectF const room = shown == c.name ? label->contentBounds() : label->contentBounds().adjusted(PillInset, 0, -PillInset, 0);
+        for (double size = 17; size >= 11 && !room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label->textBounds()); --size) {
             rt::TextFormat format = label->defaultTextFormat();
             format.size = size;
             label->setDefaultTextFormat(format);
