@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>Seite %1 enthält etwas, das Bücher nicht haben: %2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>Es ist nicht so geschrieben wie ein Buch, in Zeile %1.</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>Es enthält mehr, als ein Buch darf, in Zeile %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

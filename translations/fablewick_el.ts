@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>Η σελίδα %1 έχει κάτι που δεν έχουν τα βιβλία: %2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>Δεν είναι γραμμένο όπως ένα βιβλίο, στη γραμμή %1.</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>Έχει περισσότερα απ’ όσα επιτρέπονται σε βιβλίο, στη γραμμή %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>La página %1 tiene algo que los libros no tienen: %2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>No está escrito como un libro, en la línea %1.</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>Tiene más de lo que puede tener un libro, en la línea %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>La page %1 contient quelque chose que les livres n’ont pas : %2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>Il n’est pas écrit comme un livre, à la ligne %1.</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>Il contient plus qu’un livre ne peut, à la ligne %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>La pagina %1 contiene qualcosa che i libri non hanno: %2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>Non è scritto come un libro, alla riga %1.</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>Contiene più di quanto può un libro, alla riga %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

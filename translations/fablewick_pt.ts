@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>A página %1 tem algo que os livros não têm: %2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>Não está escrito como um livro, na linha %1.</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>Tem mais do que um livro pode ter, na linha %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>На странице %1 есть то, чего не бывает в книгах: %2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>Он записан не так, как книга, в строке %1.</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>В нём больше, чем может быть в книге, в строке %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

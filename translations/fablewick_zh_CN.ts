@@ -59,6 +59,14 @@
         <source>Page %1 holds something books do not: %2</source>
         <translation>第 %1 页有书里没有的东西：%2</translation>
     </message>
+    <message>
+        <source>It is not written as a book is, at line %1.</source>
+        <translation>它不是按书的格式写的，在第 %1 行。</translation>
+    </message>
+    <message>
+        <source>It holds more than a book may, at line %1.</source>
+        <translation>它的内容超过了一本书的上限，在第 %1 行。</translation>
+    </message>
 </context>
 <context>
     <name>BookReader</name>

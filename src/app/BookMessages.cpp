@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "book/BookLimits.h"
+#include "runtime/Language.h"
 
 namespace BookMessages {
 
@@ -49,6 +50,35 @@ Message saveFailed(SaveFailure const& failure)
     return { QCoreApplication::translate("BookMessages", "Your book could not be saved."), reason };
 }
 
+namespace {
+
+// The book reader's own words name the fault in the file's terms, in
+// English; in another language the message says in its own words where it
+// went wrong.
+QString readerFault(QString const& reason)
+{
+    struct Kind {
+        char const* start;
+        char const* said;
+    };
+    Kind const kinds[] = {
+        { "not well-formed at line ", QT_TRANSLATE_NOOP("BookMessages", "It is not written as a book is, at line %1.") },
+        { "too big at line ", QT_TRANSLATE_NOOP("BookMessages", "It holds more than a book may, at line %1.") },
+    };
+    if (rt::Language::current() == QStringLiteral("en"))
+        return reason;
+    for (auto const& k : kinds) {
+        QString const start = QString::fromLatin1(k.start);
+        if (!reason.startsWith(start, Qt::CaseInsensitive))
+            continue;
+        QString const line = reason.mid(start.size()).section(u':', 0, 0);
+        return QCoreApplication::translate("BookMessages", k.said).arg(line);
+    }
+    return reason;
+}
+
+}
+
 Message refused(ReadRefusal const& refusal)
 {
     QString const notABook = QCoreApplication::translate("BookMessages", "This file is not a book.");
@@ -67,7 +97,7 @@ Message refused(ReadRefusal const& refusal)
     case Why::UnknownItem:
         return { QCoreApplication::translate("BookMessages", "This book could not be opened."), QCoreApplication::translate("BookMessages", "Page %1 holds something books do not: %2").arg(refusal.page).arg(refusal.reason) };
     }
-    return { notABook, reason };
+    return { notABook, readerFault(reason) };
 }
 
 }

@@ -164,6 +164,9 @@ TEST_P(LanguagesTest, everyScreenShowsItsWordsWholeAndTranslated)
             EXPECT_TRUE(t.room.adjusted(-1, -1, 1, 1).contains(t.box))
                 << code.toStdString() << " " << name.toStdString() << ": \"" << t.what.toStdString() << "\" runs out of its box: " << describe(t.box) << " in " << describe(t.room);
             if (code != QStringLiteral("en")) {
+                // The book reader's own English words stay behind too.
+                EXPECT_FALSE(t.what.contains(QStringLiteral("well-formed"), Qt::CaseInsensitive))
+                    << code.toStdString() << " " << name.toStdString() << ": \"" << t.what.toStdString() << "\" is in English";
                 for (QString const& line : t.what.split(u'\n')) {
                     EXPECT_FALSE(catalogue.english.contains(line.trimmed()))
                         << code.toStdString() << " " << name.toStdString() << ": \"" << line.toStdString() << "\" is in English";
