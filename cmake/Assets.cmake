@@ -93,6 +93,19 @@ function(fablewick_add_assets target)
     if(ncols GREATER 2)
       list(SUBLIST cols 2 -1 cut)
       file(SHA256 "${f}" font_key)
+      # A cut that keeps the letters a translation uses is made again when
+      # the translation changes.
+      set(cut_args "")
+      foreach(o IN LISTS cut)
+        if(o MATCHES "^--letters-of=(.*)$")
+          set(ts "${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1}")
+          file(SHA256 "${ts}" ts_key)
+          string(APPEND font_key ";${ts_key}")
+          set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ts}")
+          set(o "--letters-of=${ts}")
+        endif()
+        list(APPEND cut_args "${o}")
+      endforeach()
       string(SHA256 cut_key "${font_key};${cut};${cutter_key};$ENV{SOURCE_DATE_EPOCH}")
       set(sub "${FABLEWICK_ASSET_CACHE}/${cut_key}/${n}")
       # The emoji take a few seconds to cut.
@@ -107,7 +120,7 @@ function(fablewick_add_assets target)
         file(MAKE_DIRECTORY "${FABLEWICK_ASSET_CACHE}/${cut_key}")
         # The cutter dates the cut by SOURCE_DATE_EPOCH where the build is
         # given one, else by the font's own date: never by the day it runs.
-        execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" "${cutter}" "${f}" "${sub}.${tmp_tag}" ${cut}
+        execute_process(COMMAND "${FABLEWICK_SYSTEM_PYTHON}" "${cutter}" "${f}" "${sub}.${tmp_tag}" ${cut_args}
           RESULT_VARIABLE cut_rc OUTPUT_QUIET ERROR_VARIABLE cut_err)
         if(NOT cut_rc EQUAL 0)
           file(REMOVE "${sub}.${tmp_tag}")

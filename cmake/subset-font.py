@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: MIT
 """Cuts a font file to the part of it that the app carries.
 
-    subset-font.py IN OUT --unicodes=RANGES [--without-ligatures-of=RANGES] [--family=NAME]
+    subset-font.py IN OUT --unicodes=RANGES [--letters-of=FILE.ts] [--font-number=N]
+                   [--without-ligatures-of=RANGES] [--family=NAME]
 
 --unicodes: the characters kept, as fontTools' --unicodes takes them ("*"
-for all). --without-ligatures-of: characters that stay, but every ligature
+for all). --letters-of: the CJK letters and signs (U+2E80 and up) that the
+translations of a Qt .ts file use are kept too, so that a face of tens of
+thousands of letters is carried with the few hundred the app shows.
+--font-number: the face of a collection (.ttc) to cut. --without-ligatures-of: characters that stay, but every ligature
 taking one of them goes (for the emoji: a skin-tone modifier then shows as
 its swatch beside the emoji it follows, and the tinted emoji, half of the
 file, stay behind). --family: a family name of its own for the cut, so that
@@ -43,6 +47,16 @@ def ligatures_taking(font, glyphs):
     return found
 
 
+def letters_of(ts):
+    """The code points from U+2E80 up in the translations of a .ts file."""
+    import xml.etree.ElementTree as ET
+    found = set()
+    for t in ET.parse(ts).getroot().iter("translation"):
+        for text in [t.text or ""] + [n.text or "" for n in t.iter("numerusform")]:
+            found |= {ord(c) for c in text if ord(c) >= 0x2E80}
+    return found
+
+
 def options(closure=True):
     o = subset.Options()
     o.layout_features = ["*"]
@@ -74,12 +88,17 @@ def main():
     parser.add_argument("input")
     parser.add_argument("output")
     parser.add_argument("--unicodes", required=True)
+    parser.add_argument("--letters-of")
+    parser.add_argument("--font-number", type=int, default=0)
     parser.add_argument("--without-ligatures-of")
     parser.add_argument("--family")
     args = parser.parse_args()
 
-    font = TTFont(args.input, recalcTimestamp="SOURCE_DATE_EPOCH" in os.environ)
+    dated = "SOURCE_DATE_EPOCH" in os.environ
+    font = TTFont(args.input, fontNumber=args.font_number, recalcTimestamp=dated) if args.input.endswith(".ttc") else TTFont(args.input, recalcTimestamp=dated)
     kept = code_points(args.unicodes)
+    if args.letters_of and kept is not None:
+        kept = sorted(set(kept) | letters_of(args.letters_of))
     first = subset.Subsetter(options())
     first.populate(unicodes=sorted(font.getBestCmap()) if kept is None else kept)
     first.subset(font)

@@ -12,7 +12,8 @@ fi
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  fonts-comic-neue fonts-klee fonts-sil-andika fonts-noto-core fonts-noto-color-emoji python3 python3-fonttools
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  fonts-comic-neue fonts-klee fonts-sil-andika fonts-noto-core fonts-noto-color-emoji fonts-arphic-ukai python3 python3-fonttools
   libharfbuzz-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev time
   clang libclang-rt-14-dev

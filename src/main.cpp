@@ -4,6 +4,7 @@
 #include "harness/Screens.h"
 #include "harness/Tour.h"
 #include "runtime/FileWrite.h"
+#include "runtime/Language.h"
 #include "runtime/MemoryUse.h"
 #include "runtime/QtFileDialogs.h"
 #include "runtime/QtSpeech.h"
@@ -161,6 +162,30 @@ long peakResidentKb()
     return -1;
 }
 
+// The help's own lines, which Qt's catalogues do not have in every
+// language: ours, installed after Qt's, answer for them.
+[[maybe_unused]] char const* const helpWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+};
+
+// The CODE of --lang CODE or --lang=CODE, before the parser (whose help is
+// in that language) is made.
+QString requestedLanguage(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        QByteArray const a(argv[i]);
+        if ((a == "--lang" || a == "-lang") && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (a.startsWith("--lang="))
+            return QString::fromLocal8Bit(a.mid(7));
+        if (a == "--")
+            break;
+    }
+    return {};
+}
+
 // What the command line asks for.
 struct Options {
     QString screenshot;
@@ -181,21 +206,27 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fablewick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
+    // The help is in the language the app will speak.
+    rt::Language::use(rt::Language::choose(requestedLanguage(argc, argv)));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Make picture storybooks, save them and read them back.\n"
-                                                    "With BOOK.xml, opens that book in the reader."));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Make picture storybooks, save them and read them back.\n"
+                                                                          "With BOOK.xml, opens that book in the reader."));
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption const windowed(QStringLiteral("windowed"), QStringLiteral("Start in a window rather than full screen."));
+    QCommandLineOption const windowed(QStringLiteral("windowed"), QCoreApplication::translate("main", "Start in a window rather than full screen."));
     QCommandLineOption const screenshot(QStringLiteral("screenshot"),
-        QStringLiteral("Draw SCREEN into OUT.png without a window and exit; \"all\" draws every screen into the folder OUT."),
+        QCoreApplication::translate("main", "Draw SCREEN into OUT.png without a window and exit; \"all\" draws every screen into the folder OUT."),
         QStringLiteral("SCREEN"));
-    QCommandLineOption const scale(QStringLiteral("scale"), QStringLiteral("With --screenshot: draw at N times 1024x600."), QStringLiteral("N"));
-    QCommandLineOption const tour(QStringLiteral("tour"), QStringLiteral("Walk through every screen, print the peak memory used and exit."));
+    QCommandLineOption const scale(QStringLiteral("scale"), QCoreApplication::translate("main", "With --screenshot: draw at N times 1024x600."), QStringLiteral("N"));
+    QCommandLineOption const tour(QStringLiteral("tour"), QCoreApplication::translate("main", "Walk through every screen, print the peak memory used and exit."));
     QCommandLineOption const books(QStringLiteral("books"),
-        QStringLiteral("Keep the books in DIR rather than in the documents folder."), QStringLiteral("DIR"));
-    parser.addOptions({ windowed, screenshot, scale, tour, books });
+        QCoreApplication::translate("main", "Keep the books in DIR rather than in the documents folder."), QStringLiteral("DIR"));
+    QCommandLineOption const lang(QStringLiteral("lang"),
+        QCoreApplication::translate("main", "Show the words in language CODE (de, el, es, fr, it, pt, ru, zh_CN; en for English) "
+                                            "rather than the system's."),
+        QStringLiteral("CODE"));
+    parser.addOptions({ windowed, screenshot, scale, tour, books, lang });
     // Qt's own options, which the application takes out before the app
     // sees its arguments ("-platform offscreen", "-reverse").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -210,7 +241,7 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(qt);
     }
-    parser.addPositionalArgument(QStringLiteral("BOOK.xml"), QStringLiteral("A book to read."), QStringLiteral("[BOOK.xml]"));
+    parser.addPositionalArgument(QStringLiteral("BOOK.xml"), QCoreApplication::translate("main", "A book to read."), QStringLiteral("[BOOK.xml]"));
 
     auto usageError = [&](QString const& problem) {
         std::fprintf(stderr, "fablewick: %s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
@@ -234,20 +265,20 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
     QStringList const positional = parser.positionalArguments();
     if (parser.isSet(screenshot)) {
         if (positional.size() != 1)
-            return usageError(QStringLiteral("--screenshot SCREEN needs one OUT.png (or a folder for \"all\")."));
+            return usageError(QCoreApplication::translate("main", "--screenshot SCREEN needs one OUT.png (or a folder for \"all\")."));
         o.screenshot = parser.value(screenshot);
         if (o.screenshot.isEmpty())
-            return usageError(QStringLiteral("--screenshot needs a SCREEN."));
+            return usageError(QCoreApplication::translate("main", "--screenshot needs a SCREEN."));
         o.out = positional.front();
         if (parser.isSet(scale)) {
             bool ok = false;
             o.scale = parser.value(scale).toDouble(&ok);
             if (!ok || !(o.scale > 0))
-                return usageError(QStringLiteral("--scale needs a number above 0."));
+                return usageError(QCoreApplication::translate("main", "--scale needs a number above 0."));
         }
     } else {
         if (positional.size() > 1)
-            return usageError(QStringLiteral("One book at a time."));
+            return usageError(QCoreApplication::translate("main", "One book at a time."));
         o.book = positional.value(0);
     }
     return o;
@@ -277,6 +308,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Fablewick"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.fablewick.fablewick"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/AppIcon.svg")));
+    rt::Language::installInto();
     AppSetup::init();
 
     if (offscreen)

@@ -6,16 +6,38 @@
 #include "art/OpeningClip.h"
 #include "art/Panels.h"
 #include "runtime/Fonts.h"
+#include "runtime/Language.h"
 
 #include <QFile>
 
 namespace AppSetup {
 
+namespace {
+
+QString const greek = QStringLiteral("Greek"), letters = QStringLiteral("Andika"), chinese = QStringLiteral("Chinese"),
+              emoji = QStringLiteral("emoji");
+
+// The Kai face stands in for Chinese letters only when the app speaks
+// Chinese: in another language a Chinese word typed by a child comes from
+// the device's face, as it always has.
+void chooseLetterFallbacks()
+{
+    QStringList fallbacks { greek, letters };
+    if (rt::Language::current() == QStringLiteral("zh_CN"))
+        fallbacks << chinese;
+    fallbacks << emoji;
+    rt::Fonts::setLetterFallbacks(fallbacks);
+}
+
+}
+
 void init()
 {
     static bool done = false;
-    if (done)
+    if (done) {
+        chooseLetterFallbacks();
         return;
+    }
     done = true;
 
     QString const comic = QStringLiteral("Comic Sans MS");
@@ -29,16 +51,17 @@ void init()
     // Both faces are cut to Latin. The letters they lack come from faces
     // with letters as wide as they are (a CJK face's are all one width):
     // Greek from a Greek cut of a humanist sans, Cyrillic and more Latin from
-    // a face made for beginning readers; typed emoji from a colour face. The
+    // a face made for beginning readers, the Chinese of the translation from
+    // a Kai cut; typed emoji from a colour face. The
     // Greek comes first: the reader's face has a few Greek letters of its
     // own, which would otherwise mix two faces in one word.
-    QString const greek = QStringLiteral("Greek"), letters = QStringLiteral("Andika"), emoji = QStringLiteral("emoji");
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek.ttf"), greek);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek-bold.ttf"), greek);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika.ttf"), letters);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika-bold.ttf"), letters);
+    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/cjk.ttf"), chinese);
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/emoji.ttf"), emoji);
-    rt::Fonts::setLetterFallbacks({ greek, letters, emoji });
+    chooseLetterFallbacks();
 
     ArtCatalog::registerAll();
     LabelledButton::registerAll();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "BookMessages.h"
 
+#include <QCoreApplication>
+
 #include "book/BookLimits.h"
+#include "runtime/Language.h"
 
 namespace BookMessages {
 
@@ -11,13 +14,13 @@ QString limitText(ReadStop::Limit limit)
     using Limit = ReadStop::Limit;
     switch (limit) {
     case Limit::Pages:
-        return QStringLiteral("more than %1 pages").arg(L::maxPages);
+        return QCoreApplication::translate("BookMessages", "more than %1 pages").arg(L::maxPages);
     case Limit::Pictures:
-        return QStringLiteral("more than %1 pictures on a page").arg(L::maxPicturesPerPage);
+        return QCoreApplication::translate("BookMessages", "more than %1 pictures on a page").arg(L::maxPicturesPerPage);
     case Limit::PageText:
-        return QStringLiteral("a page text of more than %1 characters").arg(L::maxPageTextChars);
+        return QCoreApplication::translate("BookMessages", "a page text of more than %1 characters").arg(L::maxPageTextChars);
     case Limit::CoverField:
-        return QStringLiteral("a cover field of more than %1 characters").arg(L::maxCoverFieldChars);
+        return QCoreApplication::translate("BookMessages", "a cover field of more than %1 characters").arg(L::maxCoverFieldChars);
     case Limit::None:
         break;
     }
@@ -33,20 +36,52 @@ std::optional<Message> stopped(ReadStop const& stop, bool opened)
     // went past which limit, in the words the tool uses too, short enough
     // for the message's one line.
     bool const onAPage = stop.limit == Limit::Pictures || stop.limit == Limit::PageText;
-    QString const where = onAPage ? QStringLiteral("Page %1 has ").arg(stop.page) : QStringLiteral("It has ");
-    return Message { opened ? QStringLiteral("Part of this book is missing.") : QStringLiteral("This book could not be opened."),
-        where + limitText(stop.limit) + QStringLiteral(".") };
+    QString const what = limitText(stop.limit);
+    QString const reason = onAPage ? QCoreApplication::translate("BookMessages", "Page %1 has %2.").arg(stop.page).arg(what)
+                                   : QCoreApplication::translate("BookMessages", "It has %1.").arg(what);
+    return Message { opened ? QCoreApplication::translate("BookMessages", "Part of this book is missing.")
+                            : QCoreApplication::translate("BookMessages", "This book could not be opened."),
+        reason };
 }
 
 Message saveFailed(SaveFailure const& failure)
 {
-    QString const reason = failure.why == SaveFailure::Why::TooBig ? QStringLiteral("The book is too big to be opened again.") : failure.reason;
-    return { QStringLiteral("Your book could not be saved."), reason };
+    QString const reason = failure.why == SaveFailure::Why::TooBig ? QCoreApplication::translate("BookMessages", "The book is too big to be opened again.") : failure.reason;
+    return { QCoreApplication::translate("BookMessages", "Your book could not be saved."), reason };
+}
+
+namespace {
+
+// The book reader's own words name the fault in the file's terms, in
+// English; in another language the message says in its own words where it
+// went wrong.
+QString readerFault(QString const& reason)
+{
+    struct Kind {
+        char const* start;
+        char const* said;
+    };
+    Kind const kinds[] = {
+        { "not well-formed at line ", QT_TRANSLATE_NOOP("BookMessages", "It is not written as a book is, at line %1.") },
+        { "too big at line ", QT_TRANSLATE_NOOP("BookMessages", "It holds more than a book may, at line %1.") },
+    };
+    if (rt::Language::current() == QStringLiteral("en"))
+        return reason;
+    for (auto const& k : kinds) {
+        QString const start = QString::fromLatin1(k.start);
+        if (!reason.startsWith(start, Qt::CaseInsensitive))
+            continue;
+        QString const line = reason.mid(start.size()).section(u':', 0, 0);
+        return QCoreApplication::translate("BookMessages", k.said).arg(line);
+    }
+    return reason;
+}
+
 }
 
 Message refused(ReadRefusal const& refusal)
 {
-    QString const notABook = QStringLiteral("This file is not a book.");
+    QString const notABook = QCoreApplication::translate("BookMessages", "This file is not a book.");
     // A reason from the system or the reader begins in lower case.
     QString reason = refusal.reason;
     if (!reason.isEmpty())
@@ -54,15 +89,15 @@ Message refused(ReadRefusal const& refusal)
     using Why = ReadRefusal::Why;
     switch (refusal.why) {
     case Why::Unreadable:
-        return { QStringLiteral("This book could not be read."), reason };
+        return { QCoreApplication::translate("BookMessages", "This book could not be read."), reason };
     case Why::NotABook:
         break;
     case Why::NoColour:
-        return { notABook, QStringLiteral("Its cover has no colour that books have.") };
+        return { notABook, QCoreApplication::translate("BookMessages", "Its cover has no colour that books have.") };
     case Why::UnknownItem:
-        return { QStringLiteral("This book could not be opened."), QStringLiteral("Page %1 holds something books do not: %2").arg(refusal.page).arg(refusal.reason) };
+        return { QCoreApplication::translate("BookMessages", "This book could not be opened."), QCoreApplication::translate("BookMessages", "Page %1 holds something books do not: %2").arg(refusal.page).arg(refusal.reason) };
     }
-    return { notABook, reason };
+    return { notABook, readerFault(reason) };
 }
 
 }

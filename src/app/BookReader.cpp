@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BookReader.h"
 
+#include <QCoreApplication>
+
 #include "CoverCreator.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
@@ -53,10 +55,10 @@ void BookReader::stopReading()
         speech.stop();
 }
 
-QString const& BookReader::emptyBookText()
+QString BookReader::emptyBookText()
 {
-    static QString const text = QStringLiteral("\nThis book is empty!\n\n\nLooks like it's time to write a story!");
-    return text;
+    return QStringLiteral("\n") + QCoreApplication::translate("BookReader", "This book is empty!") + QStringLiteral("\n\n\n")
+        + QCoreApplication::translate("BookReader", "Looks like it's time to write a story!");
 }
 
 bool BookReader::init()

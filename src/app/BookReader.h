@@ -64,7 +64,7 @@ public:
     // Whether the page on show is the last: its next number has no page.
     bool onLastPage() const;
 
-    static QString const& emptyBookText();
+    static QString emptyBookText();
 
     // The fixed children of the page view, below the pictures.
     static constexpr int FixedChildren = 6;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CoverCreator.h"
 
+#include <QCoreApplication>
+
 #include "Fablewick.h"
 #include "Icons/Text.h"
 #include "PageEditor.h"
@@ -31,10 +33,10 @@ std::shared_ptr<CoverCreator> CoverCreator::create(QString const& mode)
     c->m_titleIn = makeField(100);
     c->m_titleIn->setName(QStringLiteral("titleIn"));
     // Named as the prompts above them ask.
-    c->m_titleIn->setAccessibleName(QStringLiteral("Book Title"));
+    c->m_titleIn->setAccessibleName(QCoreApplication::translate("CoverCreator", "Book Title"));
     c->m_authorIn = makeField(303);
     c->m_authorIn->setName(QStringLiteral("authorIn"));
-    c->m_authorIn->setAccessibleName(QStringLiteral("Your Name"));
+    c->m_authorIn->setAccessibleName(QCoreApplication::translate("CoverCreator", "Your Name"));
     // A preview built before the stage is reached (a loaded book) takes
     // its keys once it is there.
     c->m_connections += c->addedToStage.connect(rt::weakly(c.get(), &CoverCreator::focusOpen));
@@ -102,7 +104,7 @@ void CoverCreator::init()
         box->setGuardedOnArrival(true);
         QString const key = colours[i].key;
         box->setAccessibleRole(rt::AccessibleRole::Button);
-        box->setAccessibleName(key.left(1).toUpper() + key.mid(1));
+        box->setAccessibleName(Catalog::shownColour(key));
         box->setTabStop(true);
         Handler h = handlers[i];
         m_connections += box->clicked.connect(rt::weakly(this, h));

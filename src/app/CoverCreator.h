@@ -6,6 +6,8 @@
 #include "runtime/Container.h"
 #include "runtime/TextField.h"
 
+#include <QCoreApplication>
+
 // The first screen of the book editor. For a new book: a form for the title,
 // the author and one of six colours, then a preview of the cover. From the
 // preview, OPEN saves the cover, plays the book-opening clip and hands over
@@ -21,8 +23,8 @@ public:
     static QString authorStr;
     static QString colorStr;
     // A new book's cover fields.
-    static QString defaultTitle() { return QStringLiteral("My Book"); }
-    static QString defaultAuthor() { return QStringLiteral("My Name"); }
+    static QString defaultTitle() { return QCoreApplication::translate("CoverCreator", "My Book"); }
+    static QString defaultAuthor() { return QCoreApplication::translate("CoverCreator", "My Name"); }
 
     // Shows the cover preview; false (and nothing added) when the colour
     // key has no art.

@@ -7,6 +7,7 @@
 #include "Fablewick.h"
 #include "PageEditor.h"
 #include "book/Catalog.h"
+#include "runtime/Language.h"
 #include "runtime/Stage.h"
 #include "save/SaveXML.h"
 
@@ -33,16 +34,16 @@ int notABook(QString const& reason)
 QString refusal()
 {
     if (auto const& stop = SaveXML::lastStop; stop && stop->limit != SaveXML::Limit::None)
-        return QStringLiteral("it goes past a book's limits: %1").arg(BookMessages::limitText(stop->limit));
+        return rt::Language::translate("BookScreens", "it goes past a book's limits: %1").arg(BookMessages::limitText(stop->limit));
     if (!Catalog::colour(CoverCreator::colorStr)) {
         QStringList keys;
         for (auto const& c : Catalog::colours())
             keys << c.key;
-        return QStringLiteral("the colour \"%1\" is not one of %2").arg(CoverCreator::colorStr, keys.join(QStringLiteral(", ")));
+        return rt::Language::translate("BookScreens", "the colour \"%1\" is not one of %2").arg(CoverCreator::colorStr, keys.join(QStringLiteral(", ")));
     }
     if (auto const& stop = SaveXML::lastStop)
-        return QStringLiteral("page %1 holds \"%2\", which is not a picture of the catalogue").arg(stop->page).arg(stop->element);
-    return QStringLiteral("the reader cannot show it");
+        return rt::Language::translate("BookScreens", "page %1 holds \"%2\", which is not a picture of the catalogue").arg(stop->page).arg(stop->element);
+    return rt::Language::translate("BookScreens", "the reader cannot show it");
 }
 
 QString pageName(int n)
@@ -101,7 +102,7 @@ bool showEvery(Opened& opened, Controls controls, std::function<bool(Screen cons
         setControls(reader, controls);
         return shot(s);
     };
-    bool ok = take({ Screen::Kind::Cover, 0, QStringLiteral("cover"), QStringLiteral("Cover") });
+    bool ok = take({ Screen::Kind::Cover, 0, QStringLiteral("cover"), rt::Language::translate("BookScreens", "Cover") });
     if (ok) {
         reader.openBook();
         for (int i = 0; i < MaxOpeningTicks && reader.state() == BookReader::State::Opening; ++i)
@@ -109,14 +110,14 @@ bool showEvery(Opened& opened, Controls controls, std::function<bool(Screen cons
     }
     while (ok && reader.state() == BookReader::State::Page) {
         int const n = reader.pageNum();
-        ok = take({ Screen::Kind::Page, n, pageName(n), QStringLiteral("Page %1").arg(n) });
+        ok = take({ Screen::Kind::Page, n, pageName(n), rt::Language::translate("BookScreens", "Page %1").arg(n) });
         if (ok)
             reader.nextPageF();
     }
     if (ok && reader.state() == BookReader::State::End) {
         for (int i = 0; i < MaxEndTicks && reader.theEnd() && reader.theEnd()->y() < BookReader::TheEndRestY; ++i)
             stage.tick();
-        ok = take({ Screen::Kind::End, 0, QStringLiteral("the-end"), QStringLiteral("The End") });
+        ok = take({ Screen::Kind::End, 0, QStringLiteral("the-end"), rt::Language::translate("Panels", "The End") });
     }
     reader.bcktoMain();
     return ok;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "harness/HeadlessBook.h"
 
+#include "runtime/Language.h"
+
 #include "codec/XmlReader.h"
 #include "runtime/FileRead.h"
 
@@ -12,8 +14,8 @@ std::unique_ptr<HeadlessBook> HeadlessBook::read(QString const& path, QString co
     rt::FileRead const file = rt::readFile(path, static_cast<qint64>(limits.maxBytes));
     if (!file.ok()) {
         if (refusal)
-            *refusal = file.tooBig ? QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
-                                   : QStringLiteral("cannot read %1: %2").arg(path, file.reason);
+            *refusal = file.tooBig ? rt::Language::translate("Tool", "too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
+                                   : rt::Language::translate("Tool", "cannot read %1: %2").arg(path, file.reason);
         return nullptr;
     }
     return fromContent(file.bytes, mode, refusal);

@@ -393,17 +393,24 @@ QStringList names()
     return out;
 }
 
-QImage render(QString const& name, double deviceScale, Paint how)
+bool visit(QString const& name, std::function<void(rt::Stage&)> const& look)
 {
     auto it = table().find(name);
     if (it == table().end())
-        return {};
+        return false;
     // A fresh app for each screen; time moves as a child would move it.
     HeadlessApp r;
     r.start();
     it->second(r);
-    QImage img = how == Paint::Scaled ? r.stage.renderToImage(deviceScale) : r.stage.renderAtRatio(deviceScale);
+    look(r.stage);
     r.stop();
+    return true;
+}
+
+QImage render(QString const& name, double deviceScale, Paint how)
+{
+    QImage img;
+    visit(name, [&](rt::Stage& stage) { img = how == Paint::Scaled ? stage.renderToImage(deviceScale) : stage.renderAtRatio(deviceScale); });
     return img;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/FileRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -15,26 +16,26 @@ QString readFailureReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("This file is not there.");
+        return QCoreApplication::translate("FileRead", "This file is not there.");
     case ENOTDIR:
-        return QStringLiteral("This place is a file, not a folder.");
+        return QCoreApplication::translate("FileRead", "This place is a file, not a folder.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("You may not read this file.");
+        return QCoreApplication::translate("FileRead", "You may not read this file.");
     case ELOOP:
-        return QStringLiteral("This place leads round in a circle.");
+        return QCoreApplication::translate("FileRead", "This place leads round in a circle.");
     case ENAMETOOLONG:
-        return QStringLiteral("The name is too long.");
+        return QCoreApplication::translate("FileRead", "The name is too long.");
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        return QStringLiteral("The computer is too busy: close another app and try again.");
+        return QCoreApplication::translate("FileRead", "The computer is too busy: close another app and try again.");
     case EIO:
-        return QStringLiteral("The disk could not be read.");
+        return QCoreApplication::translate("FileRead", "The disk could not be read.");
     // A socket, or a device with nothing behind it, cannot even be opened.
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("This is not a file.");
+        return QCoreApplication::translate("FileRead", "This is not a file.");
     default:
         return QStringLiteral("%1.").arg(QString::fromLocal8Bit(std::strerror(error)));
     }
@@ -67,13 +68,13 @@ FileRead readFile(QString const& path, qint64 maxBytes)
     if (::fstat(fd, &st) != 0)
         return fail(readFailureReason(errno));
     if (!S_ISREG(st.st_mode))
-        return fail(QStringLiteral("This is not a file."));
+        return fail(QCoreApplication::translate("FileRead", "This is not a file."));
     // A regular file never blocks; reads wait for the disk as usual.
     (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (st.st_size > maxBytes) {
         out.tooBig = true;
         out.size = st.st_size;
-        return fail(QStringLiteral("The file is too big: %1 bytes, more than %2.").arg(st.st_size).arg(maxBytes));
+        return fail(QCoreApplication::translate("FileRead", "The file is too big: %1 bytes, more than %2.").arg(st.st_size).arg(maxBytes));
     }
     // A file that grows while it is read stops at one byte past the limit.
     out.bytes.resize(static_cast<qsizetype>(std::min<qint64>(st.st_size, maxBytes) + 1));
@@ -97,7 +98,7 @@ FileRead readFile(QString const& path, qint64 maxBytes)
     if (got > maxBytes) {
         out.tooBig = true;
         out.size = got;
-        return fail(QStringLiteral("The file is too big: more than %1 bytes.").arg(maxBytes));
+        return fail(QCoreApplication::translate("FileRead", "The file is too big: more than %1 bytes.").arg(maxBytes));
     }
     out.bytes.resize(static_cast<qsizetype>(got));
     return out;

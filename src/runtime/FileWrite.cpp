@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/FileWrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QRandomGenerator>
@@ -194,7 +195,7 @@ private:
 
 QString notAFile()
 {
-    return QStringLiteral("This is not a file: choose another name.");
+    return QCoreApplication::translate("FileWrite", "This is not a file: choose another name.");
 }
 
 // Whether following the link `link` in the folder `folder` is what the
@@ -213,7 +214,7 @@ bool plantedLink(int folder, struct stat const& link)
 
 QString plantedReason()
 {
-    return QStringLiteral("This link belongs to someone else: choose another name.");
+    return QCoreApplication::translate("FileWrite", "This link belongs to someone else: choose another name.");
 }
 
 // Opens the folder `path` one name at a time, so that each link on the way
@@ -281,9 +282,9 @@ QString locate(QByteArray const& path, Place& place, int depth)
     int const end = ::openat(dir, place.name.constData(), O_PATH | O_CLOEXEC);
     if (end < 0) {
         if (errno == ELOOP)
-            return QStringLiteral("This name leads round in a circle: choose another name.");
+            return QCoreApplication::translate("FileWrite", "This name leads round in a circle: choose another name.");
         if (errno == ENOENT)
-            return QStringLiteral("This link leads nowhere: choose another name.");
+            return QCoreApplication::translate("FileWrite", "This link leads nowhere: choose another name.");
         return writeFailureReason(errno);
     }
     Fd const target(end);
@@ -291,7 +292,7 @@ QString locate(QByteArray const& path, Place& place, int depth)
     if (::fstat(end, &at) != 0)
         return writeFailureReason(errno);
     if (S_ISDIR(at.st_mode))
-        return QStringLiteral("This link leads to a folder: choose another name.");
+        return QCoreApplication::translate("FileWrite", "This link leads to a folder: choose another name.");
     if (!S_ISREG(at.st_mode))
         return notAFile();
     // The kernel names where the chain ended; that name is looked at afresh
@@ -300,12 +301,12 @@ QString locate(QByteArray const& path, Place& place, int depth)
     QByteArray const self = "/proc/self/fd/" + QByteArray::number(end);
     ssize_t const n = ::readlink(self.constData(), buf, sizeof buf);
     if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf || buf[0] != '/' || depth > 0)
-        return QStringLiteral("This link cannot be followed here: choose another name.");
+        return QCoreApplication::translate("FileWrite", "This link cannot be followed here: choose another name.");
     Place real;
     if (QString reason = locate(QByteArray(buf, n), real, depth + 1); !reason.isEmpty())
         return reason;
     if (!real.exists || real.st.st_dev != at.st_dev || real.st.st_ino != at.st_ino)
-        return QStringLiteral("The file changed while it was being saved: try again.");
+        return QCoreApplication::translate("FileWrite", "The file changed while it was being saved: try again.");
     place = std::move(real);
     return {};
 }
@@ -320,17 +321,17 @@ QString refusal(int folder, QByteArray const& name, struct stat const& st)
     // Root may write anything; a file that no one may write is read-only
     // all the same.
     if ((st.st_mode & 0222) == 0)
-        return QStringLiteral("This book is read-only.");
+        return QCoreApplication::translate("FileWrite", "This book is read-only.");
     if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0) {
         if (errno == EACCES || errno == EPERM)
-            return QStringLiteral("This book is read-only.");
+            return QCoreApplication::translate("FileWrite", "This book is read-only.");
         if (errno == EROFS)
             return writeFailureReason(EROFS);
     }
     // The new file would take the place of this name alone and split the
     // book from its other names, which would go on showing the old one.
     if (st.st_nlink > 1)
-        return QStringLiteral("This file has other names (hard links): choose another name.");
+        return QCoreApplication::translate("FileWrite", "This file has other names (hard links): choose another name.");
     return {};
 }
 
@@ -396,8 +397,8 @@ QString tooBigReason(QString const& what, qsizetype size)
         return writeFailureReason(EFBIG);
     rlimit limit { };
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(size) > limit.rlim_cur)
-        return QStringLiteral("%1 is too big: %2 bytes, more than the %3 a file may hold here.").arg(what).arg(size).arg(limit.rlim_cur);
-    return QStringLiteral("%1 is too big for this disk: %2 bytes. Choose another folder.").arg(what).arg(size);
+        return QCoreApplication::translate("FileWrite", "%1 is too big: %2 bytes, more than the %3 a file may hold here.").arg(what).arg(size).arg(limit.rlim_cur);
+    return QCoreApplication::translate("FileWrite", "%1 is too big for this disk: %2 bytes. Choose another folder.").arg(what).arg(size);
 }
 
 }
@@ -407,35 +408,35 @@ QString writeFailureReason(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("The disk is full: free some space or choose another folder.");
+        return QCoreApplication::translate("FileWrite", "The disk is full: free some space or choose another folder.");
     case EFBIG:
-        return QStringLiteral("The book is too big for this disk: choose another folder.");
+        return QCoreApplication::translate("FileWrite", "The book is too big for this disk: choose another folder.");
     case EROFS:
-        return QStringLiteral("This disk cannot be written to: choose another folder.");
+        return QCoreApplication::translate("FileWrite", "This disk cannot be written to: choose another folder.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("You may not save in this folder: choose another folder.");
+        return QCoreApplication::translate("FileWrite", "You may not save in this folder: choose another folder.");
     case ENOENT:
-        return QStringLiteral("This folder is not there: choose another folder.");
+        return QCoreApplication::translate("FileWrite", "This folder is not there: choose another folder.");
     case ENOTDIR:
-        return QStringLiteral("This place is a file, not a folder: choose another folder.");
+        return QCoreApplication::translate("FileWrite", "This place is a file, not a folder: choose another folder.");
     case EISDIR:
-        return QStringLiteral("A folder has this name: choose another name.");
+        return QCoreApplication::translate("FileWrite", "A folder has this name: choose another name.");
     case ENAMETOOLONG:
-        return QStringLiteral("The name is too long: choose a shorter name.");
+        return QCoreApplication::translate("FileWrite", "The name is too long: choose a shorter name.");
     case ELOOP:
-        return QStringLiteral("This place leads round in a circle: choose another folder.");
+        return QCoreApplication::translate("FileWrite", "This place leads round in a circle: choose another folder.");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("The file is in use: close it elsewhere or choose another name.");
+        return QCoreApplication::translate("FileWrite", "The file is in use: close it elsewhere or choose another name.");
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        return QStringLiteral("The computer is too busy: close another app and try again.");
+        return QCoreApplication::translate("FileWrite", "The computer is too busy: close another app and try again.");
     case EIO:
-        return QStringLiteral("The disk could not be written: check it or choose another folder.");
+        return QCoreApplication::translate("FileWrite", "The disk could not be written: check it or choose another folder.");
     default:
-        return QStringLiteral("%1: try again or choose another folder.").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("FileWrite", "%1: try again or choose another folder.").arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -651,7 +652,7 @@ QString writeNewFile(QString const& path, QString const& what, std::function<int
     bool const there = ::fstatat(folder, place.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
     if (there != place.exists || (there && (now.st_dev != place.st.st_dev || now.st_ino != place.st.st_ino))) {
         ::unlinkat(folder, temp.constData(), 0);
-        return QStringLiteral("The file changed while it was being saved: try again.");
+        return QCoreApplication::translate("FileWrite", "The file changed while it was being saved: try again.");
     }
     if (::renameat(folder, temp.constData(), folder, place.name.constData()) != 0)
         return fail(errno);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/QtFileDialogs.h"
 
+#include <QCoreApplication>
 #include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
 
@@ -115,7 +116,7 @@ void QtFileDialogs::writeContent(QString const& path, FileContent const& content
 
 void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, Failed failed, Saved saved)
 {
-    auto* dialog = makeDialog(QStringLiteral("Save your book"));
+    auto* dialog = makeDialog(QCoreApplication::translate("QtFileDialogs", "Save your book"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("xml (*.xml)"));
@@ -130,7 +131,7 @@ void QtFileDialogs::save(QByteArray const& bytes, QString const& proposedName, F
 
 void QtFileDialogs::browse(FileFilter const& filter, std::function<void(QString const&)> chosen)
 {
-    auto* dialog = makeDialog(QStringLiteral("Open a book"));
+    auto* dialog = makeDialog(QCoreApplication::translate("QtFileDialogs", "Open a book"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QStringLiteral("%1 (%2)").arg(filter.description, filter.pattern));
@@ -149,7 +150,7 @@ void QtFileDialogs::load(QString const& path, std::function<void(QByteArray cons
     auto* receiver = new QObject;
     QThread* thread = QThread::create([path, receiver, loaded, failed] {
         FileRead read = readFile(path, MaxFileSize);
-        QString const reason = read.tooBig ? QStringLiteral("The file is too large to be a book.") : read.reason;
+        QString const reason = read.tooBig ? QCoreApplication::translate("QtFileDialogs", "The file is too large to be a book.") : read.reason;
         QByteArray const content = std::move(read.bytes);
         QMetaObject::invokeMethod(receiver, [receiver, content, reason, loaded, failed] {
             if (reason.isEmpty()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Compact.h"
 
+#include "runtime/Language.h"
+
 #include "codec/XmlReader.h"
 #include "codec/XmlWriter.h"
 #include "harness/HeadlessBook.h"
@@ -18,7 +20,7 @@ constexpr std::size_t KeptChildren = 4;
 
 int notABook(QString const& reason)
 {
-    std::fprintf(stderr, "not a book: %s\n", reason.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", rt::Language::translate("Tool", "not a book: %1").arg(reason).toUtf8().constData());
     return 2;
 }
 
@@ -31,8 +33,8 @@ int runCompact(QString const& book, QString const& out)
     xml::Limits const limits;
     rt::FileRead const file = rt::readFile(book, static_cast<qint64>(limits.maxBytes));
     if (!file.ok())
-        return notABook(file.tooBig ? QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
-                                    : QStringLiteral("cannot read %1: %2").arg(book, file.reason));
+        return notABook(file.tooBig ? rt::Language::translate("Tool", "too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
+                                    : rt::Language::translate("Tool", "cannot read %1: %2").arg(book, file.reason));
     QByteArray const& before = file.bytes;
     QString refusal;
     if (!HeadlessBook::fromContent(before, QStringLiteral("cover"), &refusal))
@@ -50,12 +52,13 @@ int runCompact(QString const& book, QString const& out)
 
     QString const target = out.isEmpty() ? book : out;
     if (QString reason = rt::writeFile(target, after); !reason.isEmpty()) {
-        std::fprintf(stderr, "cannot write %s: %s\n", target.toUtf8().constData(), reason.toUtf8().constData());
+        std::fprintf(stderr, "%s\n", rt::Language::translate("Tool", "cannot write %1: %2").arg(target, reason).toUtf8().constData());
         return 1;
     }
-    std::printf("before: %s, %lld bytes, the pages of %zu save%s\n", book.toUtf8().constData(), static_cast<long long>(before.size()), saves,
-        saves == 1 ? "" : "s");
-    std::printf("after:  %s, %lld bytes, %s\n", target.toUtf8().constData(), static_cast<long long>(after.size()),
-        saves > 0 ? "the newest pages alone" : "no pages");
+    QString const pagesOf = saves == 1 ? rt::Language::translate("Tool", "the pages of 1 save")
+                                       : rt::Language::translate("Tool", "the pages of %1 saves").arg(saves);
+    std::printf("%s\n", rt::Language::translate("Tool", "before: %1, %2 bytes, %3").arg(book).arg(before.size()).arg(pagesOf).toUtf8().constData());
+    QString const kept = saves > 0 ? rt::Language::translate("Tool", "the newest pages alone") : rt::Language::translate("Tool", "no pages");
+    std::printf("%s\n", rt::Language::translate("Tool", "after:  %1, %2 bytes, %3").arg(target).arg(after.size()).arg(kept).toUtf8().constData());
     return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Export.h"
 
+#include "runtime/Language.h"
+
 #include "CoverCreator.h"
 #include "Epub.h"
 #include "Html.h"
@@ -36,18 +38,20 @@ namespace {
 constexpr double PdfPixelsPerInch = 96;
 constexpr double MaxScale = 8;
 
-int usageError(char const* problem)
+int usageError(QString const& problem)
 {
-    std::fprintf(stderr, "%s\nusage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]\n"
-                         "       fablewick-book export FILE OUT.pdf [--screen]\n"
-                         "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n",
-        problem);
+    std::fprintf(stderr, "%s\n%s", problem.toUtf8().constData(),
+        rt::Language::translate("Tool", "usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]\n"
+                                        "       fablewick-book export FILE OUT.pdf [--screen]\n"
+                                        "       fablewick-book export FILE DIR --png [--scale N] [--screen]\n")
+            .toUtf8()
+            .constData());
     return 1;
 }
 
 int cannotWrite(QString const& path, QString const& reason)
 {
-    std::fprintf(stderr, "cannot write %s: %s\n", path.toUtf8().constData(), reason.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", rt::Language::translate("Tool", "cannot write %1: %2").arg(path, reason).toUtf8().constData());
     return 1;
 }
 
@@ -96,9 +100,9 @@ public:
             return false;
         if (!m_painter.isActive()) {
             if (!m_painter.begin(&*m_writer))
-                return fail(m_path, QStringLiteral("the PDF cannot be started"));
+                return fail(m_path, rt::Language::translate("Tool", "the PDF cannot be started"));
         } else if (!m_writer->newPage()) {
-            return fail(m_path, QStringLiteral("no room for another page"));
+            return fail(m_path, rt::Language::translate("Tool", "no room for another page"));
         }
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -151,8 +155,8 @@ public:
         png.open(QIODevice::WriteOnly);
         QImage const image = stage.renderToImage(m_scale);
         if (image.isNull() || !image.save(&png, "PNG"))
-            return fail(path, QStringLiteral("the picture cannot be made"));
-        if (QString reason = rt::writeFile(QDir(m_temp).filePath(file), png.data(), QStringLiteral("The picture %1").arg(file)); !reason.isEmpty())
+            return fail(path, rt::Language::translate("Tool", "the picture cannot be made"));
+        if (QString reason = rt::writeFile(QDir(m_temp).filePath(file), png.data(), rt::Language::translate("Tool", "The picture %1").arg(file)); !reason.isEmpty())
             return fail(path, reason);
         m_files << file;
         return true;
@@ -178,7 +182,7 @@ public:
             struct stat st { };
             QString const to = QDir(m_dir).filePath(file);
             if (::lstat(QFile::encodeName(to).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-                return fail(to, QStringLiteral("This is not a file: choose another name."));
+                return fail(to, rt::Language::translate("FileWrite", "This is not a file: choose another name."));
         }
         for (QString const& file : m_files) {
             QByteArray const from = QFile::encodeName(QDir(m_temp).filePath(file));
@@ -208,7 +212,7 @@ private:
         } else {
             base = out.absolutePath();
             if (!QDir().mkpath(base))
-                return fail(m_dir, QStringLiteral("the folder cannot be made"));
+                return fail(m_dir, rt::Language::translate("Tool", "the folder cannot be made"));
         }
         QByteArray pattern = QFile::encodeName(base) + "/.fablewick-XXXXXX";
         if (!::mkdtemp(pattern.data()))
@@ -255,35 +259,39 @@ int runExport(ExportRequest const& request)
     double scale = 1;
     if (!request.scale.isEmpty()) {
         if (!request.png)
-            return usageError("--scale is for --png; a PDF is drawn as vectors");
+            return usageError(rt::Language::translate("Tool", "--scale is for --png; a PDF is drawn as vectors"));
         bool ok = false;
         scale = request.scale.toDouble(&ok);
         if (!ok || !(scale > 0) || scale > MaxScale)
-            return usageError("--scale takes a number above 0 and at most 8");
+            return usageError(rt::Language::translate("Tool", "--scale takes a number above 0 and at most 8"));
     }
     QString const suffix = QFileInfo(request.out).suffix().toLower();
     bool const epub = !request.png && suffix == QStringLiteral("epub");
     bool const html = !request.png && (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm"));
     if (request.screen && (epub || html))
-        return usageError("--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone");
+        return usageError(rt::Language::translate("Tool", "--screen is for a PDF or PNGs; an EPUB and a web page hold the book alone"));
     if (!request.lang.isNull() && !epub && !html)
-        return usageError("--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own");
+        return usageError(rt::Language::translate("Tool", "--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own"));
     QString const language = request.lang.isNull() ? Language::system() : Language::tag(request.lang);
     if (language.isEmpty()) {
-        std::fprintf(stderr, "fablewick-book: --lang %s: a language is a tag such as en, fr or pt-BR\n", request.lang.toUtf8().constData());
+        std::fprintf(stderr, "fablewick-book: --lang %s: %s\n", request.lang.toUtf8().constData(),
+            rt::Language::translate("Tool", "a language is a tag such as en, fr or pt-BR").toUtf8().constData());
         return 2;
     }
 
     if (sameFile(request.file, request.out))
-        return cannotWrite(request.out, QStringLiteral("This is the book itself: choose another name."));
+        return cannotWrite(request.out, rt::Language::translate("Tool", "This is the book itself: choose another name."));
     bool const pdf = !request.png && !epub && !html;
     if (pdf && suffix != QStringLiteral("pdf")) {
         // A place that cannot be written says so first, as it would after.
         if (QString reason = rt::checkWritable(request.out); !reason.isEmpty())
             return cannotWrite(request.out, reason);
         // A PDF under another ending opens in nothing that trusts the name.
-        std::fprintf(stderr, "fablewick-book: %s: an export ends in .pdf, .epub, .html or .htm, or is a folder with --png\n",
-            QFile::encodeName(request.out).constData());
+        std::fprintf(stderr, "fablewick-book: %s\n",
+            rt::Language::translate("Tool", "%1: an export ends in .pdf, .epub, .html or .htm, or is a folder with --png")
+                .arg(QString::fromLocal8Bit(QFile::encodeName(request.out)))
+                .toLocal8Bit()
+                .constData());
         return 2;
     }
 
@@ -297,14 +305,14 @@ int runExport(ExportRequest const& request)
         QByteArray const bytes = epub ? Epub::write(*opened, request.file, language, &reason) : Html::write(*opened, language, &reason);
         if (bytes.isEmpty())
             return cannotWrite(request.out, reason);
-        if (QString failed = rt::writeFile(request.out, bytes, epub ? QStringLiteral("The EPUB") : QStringLiteral("The web page")); !failed.isEmpty())
+        if (QString failed = rt::writeFile(request.out, bytes, epub ? rt::Language::translate("Tool", "The EPUB") : rt::Language::translate("Tool", "The web page")); !failed.isEmpty())
             return cannotWrite(request.out, failed);
         return 0;
     }
 
     rt::Stage& stage = opened->book->stage();
     auto const controls = request.screen ? BookScreens::Controls::Shown : BookScreens::Controls::Hidden;
-    Progress progress(QStringLiteral("writing screen"), BookScreens::count());
+    Progress progress(rt::Language::translate("Tool", "writing screen"), BookScreens::count());
     int done = 0;
     auto const writeAll = [&](Sink& sink) {
         return sink.error().isEmpty()
@@ -328,8 +336,8 @@ int runExport(ExportRequest const& request)
         PdfSink sink(request.out, out, CoverCreator::titleStr);
         if (writeAll(sink))
             return QString();
-        return sink.error().isEmpty() ? QStringLiteral("the PDF cannot be made") : sink.error();
-    }, QStringLiteral("The PDF"));
+        return sink.error().isEmpty() ? rt::Language::translate("Tool", "the PDF cannot be made") : sink.error();
+    }, rt::Language::translate("Tool", "The PDF"));
     if (!failed.isEmpty())
         return cannotWrite(request.out, failed);
     return 0;

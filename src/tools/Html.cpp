@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Html.h"
 
+#include "runtime/Language.h"
 #include "CoverCreator.h"
 #include "Credits.h"
 #include "SvgPage.h"

@@ -28,7 +28,7 @@ rt::DisplayObjectPtr makeReadOnlyPicture(QString const& picture)
     // Read-only pictures show, and take no input.
     p->setMouseEnabled(false);
     p->setAccessibleRole(rt::AccessibleRole::Graphic);
-    p->setAccessibleName(picture);
+    p->setAccessibleName(Catalog::shownPicture(picture));
     return p;
 }
 

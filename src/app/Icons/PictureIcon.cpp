@@ -39,7 +39,7 @@ PictureIcon::PictureIcon(QString picture)
 {
     setName(iconName());
     setAccessibleRole(rt::AccessibleRole::Graphic);
-    setAccessibleName(m_picture);
+    setAccessibleName(Catalog::shownPicture(m_picture));
 }
 
 QRectF PictureIcon::contentBounds() const

@@ -4,16 +4,17 @@
 #include "BookReader.h"
 #include "art/StoryFit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 // Whatever fits the story's room shows whole here and in the reader.
 static_assert(StoryFit::Room.width() <= std::min(Text::Width, BookReader::PageTextWidth));
 static_assert(StoryFit::Room.height() <= std::min(Text::Height, BookReader::PageTextHeight));
 
-QString const& Text::initialText()
+QString Text::initialText()
 {
-    static QString const text = QStringLiteral("\n\n\nYOUR TEXT HERE");
-    return text;
+    return QStringLiteral("\n\n\n") + QCoreApplication::translate("Text", "YOUR TEXT HERE");
 }
 
 std::shared_ptr<Text> Text::create()
@@ -60,6 +61,7 @@ void Text::clearBox()
     // Only the placeholder goes: a story typed earlier or read from a book
     // file stays, with the caret where the tap put it.
     QString t = m_field->text().trimmed();
-    if (t == QStringLiteral("YOUR TEXT HERE"))
+    // A book begun in another language holds its placeholder in that one.
+    if (t == initialText().trimmed() || t == QStringLiteral("YOUR TEXT HERE"))
         setText(QString());
 }

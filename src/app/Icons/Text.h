@@ -19,7 +19,7 @@ public:
     static constexpr double Width = 336;
     static constexpr double Height = 318;
     static constexpr int MaxChars = 210;
-    static QString const& initialText();
+    static QString initialText();
 
     QString iconName() const { return QStringLiteral("Text"); }
     QString text() const { return m_field->text(); }

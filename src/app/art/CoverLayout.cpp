@@ -2,6 +2,9 @@
 #include "art/CoverLayout.h"
 
 #include "art/TextFit.h"
+
+#include <QCoreApplication>
+
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 
@@ -106,7 +109,7 @@ std::shared_ptr<rt::TextField> authorLine(QString const& author)
 {
     // One line, shrunk to the label's width.
     auto f = makeLine(QStringLiteral("authorLine"), AuthorBox, false, AuthorSize);
-    fit(*f, QStringLiteral("By:  ") + shownPart(author), AuthorSize, AuthorFloor, 1, authorRoom());
+    fit(*f, QCoreApplication::translate("CoverLayout", "By:  %1").arg(shownPart(author)), AuthorSize, AuthorFloor, 1, authorRoom());
     return f;
 }
 

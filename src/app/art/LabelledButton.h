@@ -24,6 +24,8 @@ public:
         QRectF labelArea;    // where the label is centred, in the art's coordinates; empty: the whole art
     };
 
+    // The label is given in English and shown in the language in use, a
+    // size smaller where it would not fit its art.
     static std::shared_ptr<LabelledButton> create(Design const& design);
     // The thirteen buttons, by class name.
     static std::vector<Design> const& designs();

@@ -40,6 +40,12 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     f.bold = true;
     f.align = Qt::AlignHCenter;
     f.letterSpacing = 30 * 0.04;
+    // The headline keeps to one line between the panel's corners, a size
+    // smaller at a time, so that it never runs into the reason beneath it.
+    while (f.size > 18 && rt::LabelLayer::create(headline, f)->boxSize().width() > HeadlineRoom) {
+        f.size -= 1;
+        f.letterSpacing = f.size * 0.04;
+    }
     auto head = rt::LabelLayer::create(headline, f, 560);
     head->setPosition(232, 200);
     m->addChild(head);
@@ -61,7 +67,7 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     head->setAccessibleName(headline + (stopped ? QStringLiteral(" ") : QStringLiteral(". ")) + line);
     why->setAccessibleRole(rt::AccessibleRole::None);
 
-    LabelledButton::Design ok { "MessageOK", "OK", 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
+    LabelledButton::Design ok { "MessageOK", QT_TRANSLATE_NOOP("LabelledButton", "OK"), 36, false, LabelledButton::Style::Shadowed, "ButtonSave", QPointF(2, 2), {} };
     m->m_ok = LabelledButton::create(ok);
     m->m_ok->setPosition(432, 330);
     m->m_connections += m->m_ok->clicked.connect(rt::weakly(m.get(), [](MessageBox& box) {

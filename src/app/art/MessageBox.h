@@ -13,6 +13,8 @@ public:
     rt::DisplayObjectPtr const& okButton() const { return m_ok; }
     // It holds the keys while it is up: Return, Space and Escape press OK.
     bool keyEvent(QKeyEvent*) override;
+    // The width a headline's line keeps to, clear of the panel's corners.
+    static constexpr double HeadlineRoom = 470;
 
 private:
     MessageBox() = default;

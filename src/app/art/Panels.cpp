@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "art/Panels.h"
 
+#include <QCoreApplication>
+
 #include "runtime/Art.h"
 #include "runtime/Container.h"
 #include "runtime/LabelLayer.h"
@@ -43,7 +45,7 @@ rt::DisplayObjectPtr mainBG()
     shadow->setAccessibleRole(rt::AccessibleRole::None);
     auto title = layer(*p, QStringLiteral("Fablewick"), format(story, 48, false, Qt::AlignLeft), { 381, 170 });
     title->setRotation(-23);
-    auto tagline = layer(*p, QStringLiteral("create-read-share"), format(story, 24, false, Qt::AlignLeft), { 430, 208 });
+    auto tagline = layer(*p, QCoreApplication::translate("Panels", "create-read-share"), format(story, 24, false, Qt::AlignLeft), { 430, 208 });
     tagline->setRotation(-22);
     return p;
 }
@@ -87,10 +89,15 @@ rt::DisplayObjectPtr aboutImg()
     return p;
 }
 
+// A prompt stands over its field, 680 wide: a long one is a size smaller,
+// a pixel at a time, until it fits.
 rt::DisplayObjectPtr prompt(QString const& text)
 {
     auto p = rt::Container::create();
-    layer(*p, text, format(comic, 36, true, Qt::AlignLeft), { 0, 0 });
+    double size = 36;
+    while (size > 20 && rt::LabelLayer::create(text, format(comic, size, true, Qt::AlignLeft))->boxSize().width() > 680)
+        size -= 1;
+    layer(*p, text, format(comic, size, true, Qt::AlignLeft), { 0, 0 });
     return p;
 }
 
@@ -102,14 +109,15 @@ rt::DisplayObjectPtr theEnd()
     inner->setScale(2.0 / 3.0);
     p->addChild(inner);
     inner->addChild(rt::Art::make(QStringLiteral("TheEndArt")));
-    auto words = rt::LabelLayer::create(QStringLiteral("The End"), format(comic, 96, false, Qt::AlignHCenter));
+    QString const end = QCoreApplication::translate("Panels", "The End");
+    auto words = rt::LabelLayer::create(end, format(comic, 96, false, Qt::AlignHCenter));
     QSizeF box = words->boxSize();
     QPointF at(550 - box.width() / 2, 400 - box.height() / 2);
-    auto shadow = layer(*inner, QStringLiteral("The End"), format(comic, 96, false, Qt::AlignHCenter, QColor(0xcc, 0xcc, 0xcc)), at + QPointF(5, 5));
+    auto shadow = layer(*inner, end, format(comic, 96, false, Qt::AlignHCenter, QColor(0xcc, 0xcc, 0xcc)), at + QPointF(5, 5));
     shadow->setAccessibleRole(rt::AccessibleRole::None);
     words->setPosition(at.x(), at.y());
     inner->addChild(words);
-    auto credit = layer(*inner, QStringLiteral("the Fablewick team"), format(comic, 24, false, Qt::AlignHCenter), { 420, 230 });
+    auto credit = layer(*inner, QCoreApplication::translate("Panels", "the Fablewick team"), format(comic, 24, false, Qt::AlignHCenter), { 420, 230 });
     credit->setRotation(-30);
     return p;
 }
@@ -118,30 +126,27 @@ rt::DisplayObjectPtr theEnd()
 
 namespace Panels {
 
-QStringList const& instructionHints()
+QStringList instructionHints()
 {
-    static QStringList const hints {
-        QStringLiteral("Select the category of pictures you want in the toolbar"),
-        QStringLiteral("Push the picture in the toolbar you want to appear in your book"),
-        QStringLiteral("You can move pictures on your page by dragging them around\n\nOr you can modify them by pressing the plus, minus, rotate, and delete icons on the bottom right of your category bar - These modifiers work on the last selected picture"),
-        QStringLiteral("Using the controls at the top - You can add pages to your book or go back and edit previous pages - Don't forget to save when your done!"),
+    return {
+        QCoreApplication::translate("Panels", "Select the category of pictures you want in the toolbar"),
+        QCoreApplication::translate("Panels", "Push the picture in the toolbar you want to appear in your book"),
+        QCoreApplication::translate("Panels", "You can move pictures on your page by dragging them around\n\nOr you can modify them by pressing the plus, minus, rotate, and delete icons on the bottom right of your category bar - These modifiers work on the last selected picture"),
+        QCoreApplication::translate("Panels", "Using the controls at the top - You can add pages to your book or go back and edit previous pages - Don't forget to save when your done!"),
     };
-    return hints;
 }
 
-QString const& aboutText()
+QString aboutText()
 {
-    static QString const text = QStringLiteral(
+    return QCoreApplication::translate("Panels",
         "Fablewick was made by the Fablewick team. For more information, read the README that comes with the app.");
-    return text;
 }
 
-QString const& creditsLine()
+QString creditsLine()
 {
-    static QString const text = QStringLiteral(
+    return QCoreApplication::translate("Panels",
         "Pictures: Twemoji, CC-BY 4.0. Fonts: Comic Neue, Klee One, Andika, Noto Sans and Noto Color Emoji, "
         "SIL Open Font License 1.1.");
-    return text;
 }
 
 void registerAll()
@@ -150,9 +155,9 @@ void registerAll()
     Art::registerFactory(QStringLiteral("MainBG"), mainBG);
     Art::registerFactory(QStringLiteral("Createinstruct"), createInstruct);
     Art::registerFactory(QStringLiteral("AboutImg"), aboutImg);
-    Art::registerFactory(QStringLiteral("etrbktitleTxt"), [] { return prompt(QStringLiteral("Enter Your Book Title:")); });
-    Art::registerFactory(QStringLiteral("entrurnameTxt"), [] { return prompt(QStringLiteral("Enter Your Name:")); });
-    Art::registerFactory(QStringLiteral("SlctclrTxt"), [] { return prompt(QStringLiteral("Select Your Favorite Color:")); });
+    Art::registerFactory(QStringLiteral("etrbktitleTxt"), [] { return prompt(QCoreApplication::translate("Panels", "Enter Your Book Title:")); });
+    Art::registerFactory(QStringLiteral("entrurnameTxt"), [] { return prompt(QCoreApplication::translate("Panels", "Enter Your Name:")); });
+    Art::registerFactory(QStringLiteral("SlctclrTxt"), [] { return prompt(QCoreApplication::translate("Panels", "Select Your Favorite Color:")); });
     Art::registerFactory(QStringLiteral("TheEndGraphic"), theEnd);
 }
 

@@ -12,8 +12,8 @@ namespace Panels {
 void registerAll();
 
 // The texts that the panels show, for the screens and their tests.
-QStringList const& instructionHints();
-QString const& aboutText();
-QString const& creditsLine();
+QStringList instructionHints();
+QString aboutText();
+QString creditsLine();
 
 }

@@ -1,7 +1,54 @@
 // SPDX-License-Identifier: MIT
 #include "book/Catalog.h"
 
+#include <QCoreApplication>
+
 namespace Catalog {
+
+namespace {
+
+// The names as the translations know them; the tables below keep them as
+// the book file stores them.
+[[maybe_unused]] char const* const shownNames[] = {
+    QT_TRANSLATE_NOOP("Catalog", "Airplane"), QT_TRANSLATE_NOOP("Catalog", "Beach"), QT_TRANSLATE_NOOP("Catalog", "Bear"),
+    QT_TRANSLATE_NOOP("Catalog", "Bike"), QT_TRANSLATE_NOOP("Catalog", "Boy"), QT_TRANSLATE_NOOP("Catalog", "Building"),
+    QT_TRANSLATE_NOOP("Catalog", "Car"), QT_TRANSLATE_NOOP("Catalog", "Cat"), QT_TRANSLATE_NOOP("Catalog", "Circle"),
+    QT_TRANSLATE_NOOP("Catalog", "Computer"), QT_TRANSLATE_NOOP("Catalog", "Curve"), QT_TRANSLATE_NOOP("Catalog", "Dog"),
+    QT_TRANSLATE_NOOP("Catalog", "Dragon"), QT_TRANSLATE_NOOP("Catalog", "Fish"), QT_TRANSLATE_NOOP("Catalog", "Girl"),
+    QT_TRANSLATE_NOOP("Catalog", "Laser"), QT_TRANSLATE_NOOP("Catalog", "Line"), QT_TRANSLATE_NOOP("Catalog", "Lion"),
+    QT_TRANSLATE_NOOP("Catalog", "Mountain"), QT_TRANSLATE_NOOP("Catalog", "Music"), QT_TRANSLATE_NOOP("Catalog", "Police"),
+    QT_TRANSLATE_NOOP("Catalog", "Polystar"), QT_TRANSLATE_NOOP("Catalog", "Rocket"), QT_TRANSLATE_NOOP("Catalog", "Santa"),
+    QT_TRANSLATE_NOOP("Catalog", "Skateboard"), QT_TRANSLATE_NOOP("Catalog", "Sky"), QT_TRANSLATE_NOOP("Catalog", "Soccer"),
+    QT_TRANSLATE_NOOP("Catalog", "Square"), QT_TRANSLATE_NOOP("Catalog", "Sun"), QT_TRANSLATE_NOOP("Catalog", "Supergirl"),
+    QT_TRANSLATE_NOOP("Catalog", "Superman"), QT_TRANSLATE_NOOP("Catalog", "Sword"), QT_TRANSLATE_NOOP("Catalog", "Tree"),
+    QT_TRANSLATE_NOOP("Catalog", "Triangle"), QT_TRANSLATE_NOOP("Catalog", "Unicorn"), QT_TRANSLATE_NOOP("Catalog", "Videogame"),
+    QT_TRANSLATE_NOOP("Catalog", "Technology"), QT_TRANSLATE_NOOP("Catalog", "Animals"), QT_TRANSLATE_NOOP("Catalog", "People"),
+    QT_TRANSLATE_NOOP("Catalog", "Toys"), QT_TRANSLATE_NOOP("Catalog", "Scenery"), QT_TRANSLATE_NOOP("Catalog", "Other"),
+    QT_TRANSLATE_NOOP("Catalog", "Blue"), QT_TRANSLATE_NOOP("Catalog", "Green"), QT_TRANSLATE_NOOP("Catalog", "Pink"),
+    QT_TRANSLATE_NOOP("Catalog", "Red"), QT_TRANSLATE_NOOP("Catalog", "Yellow"), QT_TRANSLATE_NOOP("Catalog", "Rainbow"),
+};
+
+QString shown(QString const& name)
+{
+    return QCoreApplication::translate("Catalog", name.toUtf8().constData());
+}
+
+}
+
+QString shownPicture(QString const& picture)
+{
+    return shown(picture);
+}
+
+QString shownCategory(QString const& category)
+{
+    return shown(category);
+}
+
+QString shownColour(QString const& key)
+{
+    return shown(key.left(1).toUpper() + key.mid(1));
+}
 
 QStringList const& pictureNames()
 {

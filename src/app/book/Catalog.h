@@ -33,6 +33,12 @@ QList<Category> const& categories();
 // The category of exactly that name (letter case counts), if any.
 std::optional<Category> category(QString const& name);
 
+// What a person is shown or told of a picture, a category or a colour key,
+// in the language in use ("Dog" -> "Hund"); the book keeps the name itself.
+QString shownPicture(QString const& picture);
+QString shownCategory(QString const& category);
+QString shownColour(QString const& key);
+
 // The art of one colour key.
 struct ColourArt {
     QString key;       // "blue"

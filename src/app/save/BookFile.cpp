@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "save/BookFile.h"
 
+#include <QCoreApplication>
+
 #include "CoverCreator.h"
 #include "runtime/FileDialogs.h"
 #include "save/BooksFolder.h"
@@ -249,6 +251,6 @@ QString BookFile::saveBeforeLeaving()
     SaveXML::writeXML(QStringLiteral("page"));
     s_leaving = nullptr;
     if (!leaving.offered)
-        return QStringLiteral("The book is too big to be opened again.");
+        return QCoreApplication::translate("BookMessages", "The book is too big to be opened again.");
     return leaving.reason;
 }

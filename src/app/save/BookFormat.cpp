@@ -56,10 +56,10 @@ bool cutToChars(QString& s, int limit)
     return true;
 }
 
-std::string const& initialStory()
+// In the language in use, as a new page's text box holds it.
+std::string initialStory()
 {
-    static std::string const text = bookText(Text::initialText());
-    return text;
+    return bookText(Text::initialText());
 }
 
 // Field by field over a table known here, each name and property a

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sheet/SaveSheet.h"
 
+#include <QCoreApplication>
+
 #include "art/CoverLayout.h"
 #include "art/LabelledButton.h"
 #include "runtime/Art.h"
@@ -51,10 +53,10 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
     s->addChild(cover);
 
     double const column = 470, width = 440;
-    auto head = rt::LabelLayer::create(QStringLiteral("Save your book"), words(34, true), width);
+    auto head = rt::LabelLayer::create(QCoreApplication::translate("SaveSheet", "Save your book"), words(34, true), width);
     head->setPosition(column, 84);
     s->addChild(head);
-    auto called = rt::LabelLayer::create(QStringLiteral("Its name:"), words(22, false, QColor(0x55, 0x44, 0x33)), width);
+    auto called = rt::LabelLayer::create(QCoreApplication::translate("SaveSheet", "Its name:"), words(22, false, QColor(0x55, 0x44, 0x33)), width);
     called->setPosition(column, 150);
     s->addChild(called);
     auto nameBox = rt::Art::make(QStringLiteral("SheetName"));
@@ -82,11 +84,11 @@ std::shared_ptr<SaveSheet> SaveSheet::create(QString const& colour, QString cons
 
     using D = LabelledButton::Design;
     using St = LabelledButton::Style;
-    s->m_save = LabelledButton::create(D { "SheetSave", "Save", 44, true, St::Shadowed, "ButtonCloud", QPointF(2, 2), {} });
+    s->m_save = LabelledButton::create(D { "SheetSave", QT_TRANSLATE_NOOP("LabelledButton", "Save"), 44, true, St::Shadowed, "ButtonCloud", QPointF(2, 2), {} });
     s->m_save->setPosition(column + (width - 380) / 2, 282);
-    s->m_elsewhere = LabelledButton::create(D { "SheetElsewhere", QStringLiteral("Another place\u2026"), 20, false, St::Plain, "ButtonMenu", {}, {} });
+    s->m_elsewhere = LabelledButton::create(D { "SheetElsewhere", QT_TRANSLATE_NOOP("LabelledButton", "Another place…"), 20, false, St::Plain, "ButtonMenu", {}, {} });
     s->m_elsewhere->setPosition(column - 20, 436);
-    s->m_back = LabelledButton::create(D { "SheetBack", "Back", 40, true, St::Shadowed, "ButtonBack", QPointF(2, 2), {} });
+    s->m_back = LabelledButton::create(D { "SheetBack", QT_TRANSLATE_NOOP("LabelledButton", "Back"), 40, true, St::Shadowed, "ButtonBack", QPointF(2, 2), {} });
     s->m_back->setPosition(column + width - 214, 420);
 
     struct Bound {

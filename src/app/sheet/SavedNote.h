@@ -2,7 +2,11 @@
 #pragma once
 
 #include "runtime/Container.h"
+
+#include <QCoreApplication>
 #include "runtime/Signal.h"
+
+#include <QCoreApplication>
 
 // "Saved!" for about a second over the middle of the screen: it takes no
 // press, fades in its last ticks and leaves the stage by itself. A screen
@@ -11,7 +15,7 @@ class SavedNote : public rt::Container {
 public:
     static std::shared_ptr<SavedNote> create();
     static constexpr int ShownTicks = 24;
-    static QString text() { return QStringLiteral("Saved!"); }
+    static QString text() { return QCoreApplication::translate("SavedNote", "Saved!"); }
 
 private:
     SavedNote() = default;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shelf/Shelf.h"
 
+#include <QCoreApplication>
+
 #include "art/CoverLayout.h"
 #include "art/LabelledButton.h"
 #include "runtime/Art.h"
@@ -77,8 +79,8 @@ Shelf::~Shelf()
 
 QString Shelf::spokenName(CoverPeek::Cover const& cover)
 {
-    QString const title = cover.title.isEmpty() ? QStringLiteral("A book without a title") : cover.title;
-    return cover.author.isEmpty() ? title : QStringLiteral("%1, by %2").arg(title, cover.author);
+    QString const title = cover.title.isEmpty() ? QCoreApplication::translate("Shelf", "A book without a title") : cover.title;
+    return cover.author.isEmpty() ? title : QCoreApplication::translate("Shelf", "%1, by %2").arg(title, cover.author);
 }
 
 void Shelf::construct(std::vector<CoverPeek::Book> books)
@@ -93,7 +95,7 @@ void Shelf::construct(std::vector<CoverPeek::Book> books)
     bg->setPosition(-2, 0);
     addChild(bg);
 
-    auto title = rt::LabelLayer::create(QStringLiteral("Choose a book"), textFormat(40, true), 600);
+    auto title = rt::LabelLayer::create(QCoreApplication::translate("Shelf", "Choose a book"), textFormat(40, true), 600);
     title->setPosition(212, 18);
     addChild(title);
 
@@ -127,15 +129,15 @@ void Shelf::construct(std::vector<CoverPeek::Book> books)
         m_covers.push_back(std::move(c));
     }
     if (m_covers.empty()) {
-        auto none = rt::LabelLayer::create(QStringLiteral("No books here yet."), textFormat(36, true), 800);
+        auto none = rt::LabelLayer::create(QCoreApplication::translate("Shelf", "No books here yet."), textFormat(36, true), 800);
         none->setPosition(View.x() + (View.width() - 800) / 2, 220);
         addChild(none);
-        auto hint = rt::LabelLayer::create(QStringLiteral("Make one with Create, or look in another place."), textFormat(24, false), 800);
+        auto hint = rt::LabelLayer::create(QCoreApplication::translate("Shelf", "Make one with Create, or look in another place."), textFormat(24, false), 800);
         hint->setPosition(View.x() + (View.width() - 800) / 2, 290);
         addChild(hint);
     }
 
-    LabelledButton::Design const another { "AnotherPlaceBtn", QStringLiteral("Another place\u2026"), 22, false, LabelledButton::Style::Plain, "ButtonMenu", {}, {} };
+    LabelledButton::Design const another { "AnotherPlaceBtn", QT_TRANSLATE_NOOP("LabelledButton", "Another place…"), 22, false, LabelledButton::Style::Plain, "ButtonMenu", {}, {} };
     m_another = LabelledButton::create(another);
     m_another->setPosition(40, 508);
     m_another->setTabStop(true);

@@ -24,7 +24,7 @@ PictureBtn::PictureBtn(QString picture)
 {
     setName(m_picture + QStringLiteral("Btn"));
     setAccessibleRole(rt::AccessibleRole::Button);
-    setAccessibleName(m_picture);
+    setAccessibleName(Catalog::shownPicture(m_picture));
     setTabStop(true);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolbar/RightBar.h"
 
+#include <QCoreApplication>
+
 #include "Icons/PictureIcon.h"
 #include "PageEditor.h"
 #include "book/BookLimits.h"
@@ -31,7 +33,16 @@ void RightBar::initializeUI()
         label->setSize(LabelWidth, 28);
         label->setDefaultTextFormat({ .font = QStringLiteral("COMIC SANS MS"), .size = 18, .align = Qt::AlignHCenter });
         label->setFontSource(rt::FontSource::Device);
-        label->setText(c.name);
+        QString const shown = Catalog::shownCategory(c.name);
+        label->setText(shown);
+        // A long name in another language is a size smaller, a pixel at a
+        // time, until it fits its pill.
+        QRectF const room = shown == c.name ? label->contentBounds() : label->contentBounds().adjusted(PillInset, 0, -PillInset, 0);
+        for (double size = 17; size >= 11 && !room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label->textBounds()); --size) {
+            rt::TextFormat format = label->defaultTextFormat();
+            format.size = size;
+            label->setDefaultTextFormat(format);
+        }
         label->setPosition(0, y);
         label->setAccessibleRole(rt::AccessibleRole::Button);
         label->setTabStop(true);
@@ -51,16 +62,16 @@ void RightBar::initializeUI()
         void (*action)();
     };
     Control const controls[] = {
-        { "Plus", { 14, 352 }, &RightBar::changeScaleUp },
-        { "Minus", { 62, 352 }, &RightBar::changeScaleDown },
-        { "Rotate", { 14, 410 }, &RightBar::changeRotate },
-        { "Delete", { 62, 410 }, &RightBar::changeDelete },
+        { QT_TRANSLATE_NOOP("RightBar", "Plus"), { 14, 352 }, &RightBar::changeScaleUp },
+        { QT_TRANSLATE_NOOP("RightBar", "Minus"), { 62, 352 }, &RightBar::changeScaleDown },
+        { QT_TRANSLATE_NOOP("RightBar", "Rotate"), { 14, 410 }, &RightBar::changeRotate },
+        { QT_TRANSLATE_NOOP("RightBar", "Delete"), { 62, 410 }, &RightBar::changeDelete },
     };
     for (auto const& c : controls) {
         auto b = rt::Art::make(QString::fromLatin1(c.name));
         b->setPosition(c.at.x(), c.at.y());
         b->setAccessibleRole(rt::AccessibleRole::Button);
-        b->setAccessibleName(QString::fromLatin1(c.name));
+        b->setAccessibleName(QCoreApplication::translate("RightBar", c.name));
         b->setTabStop(true);
         auto action = c.action;
         m_connections += b->clicked.connect([action](rt::PointerEvent const&) { action(); });

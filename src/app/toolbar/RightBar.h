@@ -16,6 +16,8 @@ public:
     static constexpr double LabelTop = 150;
     static constexpr double LabelStep = 32;
     static constexpr double LabelWidth = 121;
+    // The coloured pill behind a name is narrower than the name's field.
+    static constexpr double PillInset = 14;
 
     std::shared_ptr<BottomBar> const& bBarRef() const { return m_bBarRef; }
 
