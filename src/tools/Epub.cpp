@@ -32,7 +32,7 @@ QString xhtml(QString const& language, QString const& title, QString const& body
                           "</head>\n"
                           "<body class=\"%3\">\n%4\n</body>\n"
                           "</html>\n")
-        .arg(language(), escape(title), bodyClass, body);
+        .arg(language, escape(title), bodyClass, body);
 }
 
 QString creditsBody()
@@ -150,7 +150,7 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString c
                                  "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" xml:lang=\"%1\" lang=\"%1\">\n"
                                  "<head>\n<meta charset=\"UTF-8\"/>\n<title>%2</title>\n</head>\n<body>\n"
                                  "  <nav epub:type=\"toc\" id=\"toc\">\n    <h1>%2</h1>\n    <ol>\n%3    </ol>\n  </nav>\n")
-                      .arg(language(), escape(title), toc);
+                      .arg(language, escape(title), toc);
     if (!pageList.isEmpty())
         nav += QStringLiteral("  <nav epub:type=\"page-list\" id=\"pages\" hidden=\"hidden\">\n    <ol>\n%1    </ol>\n  </nav>\n").arg(pageList);
     nav += QStringLiteral("  <nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">\n    <ol>\n"
@@ -208,7 +208,7 @@ QByteArray write(BookScreens::Opened& opened, QString const& bookPath, QString c
                                        "  <manifest>\n%3  </manifest>\n"
                                        "  <spine page-progression-direction=\"ltr\">\n%4  </spine>\n"
                                        "</package>\n")
-                            .arg(language(), metadata, manifest, spine);
+                            .arg(language, metadata, manifest, spine);
     zip.add(QStringLiteral("EPUB/package.opf"), opf.toUtf8());
     return zip.finish();
 }

@@ -151,7 +151,7 @@ LANG=POSIX en
 LANG= en
 CASES
 check "$out/lang.epub" "lang"
-env LANG=es_ES.UTF-8 "$tool" export "$out/play.xml" "$out/lang.html" || fail "export to HTML with LANG"
+env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=es_ES.UTF-8 "$tool" export "$out/play.xml" "$out/lang.html" || fail "export to HTML with LANG"
 grep -q '<html lang="es-ES">' "$out/lang.html" || fail "the web page is not in es-ES"
 "$tool" export "$out/play.xml" "$out/lang.html" --lang=cy || fail "export to HTML with --lang"
 grep -q '<html lang="cy">' "$out/lang.html" || fail "the web page is not in cy"

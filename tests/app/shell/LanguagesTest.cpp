@@ -132,8 +132,11 @@ std::string describe(QRectF r)
 QStringList screensWithWords()
 {
     QStringList out;
+    // A story made by hand longer than the page holds is shown cut at its
+    // box on purpose: those words are the book's, not the app's.
     for (QString const& n : Screens::names())
-        if (!n.startsWith(QStringLiteral("clip-")) && !n.startsWith(QStringLiteral("readclip-")) && !n.endsWith(QStringLiteral("-slide")))
+        if (!n.startsWith(QStringLiteral("clip-")) && !n.startsWith(QStringLiteral("readclip-")) && !n.endsWith(QStringLiteral("-slide"))
+            && n != QStringLiteral("reader-story-30-lines"))
             out << n;
     return out;
 }
