@@ -3,6 +3,7 @@
 #include "Fablewick.h"
 #include "harness/Screens.h"
 #include "harness/Tour.h"
+#include "keyboard/Keyboard.h"
 #include "runtime/FileWrite.h"
 #include "runtime/QtFileDialogs.h"
 #include "runtime/SessionEnd.h"
@@ -168,6 +169,7 @@ struct Options {
     bool tour { false };
     QString book;
     QString books;
+    Keyboard::Mode keyboard { Keyboard::Mode::Auto };
 };
 
 // Reads the command line. Help, the version and mistakes are printed here
@@ -193,7 +195,11 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
     QCommandLineOption const tour(QStringLiteral("tour"), QStringLiteral("Walk through every screen, print the peak memory used and exit."));
     QCommandLineOption const books(QStringLiteral("books"),
         QStringLiteral("Keep the books in DIR rather than in the documents folder."), QStringLiteral("DIR"));
-    parser.addOptions({ windowed, screenshot, scale, tour, books });
+    QCommandLineOption const keyboard(QStringLiteral("keyboard"),
+        QStringLiteral("The app's own keyboard on the screen: \"on\", \"off\", or \"auto\" (the default): where the platform shows none "
+                       "and no key has been typed on a hardware keyboard."),
+        QStringLiteral("on|off|auto"));
+    parser.addOptions({ windowed, screenshot, scale, tour, books, keyboard });
     // Qt's own options, which the application takes out before the app
     // sees its arguments ("-platform offscreen", "-reverse").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -229,6 +235,15 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
     o.windowed = parser.isSet(windowed);
     o.tour = parser.isSet(tour);
     o.books = parser.value(books);
+    if (parser.isSet(keyboard)) {
+        QString const mode = parser.value(keyboard);
+        if (mode == QStringLiteral("on"))
+            o.keyboard = Keyboard::Mode::On;
+        else if (mode == QStringLiteral("off"))
+            o.keyboard = Keyboard::Mode::Off;
+        else if (mode != QStringLiteral("auto"))
+            return usageError(QStringLiteral("--keyboard takes on, off or auto."));
+    }
     QStringList const positional = parser.positionalArguments();
     if (parser.isSet(screenshot)) {
         if (positional.size() != 1)
@@ -283,6 +298,8 @@ int main(int argc, char** argv)
     rt::Stage stage;
     auto app = Fablewick::create();
     stage.root()->addChild(app);
+    auto keyboard = Keyboard::create(app, options.keyboard);
+    stage.root()->addChild(keyboard);
     rt::StageWindow window(stage);
     // A book is opened from the shelf and saved through the sheet, the
     // platform's dialogs behind them; those belong to the window, hold it
