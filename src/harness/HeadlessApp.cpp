@@ -34,12 +34,18 @@ void HeadlessApp::start()
     app = Fablewick::create();
     stage.root()->addChild(app);
     keyboard = Keyboard::create(app, Keyboard::Mode::Off);
-    stage.root()->addChild(keyboard);
+}
+
+void HeadlessApp::useKeyboard(Keyboard::Mode mode)
+{
+    if (!keyboard->stage())
+        stage.root()->addChild(keyboard);
+    keyboard->setMode(mode);
 }
 
 void HeadlessApp::stop()
 {
-    if (keyboard)
+    if (keyboard && keyboard->stage())
         stage.root()->removeChild(keyboard);
     if (app)
         stage.root()->removeChild(app);

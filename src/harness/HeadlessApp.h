@@ -98,9 +98,11 @@ public:
 
     rt::Stage stage;
     std::shared_ptr<Fablewick> app;
-    // The app's own keyboard, above the main object: off unless a test or
-    // a screen asks for it, since the walks type with keys.
+    // The app's own keyboard, above the main object once a test or a
+    // screen asks for it (useKeyboard): the other walks type with keys and
+    // count the stage's children.
     std::shared_ptr<Keyboard> keyboard;
+    void useKeyboard(Keyboard::Mode mode);
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
     std::int64_t now { 0 };
     // The books folder of this run, empty at its start and gone after it,

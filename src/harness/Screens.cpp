@@ -254,7 +254,7 @@ std::map<QString, Walk> makeTable()
     // story in the editor; its other pages and alphabets, and the row of
     // accents that a long press opens.
     auto keyboardOn = [](HeadlessApp& r, bool editor) {
-        r.keyboard->setMode(Keyboard::Mode::On);
+        r.useKeyboard(Keyboard::Mode::On);
         if (editor) {
             if (!r.openNewBook(QStringLiteral("green")))
                 return;

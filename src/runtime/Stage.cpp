@@ -313,10 +313,12 @@ bool Stage::keyPress(QKeyEvent* e)
             typingKeyTyped.emit();
         }
     }
-    // Behind a screen that holds the keys, what has focus hears none.
+    // Behind a screen that holds the keys, what has focus hears none; an
+    // on-screen keyboard holds Tab to its keys but leaves the typing to the
+    // field it types into.
     auto const scope = focusScope();
     auto focused = m_focus.lock();
-    if (focused && scope && !scope->contains(focused))
+    if (focused && scope && !scope->contains(focused) && !scope->keepsFocus())
         focused.reset();
     DisplayObjectPtr const first = focused ? focused : DisplayObjectPtr(scope);
     if (dispatchKey(first, e))

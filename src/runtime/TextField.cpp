@@ -621,9 +621,7 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImMaximumTextLength:
         return m_maxChars > 0 ? QVariant(m_maxChars) : QVariant();
     case Qt::ImHints:
-        // A child's story and names: no guessing at words, which a child
-        // who cannot read yet would take without knowing.
-        return static_cast<int>((m_multiline ? Qt::ImhMultiLine : Qt::ImhNone) | Qt::ImhNoPredictiveText);
+        return static_cast<int>(m_multiline ? Qt::ImhMultiLine : Qt::ImhNone);
     case Qt::ImEnterKeyType:
         // Return is a new line in the story, the next field in a form.
         return static_cast<int>(m_multiline ? Qt::EnterKeyReturn : Qt::EnterKeyNext);

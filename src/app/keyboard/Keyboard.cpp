@@ -97,11 +97,57 @@ void Keyboard::attach(rt::Stage& stage)
             k.reconsider();
         }
     }));
+    m_connections += stage.focusChanged.connect(rt::weakly(this, &Keyboard::focusMoved));
     m_connections += stage.pointerReleased.connect(rt::weakly(this, [](Keyboard& k) {
         k.m_pressedByPointer.reset();
         k.m_held.reset();
     }));
     reconsider();
+}
+
+void Keyboard::focusMoved()
+{
+    rt::Stage* s = stage();
+    if (!s || m_refocusing || !s->focusShown() || s->inputPanelField())
+        return;
+    auto field = std::dynamic_pointer_cast<rt::TextField>(s->focus());
+    if (!field || field->type() != rt::TextField::Type::Input)
+        return;
+    bool const wanted = m_mode == Mode::On || (m_mode == Mode::Auto && !m_dismissedForGood && !s->typingKeysSeen());
+    if (wanted)
+        s->showInputPanel(*field);
+}
+
+void Keyboard::hide(bool byKeys)
+{
+    rt::Stage* s = stage();
+    if (!s)
+        return;
+    auto field = m_field.lock();
+    s->hideInputPanel();
+    // Focus goes back to the field from the key that hid the keyboard,
+    // which goes with it; it does not bring the keyboard back.
+    if (byKeys && field && field->isOnStage()) {
+        m_refocusing = true;
+        s->setFocusByKeys(field);
+        m_refocusing = false;
+    }
+}
+
+bool Keyboard::keyEvent(QKeyEvent* e)
+{
+    int const k = e->key();
+    if (k == Qt::Key_Escape) {
+        hide(true);
+        return true;
+    }
+    bool const switchKey = k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space
+        || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+    rt::Stage* s = stage();
+    auto field = m_field.lock();
+    if (switchKey || !s || !field)
+        return false;
+    return s->keyPressOn(field, e);
 }
 
 void Keyboard::setMode(Mode mode)
@@ -187,6 +233,9 @@ void Keyboard::slideUp()
         if (parent())
             parent()->addChild(shared_from_this());
         setVisible(true);
+        // Tab goes round the keys while it is up; the typing still goes to
+        // the field.
+        setFocusScope(true);
         // The second tap of a double tap on the field types nothing.
         holdPresses();
     }
@@ -206,6 +255,7 @@ void Keyboard::slideDown()
         return;
     m_wanted = false;
     m_field.reset();
+    setFocusScope(false);
     closeAccents();
     auto content = m_content.lock();
     m_fromY = y();
@@ -549,7 +599,7 @@ void Keyboard::act(KeyLayouts::Key const& key, bool byKeys)
         m_page = KeyLayouts::Page::Letters;
         break;
     case Kind::Hide:
-        s->hideInputPanel();
+        hide(byKeys);
         return;
     }
     rebuildKeepingFocus();

@@ -48,6 +48,10 @@ public:
     // The key named `name` (its accessible name), or null.
     std::shared_ptr<rt::PushButton> key(QString const& name) const;
 
+    // A hardware key while a key has focus: Escape hides, what types goes
+    // to the field.
+    bool keyEvent(QKeyEvent*) override;
+
     // Where it stands when up, and how tall it is, in stage pixels.
     static constexpr double Height = 274;
     static constexpr double Top = 600 - Height;
@@ -87,6 +91,11 @@ private:
     void closeAccents();
     void hold();
     void rebuildKeepingFocus();
+    // Focus moved by keys onto a field: where nothing says a keyboard is
+    // there, a switch user gets ours.
+    void focusMoved();
+    void hide(bool byKeys);
+    bool m_refocusing { false };
 
     Mode m_mode { Mode::Auto };
     std::weak_ptr<rt::DisplayObject> m_content;
