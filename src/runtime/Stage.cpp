@@ -510,7 +510,14 @@ bool Stage::platformPanelShown() const
 {
     if (m_panelProbe)
         return m_panelProbe();
-    auto* im = qGuiApp ? QGuiApplication::inputMethod() : nullptr;
+    if (!qGuiApp)
+        return false;
+    // A Wayland compositor shows its own panel when a field asks (the
+    // text-input protocol), and Qt does not always hear back that it did
+    // (text-input v1 has no such event): the panel is the compositor's.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return true;
+    auto* im = QGuiApplication::inputMethod();
     return im && im->isVisible();
 }
 

@@ -121,8 +121,8 @@ public:
     std::shared_ptr<DisplayObject> inputPanelField() const { return m_panelField.lock(); }
     void showInputPanel(DisplayObject& field);
     void hideInputPanel();
-    // Whether the platform shows its own panel (QInputMethod::isVisible),
-    // or what a test has put in its place.
+    // Whether the platform shows its own panel (QInputMethod::isVisible;
+    // under Wayland, the compositor's), or what a test has put in its place.
     bool platformPanelShown() const;
     void setPlatformPanelProbe(std::function<bool()> probe) { m_panelProbe = std::move(probe); }
     // Fired when a panel is asked for or let go, and when the platform's
