@@ -40,6 +40,8 @@ void HeadlessApp::useKeyboard(Keyboard::Mode mode)
 {
     if (!keyboard->stage())
         stage.root()->addChild(keyboard);
+    // Latin first, whatever the language of the machine that draws it.
+    keyboard->setScript(KeyLayouts::Script::Latin);
     keyboard->setMode(mode);
 }
 

@@ -100,7 +100,7 @@ public:
     std::shared_ptr<Fablewick> app;
     // The app's own keyboard, above the main object once a test or a
     // screen asks for it (useKeyboard): the other walks type with keys and
-    // count the stage's children.
+    // count the stage's children. Its first alphabet is Latin here.
     std::shared_ptr<Keyboard> keyboard;
     void useKeyboard(Keyboard::Mode mode);
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;

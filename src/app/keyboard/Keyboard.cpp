@@ -150,6 +150,13 @@ bool Keyboard::keyEvent(QKeyEvent* e)
     return s->keyPressOn(field, e);
 }
 
+void Keyboard::setScript(KeyLayouts::Script script)
+{
+    m_script = script;
+    m_page = KeyLayouts::Page::Letters;
+    rebuildKeepingFocus();
+}
+
 void Keyboard::setMode(Mode mode)
 {
     m_mode = mode;

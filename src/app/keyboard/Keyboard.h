@@ -37,6 +37,9 @@ public:
     bool isSettled() const;
 
     KeyLayouts::Script script() const { return m_script; }
+    // The alphabet on show, on its letters; the first follows the
+    // system's language.
+    void setScript(KeyLayouts::Script script);
     KeyLayouts::Page page() const { return m_page; }
     enum class ShiftState { Off, Once, Caps };
     ShiftState shiftState() const { return m_shift; }

@@ -388,6 +388,28 @@ TEST_F(KeyboardTest, TheFirstAlphabetFollowsTheSystemsLanguage)
              Case { "uk:en", Script::Cyrillic }, Case { "de_DE@euro", Script::Latin }, Case { "C", Script::Latin },
              Case { "", Script::Latin }, Case { "pt_BR:ru", Script::Latin } })
         EXPECT_EQ(KeyLayouts::scriptOf(QString::fromUtf8(language)), script) << language;
+    // LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG.
+    struct Env {
+        char const* name;
+        QByteArray before;
+        bool wasSet;
+    };
+    std::vector<Env> env;
+    for (char const* name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" })
+        env.push_back({ name, qgetenv(name), qEnvironmentVariableIsSet(name) });
+    qunsetenv("LANGUAGE");
+    qputenv("LC_ALL", "el_GR.UTF-8");
+    qputenv("LANG", "ru_RU.UTF-8");
+    EXPECT_EQ(KeyLayouts::systemScript(), Script::Greek);
+    EXPECT_EQ(Keyboard::create(app, Keyboard::Mode::On)->script(), Script::Greek);
+    qputenv("LANGUAGE", "ru");
+    EXPECT_EQ(Keyboard::create(app, Keyboard::Mode::On)->script(), Script::Cyrillic);
+    for (auto const& e : env) {
+        if (e.wasSet)
+            qputenv(e.name, e.before);
+        else
+            qunsetenv(e.name);
+    }
 }
 
 TEST_F(KeyboardTest, SleepsWhenNothingMoves)

@@ -66,7 +66,8 @@ keyboard_up() { wait_pixel "the keyboard" 6 450 "r < 160 && g > 160 && b > 170 &
 keyboard_gone() { wait_pixel "the keyboard gone" 6 450 "!(r < 160 && g > 160 && b > 170 && b > r + 40)"; }
 
 step "start ($size, scale $scale)"
-FABLEWICK_REPORT_SETTLED=1 "$app" --books "$work/books" >"$work/app.log" 2>&1 &
+# Its first alphabet follows the language: Latin, for the keys below.
+LANGUAGE=en FABLEWICK_REPORT_SETTLED=1 "$app" --books "$work/books" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done
 wait_pixel "the menu" 140 335 "r > 220 && g > 170 && g < 235 && b > 140 && b < 215"
