@@ -416,7 +416,10 @@ bool Stage::focusNext(bool backwards)
         i = backwards ? n - 1 : 0;
     else
         i = ((at - stops.begin()) + (backwards ? n - 1 : 1)) % n;
+    bool const outer = m_tabbing;
+    m_tabbing = true;
     setFocusByKeys(stops[static_cast<std::size_t>(i)]);
+    m_tabbing = outer;
     return true;
 }
 

@@ -80,6 +80,9 @@ public:
     std::shared_ptr<Container> focusScope() const;
     // Moves focus to the next tab stop (or the one before), as Tab does.
     bool focusNext(bool backwards = false);
+    // Whether the focus change being told of is Tab's (or an arrow's): what
+    // a switch user does, not a screen reader's request.
+    bool isTabbing() const { return m_tabbing; }
     // Presses a tab stop as a tap on it would: `clicked`, bubbling up.
     bool activate(DisplayObjectPtr const& object);
     // Whether focus is to be seen: keys moved it last, not the pointer, so
@@ -217,6 +220,7 @@ private:
     std::function<bool()> m_panelProbe;
     QMetaObject::Connection m_panelWatch;
     bool m_typingKeysSeen { false };
+    bool m_tabbing { false };
     bool dispatchKey(DisplayObjectPtr const& first, QKeyEvent*);
     QRectF m_dragBounds;
     QPointF m_dragOffset;

@@ -108,7 +108,7 @@ void Keyboard::attach(rt::Stage& stage)
 void Keyboard::focusMoved()
 {
     rt::Stage* s = stage();
-    if (!s || m_refocusing || !s->focusShown() || s->inputPanelField())
+    if (!s || m_refocusing || !s->isTabbing() || s->inputPanelField())
         return;
     auto field = std::dynamic_pointer_cast<rt::TextField>(s->focus());
     if (!field || field->type() != rt::TextField::Type::Input)

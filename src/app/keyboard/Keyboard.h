@@ -94,7 +94,7 @@ private:
     void closeAccents();
     void hold();
     void rebuildKeepingFocus();
-    // Focus moved by keys onto a field: where nothing says a keyboard is
+    // Focus moved by Tab onto a field: where nothing says a keyboard is
     // there, a switch user gets ours.
     void focusMoved();
     void hide(bool byKeys);
