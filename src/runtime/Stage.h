@@ -54,6 +54,8 @@ public:
     // Press and release at one place.
     void click(QPointF pos);
     QPointF pointerPosition() const { return m_pointer; }
+    // Whether the pointer is pressed (between a press and its release).
+    bool isPointerDown() const { return m_pointerDown; }
     // Fired at the end of every pointer release, wherever it lands.
     Signal<QPointF> pointerReleased;
 

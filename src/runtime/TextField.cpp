@@ -668,7 +668,7 @@ void TextField::focusChanged(bool focused)
     // Taken by a touch or a click, the field asks for the platform's input
     // panel; taken by keys, only where a panel is up already (Return moving
     // on to the next field), since keys mean a keyboard is there.
-    if (Stage* s = stage(); s && m_type == Type::Input && (m_focusPress.active || s->inputPanelField()))
+    if (Stage* s = stage(); s && m_type == Type::Input && ((m_focusPress.active && s->isPointerDown()) || s->inputPanelField()))
         s->showInputPanel(*this);
 }
 

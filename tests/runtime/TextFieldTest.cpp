@@ -525,6 +525,7 @@ TEST_F(TextFieldTest, ATouchAsksForTheInputPanelAndFocusElsewhereLetsItGo)
     };
     std::vector<Step> const steps {
         { "keys alone ask nothing", [&] { stage.setFocusByKeys(a); }, a, nullptr },
+        { "nor do they with the pointer resting on it", [&] { stage.setFocus(nullptr); stage.pointerMove({ 150, 120 }); stage.setFocusByKeys(a); }, a, nullptr },
         { "a tap asks for it", [&] { stage.setFocus(nullptr); stage.click({ 150, 120 }); }, a, a },
         { "Return moving on keeps it", [&] { stage.setFocusByKeys(b); }, b, b },
         { "a key pressed leaves focus", [&] { stage.click({ 620, 520 }); }, b, b },
