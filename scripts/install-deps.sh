@@ -29,6 +29,9 @@ packages=(
   # (autolaunch), as on many kiosks; the tests check that the app does not.
   dbus-x11
   epubcheck default-jre-headless chromium
+  # A compositor with its own keyboard on the screen (weston-keyboard, by
+  # the input-method protocol), and Qt's Wayland platform to reach it.
+  weston qt6-wayland
 )
 # A machine may carry its own Node.js (with npm inside); take Debian's only
 # where there is none, since the two do not mix.

@@ -3,6 +3,7 @@
 #include "Fablewick.h"
 #include "harness/Screens.h"
 #include "harness/Tour.h"
+#include "keyboard/Keyboard.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Language.h"
 #include "runtime/MemoryUse.h"
@@ -195,6 +196,7 @@ struct Options {
     bool tour { false };
     QString book;
     QString books;
+    Keyboard::Mode keyboard { Keyboard::Mode::Auto };
 };
 
 // Reads the command line. Help, the version and mistakes are printed here
@@ -226,7 +228,11 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
         QCoreApplication::translate("main", "Show the words in language CODE (de, el, es, fr, it, pt, ru, zh_CN; en for English) "
                                             "rather than the system's."),
         QStringLiteral("CODE"));
-    parser.addOptions({ windowed, screenshot, scale, tour, books, lang });
+    QCommandLineOption const keyboard(QStringLiteral("keyboard"),
+        QCoreApplication::translate("main", "The app's own keyboard on the screen: \"on\", \"off\", or \"auto\" (the default): where the platform shows none "
+                                            "and no key has been typed on a hardware keyboard."),
+        QStringLiteral("on|off|auto"));
+    parser.addOptions({ windowed, screenshot, scale, tour, books, lang, keyboard });
     // Qt's own options, which the application takes out before the app
     // sees its arguments ("-platform offscreen", "-reverse").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -262,6 +268,15 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
     o.windowed = parser.isSet(windowed);
     o.tour = parser.isSet(tour);
     o.books = parser.value(books);
+    if (parser.isSet(keyboard)) {
+        QString const mode = parser.value(keyboard);
+        if (mode == QStringLiteral("on"))
+            o.keyboard = Keyboard::Mode::On;
+        else if (mode == QStringLiteral("off"))
+            o.keyboard = Keyboard::Mode::Off;
+        else if (mode != QStringLiteral("auto"))
+            return usageError(QStringLiteral("--keyboard takes on, off or auto."));
+    }
     QStringList const positional = parser.positionalArguments();
     if (parser.isSet(screenshot)) {
         if (positional.size() != 1)
@@ -318,6 +333,8 @@ int main(int argc, char** argv)
     rt::Stage stage;
     auto app = Fablewick::create();
     stage.root()->addChild(app);
+    auto keyboard = Keyboard::create(app, options.keyboard);
+    stage.root()->addChild(keyboard);
     rt::StageWindow window(stage);
     // A book is opened from the shelf and saved through the sheet, the
     // platform's dialogs behind them; those belong to the window, hold it

@@ -137,7 +137,9 @@ bool CoverCreator::keyEvent(QKeyEvent* e)
         return false;
     int const key = e->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        auto const focused = s->focus();
+        // The field the key was typed into: the focused one, or the one
+        // that the on-screen keyboard types into.
+        auto const focused = s->keyTarget();
         rt::DisplayObjectPtr next;
         if (focused && focused == m_titleIn && contains(m_authorIn))
             next = m_authorIn;

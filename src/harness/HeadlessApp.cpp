@@ -33,10 +33,22 @@ void HeadlessApp::start()
     BooksFolder::setPath(books.path());
     app = Fablewick::create();
     stage.root()->addChild(app);
+    keyboard = Keyboard::create(app, Keyboard::Mode::Off);
+}
+
+void HeadlessApp::useKeyboard(Keyboard::Mode mode)
+{
+    if (!keyboard->stage())
+        stage.root()->addChild(keyboard);
+    // Latin first, whatever the language of the machine that draws it.
+    keyboard->setScript(KeyLayouts::Script::Latin);
+    keyboard->setMode(mode);
 }
 
 void HeadlessApp::stop()
 {
+    if (keyboard && keyboard->stage())
+        stage.root()->removeChild(keyboard);
     if (app)
         stage.root()->removeChild(app);
     m_installed.reset();
@@ -78,6 +90,54 @@ void HeadlessApp::ticks(int n)
         now += 1000 / rt::Stage::FramesPerSecond;
         stage.tick();
     }
+}
+
+bool HeadlessApp::tapKey(QString const& name)
+{
+    auto k = keyboard && keyboard->isVisible() ? keyboard->key(name) : nullptr;
+    if (!k)
+        return false;
+    click(k);
+    return true;
+}
+
+void HeadlessApp::settleKeyboard()
+{
+    ticks(Keyboard::SlideTicks + 4);
+}
+
+bool HeadlessApp::typeByTaps(QString const& text)
+{
+    using KeyLayouts::Page;
+    auto goTo = [this](Page page) {
+        if (keyboard->page() != page && keyboard->page() != Page::Letters)
+            tapKey(QStringLiteral("Letters"));
+        if (keyboard->page() != page)
+            tapKey(page == Page::Symbols ? QStringLiteral("Numbers") : QStringLiteral("Accents"));
+        return keyboard->page() == page;
+    };
+    auto tapOn = [&](QString const& name) {
+        // The pages of this alphabet, then the other alphabets.
+        for (int script = 0; script < 3; ++script) {
+            for (Page page : { Page::Letters, Page::Symbols, Page::Accents }) {
+                if (!goTo(page))
+                    continue;
+                if (tapKey(name))
+                    return true;
+                if (name != name.toLower() && keyboard->key(name.toLower()) && tapKey(QStringLiteral("Shift")) && tapKey(name))
+                    return true;
+            }
+            goTo(Page::Letters);
+            tapKey(QStringLiteral("Alphabet"));
+        }
+        return false;
+    };
+    for (QChar c : text) {
+        bool done = c == u' ' ? tapKey(QStringLiteral("Space")) : c == u'\n' ? tapKey(QStringLiteral("Enter")) : tapOn(QString(c));
+        if (!done)
+            return false;
+    }
+    return true;
 }
 
 rt::DisplayObjectPtr HeadlessApp::find(rt::Container const& in, QString const& name, Search how)

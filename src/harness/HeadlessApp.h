@@ -3,6 +3,7 @@
 
 #include "Fablewick.h"
 #include "harness/ScriptedFileDialogs.h"
+#include "keyboard/Keyboard.h"
 #include "runtime/Stage.h"
 
 #include <QStringList>
@@ -48,6 +49,17 @@ public:
     // Ticks of the display, each a frame's length apart.
     void ticks(int n);
 
+    // The app's own keyboard: a tap on its key named `name` ("a", "Shift",
+    // "Space"); false, and nothing tapped, when no key on show bears it.
+    bool tapKey(QString const& name);
+    // Types `text` by taps on the keyboard alone, as a child would: Shift
+    // before a capital, the other page for a digit or a sign, the globe for
+    // another alphabet, Enter for a line break. False at the first letter
+    // that no page of any alphabet has.
+    bool typeByTaps(QString const& text);
+    // Ticks until the keyboard has come up (or gone) and stands still.
+    void settleKeyboard();
+
     // How find() looks for a name: among the children alone; through the
     // whole tree, bottom first and depth first; or as a finger finds it,
     // the topmost visible match.
@@ -86,6 +98,11 @@ public:
 
     rt::Stage stage;
     std::shared_ptr<Fablewick> app;
+    // The app's own keyboard, above the main object once a test or a
+    // screen asks for it (useKeyboard): the other walks type with keys and
+    // count the stage's children. Its first alphabet is Latin here.
+    std::shared_ptr<Keyboard> keyboard;
+    void useKeyboard(Keyboard::Mode mode);
     std::shared_ptr<rt::ScriptedFileDialogs> dialogs;
     std::int64_t now { 0 };
     // The books folder of this run, empty at its start and gone after it,

@@ -11,6 +11,7 @@
 #include "book/Catalog.h"
 #include "harness/HeadlessApp.h"
 #include "harness/Stories.h"
+#include "keyboard/Keyboard.h"
 #include "runtime/Clip.h"
 #include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
@@ -295,6 +296,70 @@ std::map<QString, Walk> makeTable()
             r.turnPage(HeadlessApp::Turn::Next);
         r.turnPage(HeadlessApp::Turn::Next);
         r.ticks(3);
+    };
+
+    // The app's own keyboard, up for the title of the form and for the
+    // story in the editor; its other pages and alphabets, and the row of
+    // accents that a long press opens.
+    auto keyboardOn = [](HeadlessApp& r, bool editor) {
+        r.useKeyboard(Keyboard::Mode::On);
+        if (editor) {
+            if (!r.openNewBook(QStringLiteral("green")))
+                return;
+            if (auto text = std::dynamic_pointer_cast<Text>(PageEditor::currentPage()->childAt(1)))
+                r.click(text->field());
+        } else {
+            r.click(r.app->createBtn());
+            r.click(r.app->coverMngr()->titleIn());
+        }
+        r.settleKeyboard();
+    };
+    t["keyboard-form"] = [=](HeadlessApp& r) {
+        keyboardOn(r, false);
+        r.typeByTaps(QStringLiteral("Dragons"));
+    };
+    t["keyboard-form-name"] = [=](HeadlessApp& r) {
+        keyboardOn(r, false);
+        r.typeByTaps(QStringLiteral("Dragons"));
+        r.tapKey(QStringLiteral("Enter"));
+        r.settleKeyboard();
+        r.typeByTaps(QStringLiteral("Mia"));
+    };
+    t["keyboard-editor"] = [=](HeadlessApp& r) {
+        keyboardOn(r, true);
+        r.typeByTaps(QStringLiteral("Once upon a time\na dragon"));
+    };
+    t["keyboard-symbols"] = [=](HeadlessApp& r) {
+        keyboardOn(r, true);
+        r.tapKey(QStringLiteral("Numbers"));
+    };
+    t["keyboard-accents"] = [=](HeadlessApp& r) {
+        keyboardOn(r, true);
+        r.tapKey(QStringLiteral("Accents"));
+    };
+    t["keyboard-caps"] = [=](HeadlessApp& r) {
+        keyboardOn(r, false);
+        r.tapKey(QStringLiteral("Shift"));
+        r.now += 200;
+        r.stage.click(HeadlessApp::centreOf(r.keyboard->key(QStringLiteral("Shift"))));
+    };
+    t["keyboard-cyrillic"] = [=](HeadlessApp& r) {
+        keyboardOn(r, true);
+        while (r.keyboard->script() != KeyLayouts::Script::Cyrillic && r.tapKey(QStringLiteral("Alphabet"))) { }
+    };
+    t["keyboard-greek"] = [=](HeadlessApp& r) {
+        keyboardOn(r, true);
+        while (r.keyboard->script() != KeyLayouts::Script::Greek && r.tapKey(QStringLiteral("Alphabet"))) { }
+    };
+    t["keyboard-long-press"] = [=](HeadlessApp& r) {
+        keyboardOn(r, true);
+        auto e = r.keyboard->key(QStringLiteral("e"));
+        if (!e)
+            return;
+        r.pause();
+        r.stage.pointerPress(HeadlessApp::centreOf(e));
+        r.ticks(Keyboard::HoldTicks + 1);
+        r.stage.pointerRelease(HeadlessApp::centreOf(e));
     };
 
     // The messages: a Load that stops at a page of too many pictures, over

@@ -203,6 +203,14 @@ bool DisplayObject::takesPressesHere() const
     return true;
 }
 
+bool DisplayObject::keepsFocusHere() const
+{
+    for (DisplayObject const* o = this; o; o = o->parent())
+        if (o->m_keepsFocus)
+            return true;
+    return false;
+}
+
 bool DisplayObject::hasFocus() const
 {
     Stage* s = stage();

@@ -144,6 +144,13 @@ public:
     // the tree, and that Return or Space presses as a click would.
     bool isTabStop() const { return m_tabStop; }
     void setTabStop(bool stop) { m_tabStop = stop; }
+    // A part of an on-screen keyboard: a press on it or inside it leaves
+    // focus where it is, so its keys type into the field that has it, and
+    // focus moved onto it by Tab keeps the field's input panel.
+    bool keepsFocus() const { return m_keepsFocus; }
+    void setKeepsFocus(bool keeps) { m_keepsFocus = keeps; }
+    // Whether this object or one of its ancestors keeps focus.
+    bool keepsFocusHere() const;
     // The wheel (or two fingers on a touchpad) over this object or below
     // it: `delta` in stage pixels, positive towards the top and the left.
     // True: taken; otherwise it goes on to the ancestors.
@@ -235,6 +242,7 @@ private:
     bool m_guardedOnArrival { false };
     bool m_guardsUncovered { false };
     bool m_tabStop { false };
+    bool m_keepsFocus { false };
     // Stage time before which presses are refused.
     std::int64_t m_pressesRefusedUntil { std::numeric_limits<std::int64_t>::min() };
     // The stage and tick in which this object last left the stage.

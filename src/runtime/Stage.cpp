@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintDevice>
@@ -52,6 +53,7 @@ Stage::Stage()
 
 Stage::~Stage()
 {
+    QObject::disconnect(m_panelWatch);
     // The tree may outlive the stage (someone holds its objects). Nobody is
     // told, since handlers could reach for the stage that is going, but the
     // objects must not believe they are still on it: added to another stage
@@ -134,14 +136,17 @@ void Stage::pointerPress(QPointF pos, Qt::KeyboardModifiers mods)
     }
     m_pressTarget = target;
 
-    // A press elsewhere takes focus away; a press on a focusable object gives it focus.
-    DisplayObjectPtr focusable;
-    for (auto const& o : chain)
-        if (o->acceptsFocus()) {
-            focusable = o;
-            break;
-        }
-    setFocus(focusable);
+    // A press elsewhere takes focus away; a press on a focusable object
+    // gives it focus; a press on an on-screen keyboard leaves it alone.
+    if (!target || !target->keepsFocusHere()) {
+        DisplayObjectPtr focusable;
+        for (auto const& o : chain)
+            if (o->acceptsFocus()) {
+                focusable = o;
+                break;
+            }
+        setFocus(focusable);
+    }
 
     if (!target)
         return;
@@ -263,22 +268,61 @@ void Stage::setFocus(DisplayObjectPtr const& object)
     // The handler may move focus again; only tell the object if it kept it.
     if (object && m_focus.lock() == object)
         object->focusChanged(true);
+    // The input panel stays while focus goes to another field or to a key
+    // of an on-screen keyboard; anywhere else, it goes.
+    if (auto const field = m_panelField.lock(); field && m_focus.lock() == object && object != field) {
+        bool const kept = object && (object->keepsFocusHere() || object->inputMethodQuery(Qt::ImEnabled).toBool());
+        if (!kept)
+            hideInputPanel();
+    }
     focusChanged.emit();
+}
+
+bool Stage::dispatchKey(DisplayObjectPtr const& first, QKeyEvent* e)
+{
+    auto const outer = m_keyTarget;
+    m_keyTarget = first;
+    bool taken = false;
+    // The chain is built first, and keeps everything on it alive: a handler
+    // may take a screen off the stage.
+    for (auto const& o : chainOf(first))
+        if (o != m_root && o->isOnStage() && o->keyEvent(e)) {
+            taken = true;
+            break;
+        }
+    m_keyTarget = outer;
+    return taken;
+}
+
+bool Stage::keyPressOn(DisplayObjectPtr const& target, QKeyEvent* e)
+{
+    if (!target || !target->isOnStage())
+        return false;
+    return dispatchKey(target, e);
 }
 
 bool Stage::keyPress(QKeyEvent* e)
 {
-    // Behind a screen that holds the keys, what has focus hears none.
+    if (!m_typingKeysSeen) {
+        int const k = e->key();
+        QString const typed = e->text();
+        bool const printable = !typed.isEmpty() && typed.front().isPrint() && !typed.front().isSpace();
+        bool const command = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+        if ((printable && !command) || k == Qt::Key_Backspace || k == Qt::Key_Delete) {
+            m_typingKeysSeen = true;
+            typingKeyTyped.emit();
+        }
+    }
+    // Behind a screen that holds the keys, what has focus hears none; an
+    // on-screen keyboard holds Tab to its keys but leaves the typing to the
+    // field it types into.
     auto const scope = focusScope();
     auto focused = m_focus.lock();
-    if (focused && scope && !scope->contains(focused))
+    if (focused && scope && !scope->contains(focused) && !scope->keepsFocus())
         focused.reset();
     DisplayObjectPtr const first = focused ? focused : DisplayObjectPtr(scope);
-    // The chain is built first, and keeps everything on it alive: a handler
-    // may take a screen off the stage.
-    for (auto const& o : chainOf(first))
-        if (o != m_root && o->isOnStage() && o->keyEvent(e))
-            return true;
+    if (dispatchKey(first, e))
+        return true;
     int const key = e->key();
     bool const shift = e->modifiers() & Qt::ShiftModifier;
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))))
@@ -372,7 +416,10 @@ bool Stage::focusNext(bool backwards)
         i = backwards ? n - 1 : 0;
     else
         i = ((at - stops.begin()) + (backwards ? n - 1 : 1)) % n;
+    bool const outer = m_tabbing;
+    m_tabbing = true;
     setFocusByKeys(stops[static_cast<std::size_t>(i)]);
+    m_tabbing = outer;
     return true;
 }
 
@@ -435,6 +482,54 @@ bool Stage::activate(DisplayObjectPtr const& object)
         if (o != m_root)
             o->clicked.emit(ev);
     return true;
+}
+
+void Stage::showInputPanel(DisplayObject& field)
+{
+    bool const changed = m_panelField.lock().get() != &field;
+    m_panelField = field.shared_from_this();
+    if (auto* im = qGuiApp ? QGuiApplication::inputMethod() : nullptr) {
+        // The platform's panel may come or go by itself (its own Hide key).
+        if (!m_panelWatch)
+            m_panelWatch = QObject::connect(im, &QInputMethod::visibleChanged, [this] { inputPanelChanged.emit(); });
+        im->update(Qt::ImQueryAll);
+        im->show();
+    }
+    if (changed)
+        inputPanelChanged.emit();
+}
+
+void Stage::hideInputPanel()
+{
+    if (m_panelField.expired())
+        return;
+    m_panelField.reset();
+    if (auto* im = qGuiApp ? QGuiApplication::inputMethod() : nullptr)
+        im->hide();
+    inputPanelChanged.emit();
+}
+
+bool Stage::platformPanelShown() const
+{
+    if (m_panelProbe)
+        return m_panelProbe();
+    if (!qGuiApp)
+        return false;
+    // A Wayland compositor shows its own panel when a field asks (the
+    // text-input protocol), and Qt does not always hear back that it did
+    // (text-input v1 has no such event): the panel is the compositor's.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return true;
+    auto* im = QGuiApplication::inputMethod();
+    return im && im->isVisible();
+}
+
+void Stage::hideFocus()
+{
+    if (!m_focusShown)
+        return;
+    m_focusShown = false;
+    focusChanged.emit();
 }
 
 void Stage::inputMethodEvent(QInputMethodEvent* e)
@@ -567,6 +662,10 @@ void Stage::objectLeaving(DisplayObject const& object, Container& formerParent)
         f->focusChanged(false);
         focusChanged.emit();
     }
+    // The field that the panel types into has gone, while the focus was
+    // on a key of an on-screen keyboard.
+    if (auto panelField = m_panelField.lock(); panelField && isWithin(panelField.get(), object))
+        hideInputPanel();
 }
 
 void Stage::invalidate(QRectF const& stageRect)

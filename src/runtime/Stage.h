@@ -5,6 +5,7 @@
 #include "runtime/Container.h"
 #include "runtime/FocusRing.h"
 
+#include <QMetaObject>
 #include <QRectF>
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,8 @@ public:
     // Press and release at one place.
     void click(QPointF pos);
     QPointF pointerPosition() const { return m_pointer; }
+    // Whether the pointer is pressed (between a press and its release).
+    bool isPointerDown() const { return m_pointerDown; }
     // Fired at the end of every pointer release, wherever it lands.
     Signal<QPointF> pointerReleased;
 
@@ -79,6 +82,9 @@ public:
     std::shared_ptr<Container> focusScope() const;
     // Moves focus to the next tab stop (or the one before), as Tab does.
     bool focusNext(bool backwards = false);
+    // Whether the focus change being told of is Tab's (or an arrow's): what
+    // a switch user does, not a screen reader's request.
+    bool isTabbing() const { return m_tabbing; }
     // Presses a tab stop as a tap on it would: `clicked`, bubbling up.
     bool activate(DisplayObjectPtr const& object);
     // Whether focus is to be seen: keys moved it last, not the pointer, so
@@ -97,6 +103,38 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery) const;
     // Types text into the focused object as key presses would.
     void typeText(QString const& text);
+    // A key that an on-screen keyboard types into `target`: it goes to the
+    // target and its ancestors as a key from the hardware goes to the
+    // focused object, so every rule of the field holds, but it is no sign
+    // of a hardware keyboard. True when something took it.
+    bool keyPressOn(DisplayObjectPtr const& target, QKeyEvent*);
+    // The object that the key being handled went to first (the focused
+    // object, or an on-screen keyboard's field); null between keys.
+    DisplayObjectPtr keyTarget() const { return m_keyTarget.lock(); }
+    // Whether a key that types (a printable character other than a space,
+    // Backspace or Delete) has come from the hardware since the start. Tab,
+    // Return, Space, the arrows and Escape do not count: two switches send
+    // them, and their user may still need a keyboard on the screen.
+    bool typingKeysSeen() const { return m_typingKeysSeen; }
+    // Fired at the first of them.
+    Signal<> typingKeyTyped;
+
+    // The input panel: a text field taken by a touch or a click asks for
+    // the platform's (QInputMethod::show) and lets it go when focus leaves
+    // it for anything but another field or a part of an on-screen keyboard
+    // (DisplayObject::setKeepsFocus). The field it is asked for, or null.
+    std::shared_ptr<DisplayObject> inputPanelField() const { return m_panelField.lock(); }
+    void showInputPanel(DisplayObject& field);
+    void hideInputPanel();
+    // Whether the platform shows its own panel (QInputMethod::isVisible;
+    // under Wayland, the compositor's), or what a test has put in its place.
+    bool platformPanelShown() const;
+    void setPlatformPanelProbe(std::function<bool()> probe) { m_panelProbe = std::move(probe); }
+    // Fired when a panel is asked for or let go, and when the platform's
+    // own comes or goes.
+    Signal<> inputPanelChanged;
+    // Hides the focus ring until keys move focus again, as a press does.
+    void hideFocus();
     DisplayObjectPtr focus() const { return m_focus.lock(); }
     void setFocus(DisplayObjectPtr const& object);
     // Fired when the focused object changes, so the window can update the
@@ -184,6 +222,13 @@ private:
     std::weak_ptr<DisplayObject> m_focus;
     std::weak_ptr<DisplayObject> m_drag;
     std::weak_ptr<DisplayObject> m_gestureTarget;
+    std::weak_ptr<DisplayObject> m_keyTarget;
+    std::weak_ptr<DisplayObject> m_panelField;
+    std::function<bool()> m_panelProbe;
+    QMetaObject::Connection m_panelWatch;
+    bool m_typingKeysSeen { false };
+    bool m_tabbing { false };
+    bool dispatchKey(DisplayObjectPtr const& first, QKeyEvent*);
     QRectF m_dragBounds;
     QPointF m_dragOffset;
     bool m_pointerDown { false };

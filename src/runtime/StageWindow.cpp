@@ -323,7 +323,8 @@ bool StageWindow::handleEvent(QEvent* e)
         auto* q = static_cast<QInputMethodQueryEvent*>(e);
         auto focus = m_stage.focus();
         for (auto query : { Qt::ImEnabled, Qt::ImCursorRectangle, Qt::ImSurroundingText, Qt::ImCursorPosition,
-                 Qt::ImAnchorPosition, Qt::ImHints, Qt::ImMaximumTextLength, Qt::ImCurrentSelection }) {
+                 Qt::ImAnchorPosition, Qt::ImHints, Qt::ImMaximumTextLength, Qt::ImCurrentSelection, Qt::ImEnterKeyType,
+                 Qt::ImReadOnly, Qt::ImFont, Qt::ImAbsolutePosition, Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor }) {
             if (!(q->queries() & query))
                 continue;
             QVariant v = m_stage.inputMethodQuery(query);

@@ -350,7 +350,7 @@ void TextField::notifyInputMethod() const
     // tell it that the caret or the text around it moved.
     if (!hasFocus())
         return;
-    if (auto* im = QGuiApplication::inputMethod())
+    if (auto* im = qGuiApp ? QGuiApplication::inputMethod() : nullptr)
         im->update(Qt::ImQueryInput);
 }
 
@@ -649,6 +649,9 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
         return m_maxChars > 0 ? QVariant(m_maxChars) : QVariant();
     case Qt::ImHints:
         return static_cast<int>(m_multiline ? Qt::ImhMultiLine : Qt::ImhNone);
+    case Qt::ImEnterKeyType:
+        // Return is a new line in the story, the next field in a form.
+        return static_cast<int>(m_multiline ? Qt::EnterKeyReturn : Qt::EnterKeyNext);
     default:
         return {};
     }
@@ -689,6 +692,11 @@ void TextField::focusChanged(bool focused)
     m_focusPress.handlerMovedCaret = m_cursor->anchor() != anchor || m_cursor->position() != position || text() != before;
     ensureCaretVisible();
     invalidate();
+    // Taken by a touch or a click, the field asks for the platform's input
+    // panel; taken by keys, only where a panel is up already (Return moving
+    // on to the next field), since keys mean a keyboard is there.
+    if (Stage* s = stage(); s && m_type == Type::Input && ((m_focusPress.active && s->isPointerDown()) || s->inputPanelField()))
+        s->showInputPanel(*this);
 }
 
 void TextField::pointerInput(PointerPhase phase, QPointF local, Qt::KeyboardModifiers mods)
@@ -712,6 +720,10 @@ void TextField::pointerInput(PointerPhase phase, QPointF local, Qt::KeyboardModi
         clearPreedit();
         placeCaret(local, mods & Qt::ShiftModifier);
         m_selecting = true;
+        // A tap on the field that has focus brings back the panel that its
+        // Hide key sent away.
+        if (s && !s->inputPanelField())
+            s->showInputPanel(*this);
         break;
     }
     case PointerPhase::Move:

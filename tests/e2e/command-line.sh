@@ -50,6 +50,8 @@ done <<EOT
 2||needs a number above 0|--screenshot menu $work/m.png --scale zero
 2||One book at a time.|a.xml b.xml
 2||Missing value after '--books'.|--books
+0|--keyboard <on||--help
+2||--keyboard takes on, off or auto.|--keyboard maybe
 2||unknown screen "nope"|--screenshot nope $work/m.png
 2||needs a SCREEN.|--screenshot= $work/m.png
 0|||--screenshot menu $work/menu.png --scale 0.5

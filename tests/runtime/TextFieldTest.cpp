@@ -538,3 +538,114 @@ TEST_F(TextFieldPaintTest, ALongLineScrollsToKeepTheCaretInView)
 }
 
 }
+
+TEST_F(TextFieldTest, ATouchAsksForTheInputPanelAndFocusElsewhereLetsItGo)
+{
+    auto a = addField();
+    auto b = addField(TextField::Type::Input, { 100, 300, 400, 60 });
+    // An on-screen keyboard's key: pressing it leaves focus on the field.
+    auto keyboard = Container::create();
+    keyboard->setKeepsFocus(true);
+    auto key = TextField::create();
+    key->setPosition(600, 500);
+    key->setSize(60, 56);
+    key->setTabStop(true);
+    keyboard->addChild(key);
+    stage.root()->addChild(keyboard);
+    int changes = 0;
+    Connections connections;
+    connections += stage.inputPanelChanged.connect([&] { ++changes; });
+
+    struct Step {
+        char const* what;
+        std::function<void()> act;
+        std::shared_ptr<DisplayObject> focus, panel;
+    };
+    std::vector<Step> const steps {
+        { "keys alone ask nothing", [&] { stage.setFocusByKeys(a); }, a, nullptr },
+        { "nor do they with the pointer resting on it", [&] { stage.setFocus(nullptr); stage.pointerMove({ 150, 120 }); stage.setFocusByKeys(a); }, a, nullptr },
+        { "a tap asks for it", [&] { stage.setFocus(nullptr); stage.click({ 150, 120 }); }, a, a },
+        { "Return moving on keeps it", [&] { stage.setFocusByKeys(b); }, b, b },
+        { "a key pressed leaves focus", [&] { stage.click({ 620, 520 }); }, b, b },
+        { "Tab onto a key keeps it", [&] { stage.setFocusByKeys(key); }, key, b },
+        { "a tap beside it lets it go", [&] { stage.click({ 900, 200 }); }, nullptr, nullptr },
+        { "a tap on the focused field asks again", [&] { stage.setFocusByKeys(a); stage.click({ 150, 120 }); }, a, a },
+        { "the field taken off lets it go", [&] { stage.root()->removeChild(a); }, nullptr, nullptr },
+    };
+    for (auto const& s : steps) {
+        int const before = changes;
+        auto const panelBefore = stage.inputPanelField();
+        s.act();
+        EXPECT_EQ(stage.focus(), s.focus) << s.what;
+        EXPECT_EQ(stage.inputPanelField(), s.panel) << s.what;
+        EXPECT_EQ(changes != before, panelBefore != s.panel) << s.what;
+    }
+}
+
+TEST_F(TextFieldTest, AnswersTheInputMethodsQueriesAsAStockFieldDoes)
+{
+    auto f = addField();
+    f->setMaxChars(12);
+    f->setText(QStringLiteral("one two"));
+    stage.setFocus(f);
+    f->setSelection(4, 7);
+    EXPECT_TRUE(stage.inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(stage.inputMethodQuery(Qt::ImReadOnly).toBool());
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImMaximumTextLength).toInt(), 12);
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImCurrentSelection).toString(), "two");
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImAnchorPosition).toInt(), 4);
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImCursorPosition).toInt(), 7);
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImTextBeforeCursor).toString(), "one two");
+    // Return moves on from a line, and breaks a story's line.
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImEnterKeyType).toInt(), int(Qt::EnterKeyNext));
+    f->setMultiline(true);
+    EXPECT_EQ(stage.inputMethodQuery(Qt::ImEnterKeyType).toInt(), int(Qt::EnterKeyReturn));
+}
+
+TEST_F(TextFieldTest, AnOnScreenKeyTypesThroughTheKeyPathAndIsNoHardwareKey)
+{
+    auto f = addField();
+    f->setMaxChars(3);
+    auto parent = Container::create();
+    stage.root()->addChild(parent);
+    parent->addChild(f);
+    // What the field leaves goes on to its ancestors, who see which field
+    // it was typed into.
+    std::vector<DisplayObjectPtr> seen;
+    class Listener : public Container {
+    public:
+        std::function<void()> onKey;
+        bool keyEvent(QKeyEvent*) override { onKey(); return true; }
+    };
+    auto screen = std::shared_ptr<Listener>(new Listener);
+    screen->onKey = [&] { seen.push_back(stage.keyTarget()); };
+    stage.root()->addChild(screen);
+    screen->addChild(parent);
+    stage.setFocus(nullptr);
+    for (char const* t : { "a", "b", "c", "d" }) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(t));
+        EXPECT_TRUE(stage.keyPressOn(f, &e));
+    }
+    EXPECT_EQ(f->text(), "abc") << "the limit holds";
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(stage.keyPressOn(f, &ret));
+    EXPECT_EQ(seen, std::vector<DisplayObjectPtr> { f });
+    EXPECT_EQ(stage.keyTarget(), nullptr);
+    EXPECT_FALSE(stage.typingKeysSeen());
+
+    // From the hardware: Tab, Return, Space and the arrows are what two
+    // switches send; a letter or Backspace says a keyboard is there.
+    int typed = 0;
+    Connections connections;
+    connections += stage.typingKeyTyped.connect([&] { ++typed; });
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    key(Qt::Key_Left);
+    key(Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    EXPECT_FALSE(stage.typingKeysSeen());
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(stage.typingKeysSeen());
+    key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_EQ(typed, 1);
+}

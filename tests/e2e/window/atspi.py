@@ -129,8 +129,11 @@ books = sys.argv[2] + ".books"
 os.makedirs(books, exist_ok=True)
 with open(os.path.join(books, "moon.xml"), "w") as book:
     book.write("<book><title>Moon</title><author>Ada</author><color>green</color></book>\n")
+# A desktop with a keyboard of keys: the form's colours stay in sight after
+# the title takes focus (a screen reader's focus is a tap, which would bring
+# up the app's own keyboard over them).
 with open(sys.argv[2], "w") as log:
-    app_process = subprocess.Popen([sys.argv[1], "--books", books], stdout=log, stderr=subprocess.STDOUT,
+    app_process = subprocess.Popen([sys.argv[1], "--books", books, "--keyboard", "off"], stdout=log, stderr=subprocess.STDOUT,
                                    env=dict(os.environ, FABLEWICK_REPORT_SETTLED="1"))
 asked = 0
 
