@@ -4,6 +4,7 @@
 #include "runtime/Art.h"
 #include "runtime/Clip.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -473,6 +474,8 @@ std::int64_t Stage::now() const
 
 void Stage::tick()
 {
+    QElapsedTimer clock;
+    clock.start();
     ++m_ticks;
     std::vector<DisplayObjectPtr> all;
     collectOnStage(m_root, all);
@@ -485,7 +488,7 @@ void Stage::tick()
     // The focused object may have moved, or its screen gone.
     if (m_focusLook)
         updateFocusRing();
-    m_artWarmer->tick();
+    m_artWarmer->tick(static_cast<double>(clock.nsecsElapsed()) / 1e6);
 }
 
 bool Stage::anythingTicks(DisplayObject const& o, std::int64_t now)
@@ -646,6 +649,7 @@ void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& c
         FocusRing::paintRing(p, m_ringDrawn, *m_focusLook);
     }
     p.restore();
+    m_artWarmer->endFrame();
 }
 
 QImage Stage::renderToImage(double deviceScale) const
