@@ -106,6 +106,9 @@ Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> con
         QElapsedTimer clock;
         clock.start();
         double const budgetMs = asked < 0 ? m_aheadLeftMs : std::min(asked, m_aheadLeftMs);
+        // A tick that the frame takes whole leaves the work for the next.
+        if (budgetMs <= 0)
+            return;
         // What this job spends, the next one has not.
         struct Spent {
             ~Spent() { left -= msSince(clock); }

@@ -12,14 +12,14 @@ class DisplayObject;
 class Stage;
 
 // The stage's service that keeps SVG rendering out of the frames, in two
-// ways, each a part of every tick:
+// ways, each a part of every tick (what is on show first):
 // - Ahead: warm() renders the rasters that objects about to be shown will
 //   need (the next page, the screen that an opening clip leads to), so that
 //   their first frame is plain blits.
 // - After: a picture that has no raster for its transform yet is drawn at
 //   once from a quick one (see ArtSymbol), and its own raster is rendered
 //   in the ticks that follow (refine()). A frame spends a bounded time on
-//   the quick rasters; a picture past it appears a tick later.
+//   the quick rasters; a picture past it is drawn from a rough one.
 // Every screen reaches it as `stage()->artWarmer()`.
 class ArtWarmer {
 public:
@@ -29,8 +29,9 @@ public:
     static constexpr double FrameShareMs = 24;
     // What a tick spends on what first views put off, at the least: the
     // screen on show comes first. Work ahead takes only what is left of
-    // the frame's share (one raster a tick at the least), so that it fills
-    // the still ticks and stays out of the busy ones.
+    // the frame's share (one raster at the least, in a tick with any time
+    // to spare), so that it fills the still ticks and stays out of the
+    // busy ones.
     static constexpr double RefineBudgetMs = 8;
     // A warm job's budget that means: whatever the tick has to spare.
     static constexpr double SpareTime = -1;
@@ -42,9 +43,10 @@ public:
 
     // Renders ahead the rasters that the visible art of `trees` will need
     // once shown at the stage's origin under the device transform of the
-    // last paint: tree after tree, for at most `budgetMs` a tick, until all
-    // are ready or the connection is let go. Trees are held weakly; one
-    // that has gone is passed over.
+    // last paint: first every art's proxy, then tree after tree each
+    // symbol's raster, for at most `budgetMs` a tick and never past what
+    // the tick's frame leaves, until all are ready or the connection is let
+    // go. Trees are held weakly; one that has gone is passed over.
     [[nodiscard]] Connection warm(std::vector<std::shared_ptr<DisplayObject const>> const& trees, double budgetMs = SpareTime);
 
     // Off, every paint renders what it needs first (still images).
