@@ -16,8 +16,11 @@
 #             (SIGSTOP) for 7 ms of every 10 and let go (SIGCONT) for 3,
 #             which allows no more CPU, but cannot lend a quiet moment's
 #             share to the next
-# SLOW_CPU picks the CPU (default: the last one), SLOW_QUOTA_US and
-# SLOW_PERIOD_US the limit.
+# The limit is a ceiling: on a machine that others use, the cgroup also gets
+# the highest weight, so that their work on the CPU does not take the share
+# that a tablet of its own would have (the duty cycle cannot do that: run it
+# on a quiet CPU). SLOW_CPU picks the CPU (default: the last one),
+# SLOW_QUOTA_US and SLOW_PERIOD_US the limit.
 #
 # Without a command it runs, in one run each: OpenBook (every frame of both
 # opening clips), FirstFrameAgainstSteady (the editor's first frame from a cold start), and
@@ -48,6 +51,7 @@ try_cgroup2() {
     mkdir "$base/fablewick-slow-$$" 2>/dev/null || continue
     if echo "$quota $period" >"$base/fablewick-slow-$$/cpu.max" 2>/dev/null; then
       cg="$base/fablewick-slow-$$"
+      echo 10000 >"$cg/cpu.weight" 2>/dev/null || true
       method="cgroup2 ($cg/cpu.max \"$quota $period\")"
       return 0
     fi
@@ -67,6 +71,7 @@ try_cgroup1() {
     if echo "$period" >"$base/fablewick-slow-$$/cpu.cfs_period_us" 2>/dev/null \
       && echo "$quota" >"$base/fablewick-slow-$$/cpu.cfs_quota_us" 2>/dev/null; then
       cg="$base/fablewick-slow-$$"
+      echo 262144 >"$cg/cpu.shares" 2>/dev/null || true
       method="cgroup1 ($cg: cpu.cfs_quota_us $quota, cpu.cfs_period_us $period)"
       return 0
     fi
