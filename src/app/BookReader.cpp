@@ -63,7 +63,8 @@ void BookReader::warmPageOne()
 {
     m_coverWatch.disconnect();
     rt::Stage* s = stage();
-    if (m_warmPageArt || !s || m_state == State::Left)
+    // Once the pages are on show, the next page is what is rendered ahead.
+    if (m_warmPageArt || !s || (m_state != State::Cover && m_state != State::Opening))
         return;
     auto art = Catalog::colour(m_colour);
     m_warmPageArt = rt::Art::make(art ? art->pageArt : QString());

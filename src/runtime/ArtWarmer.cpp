@@ -93,6 +93,7 @@ Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> con
         }
         std::vector<std::weak_ptr<DisplayObject const>> trees;
         Pass pass { Pass::Proxies };
+        int starved { 0 };
         std::size_t tree { 0 };
         int from { 0 };
         std::shared_ptr<int> open;
@@ -105,10 +106,16 @@ Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> con
     return m_ahead.connect([this, job, asked = budgetMs] {
         QElapsedTimer clock;
         clock.start();
-        double const budgetMs = asked < 0 ? m_aheadLeftMs : std::min(asked, m_aheadLeftMs);
-        // A tick that the frame takes whole leaves the work for the next.
-        if (budgetMs <= 0)
-            return;
+        double budgetMs = asked < 0 ? m_aheadLeftMs : std::min(asked, m_aheadLeftMs);
+        // A tick that the frame takes whole leaves the work for the next;
+        // but while every frame does, one raster in every few ticks still
+        // gets done.
+        if (budgetMs <= 0) {
+            if (++job->starved < StarvedTicks)
+                return;
+            budgetMs = 0;
+        }
+        job->starved = 0;
         // What this job spends, the next one has not.
         struct Spent {
             ~Spent() { left -= msSince(clock); }
@@ -178,7 +185,9 @@ void ArtWarmer::tick(double spentMs)
 {
     QElapsedTimer clock;
     clock.start();
-    double const spare = FrameShareMs - spentMs - m_lastPaintMs;
+    // A paint follows only when something changed; it will likely cost what
+    // the last one did. A still screen has the whole share to spare.
+    double const spare = FrameShareMs - spentMs - (m_stage.isDirty() ? m_lastPaintMs : 0);
     // What first views drew from quick rasters is rendered properly, a
     // part of a tick at a time; then what is about to be shown, in what
     // the frame has left.

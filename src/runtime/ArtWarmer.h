@@ -33,6 +33,8 @@ public:
     // to spare), so that it fills the still ticks and stays out of the
     // busy ones.
     static constexpr double RefineBudgetMs = 8;
+    // A job that had no time to spare for this many ticks does one raster.
+    static constexpr int StarvedTicks = 4;
     // A warm job's budget that means: whatever the tick has to spare.
     static constexpr double SpareTime = -1;
 
