@@ -10,7 +10,11 @@
 //   OpenBook/1   a book's cover in the reader, OPEN, the read clip, page 1
 //
 // The counters give the mean and the slowest frame from OPEN on, beside the
-// tick of the display (24 a second) they must fit in, and their ratio.
+// tick of the display (24 a second) they must fit in, and their ratio; then
+// the next screen's first frame: its time, the share of the settled
+// frame's pixels it lacks (lackedPct), and the ticks until it is settled,
+// every picture at full quality (settleTicks, the slowest of them in
+// settleSlowestMs).
 #include "AppSetup.h"
 #include "BenchSupport.h"
 #include "BookReader.h"
@@ -22,6 +26,7 @@
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -34,8 +39,8 @@ void OpenBook(benchmark::State& state)
 {
     bool const reading = state.range(0) != 0;
     AppSetup::init();
-    double slowest = 0, total = 0;
-    int frames = 0;
+    double slowest = 0, total = 0, firstMs = 0, lacked = 0, settleSlowest = 0;
+    int frames = 0, settleTicks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         rt::Art::clearCaches();
@@ -71,6 +76,17 @@ void OpenBook(benchmark::State& state)
         t.start();
         click(open);
         double ms = t.nsecsElapsed() / 1e6;
+        // The clip, to see the tick on which the next screen takes over.
+        std::weak_ptr<rt::DisplayObject> clip;
+        std::function<void(rt::DisplayObjectPtr const&)> findClip = [&](rt::DisplayObjectPtr const& o) {
+            if (std::dynamic_pointer_cast<OpeningClip>(o))
+                clip = o;
+            if (auto c = std::dynamic_pointer_cast<rt::Container>(o))
+                for (int i = 0; i < c->numChildren(); ++i)
+                    findClip(c->childAt(i));
+        };
+        findClip(run.stage.root());
+        QImage first;
         // 40 ticks bring the clip to its last frame, on which the next screen
         // takes over and is painted; one more for good measure.
         for (int i = 0; i <= OpeningClip::Frames; ++i) {
@@ -80,8 +96,17 @@ void OpenBook(benchmark::State& state)
             t.restart();
             tick();
             ms = t.nsecsElapsed() / 1e6;
+            if (first.isNull() && !clip.lock()) {
+                first = frame.copy();
+                firstMs = std::max(firstMs, ms);
+                break;
+            }
         }
         slowest = std::max(slowest, ms), total += ms, ++frames;
+        state.PauseTiming();
+        settleTicks = std::max(settleTicks, ticksToSettle(run.stage, frame, &settleSlowest));
+        lacked = std::max(lacked, lackedShare(first, frame));
+        state.ResumeTiming();
         benchmark::DoNotOptimize(frame.constBits());
         state.PauseTiming();
         run.stop();
@@ -92,6 +117,10 @@ void OpenBook(benchmark::State& state)
     state.counters["slowestFrameMs"] = slowest;
     state.counters["tickMs"] = tickMs;
     state.counters["slowestPerTick"] = slowest / tickMs;
+    state.counters["firstFrameMs"] = firstMs;
+    state.counters["lackedPct"] = 100 * lacked;
+    state.counters["settleTicks"] = settleTicks;
+    state.counters["settleSlowestMs"] = settleSlowest;
 }
 BENCHMARK(OpenBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 

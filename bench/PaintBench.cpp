@@ -11,7 +11,9 @@
 //                the first frame after the caches were dropped, beside the
 //                steady frame that follows, and their ratio; K=1 with the
 //                backdrops rendered again first, so that only the pictures
-//                are new, K=0 with nothing rendered
+//                are new, K=0 with nothing rendered; with the share of the
+//                settled frame's pixels that the first lacks (lackedPct)
+//                and the ticks it takes to settle (settleTicks)
 //   DragStep     one picture moved a few pixels, and only the dirty area
 //                painted again, as the window does during a drag; on a page
 //                of 200 and of 1,000 pictures
@@ -135,7 +137,8 @@ void FirstFrameAgainstSteady(benchmark::State& state)
     Page page(static_cast<int>(state.range(0)));
     page.paintAll();
     using Clock = std::chrono::steady_clock;
-    double first = 0, steady = 0;
+    double first = 0, steady = 0, lacked = 0;
+    int settleTicks = 0;
     bool const backdropsKept = state.range(1) != 0;
     for (auto _ : state) {
         rt::Art::clearCaches();
@@ -152,7 +155,10 @@ void FirstFrameAgainstSteady(benchmark::State& state)
         auto t1 = Clock::now();
         // Steady: every picture's own raster made, as the ticks after a
         // first view make them.
-        settleFirstViews(page.stage);
+        QImage const shown = page.frame.copy();
+        settleTicks = std::max(settleTicks, ticksToSettle(page.stage, page.frame));
+        page.paintAll();
+        lacked = std::max(lacked, lackedShare(shown, page.frame));
         auto t2 = Clock::now();
         page.paintAll();
         auto t3 = Clock::now();
@@ -164,6 +170,8 @@ void FirstFrameAgainstSteady(benchmark::State& state)
     state.counters["firstMs"] = first / n;
     state.counters["steadyMs"] = steady / n;
     state.counters["ratio"] = steady > 0 ? first / steady : 0;
+    state.counters["lackedPct"] = 100 * lacked;
+    state.counters["settleTicks"] = settleTicks;
 }
 BENCHMARK(FirstFrameAgainstSteady)->Args({ 200, 0 })->Args({ 200, 1 })->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 

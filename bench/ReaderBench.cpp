@@ -5,6 +5,16 @@
 //                     been shown (clearPage, pageBuilder, then the first
 //                     paint of the whole screen, every picture rendered from
 //                     its SVG): must stay within one tick, 1/24 s
+//                     (with the share of the settled frame it lacks,
+//                     lackedPct, and the ticks until every picture is at full
+//                     quality, settleTicks)
+//   ReadAlong/200
+//                     a child reading along: a book of pages of 200
+//                     pictures each, Page next a third of a second (8 ticks)
+//                     after the turn before, every tick painted as the
+//                     window paints it; the first frame of each page, what
+//                     it lacks, the ticks until the page is complete, and
+//                     the slowest of those ticks, beside the tick
 //   TurnPageSeen/200  the same onto a page shown before, its rasters cached
 //   TurnPageBuild/200 the reader's own share: clearPage and pageBuilder alone
 //   ColdTurnAgainstSeen/200
@@ -25,6 +35,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -34,6 +45,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -78,11 +90,11 @@ QByteArray bookText(int pages, int picturesPerPage, unsigned seed)
 // The app with a book of two pages read for the reader, on page 1.
 class Reading {
 public:
-    explicit Reading(int pictures)
+    explicit Reading(int pictures, int pages = 2)
         : m_pictures(pictures)
     {
         run.start();
-        run.readBook(bookText(2, pictures, 11), QStringLiteral("read"));
+        run.readBook(bookText(pages, pictures, 11), QStringLiteral("read"));
         reader = run.reader();
         if (reader) {
             reader->openBook();
@@ -129,6 +141,8 @@ void TurnPage(benchmark::State& state)
         state.SkipWithError("the book did not open");
         return;
     }
+    double lacked = 0;
+    int settleTicks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         r.reader->prevPageF();
@@ -138,8 +152,16 @@ void TurnPage(benchmark::State& state)
         r.reader->nextPageF();
         r.paint();
         benchmark::DoNotOptimize(r.frame.constBits());
+        state.PauseTiming();
+        QImage const first = r.frame.copy();
+        settleTicks = std::max(settleTicks, ticksToSettle(r.stage, r.frame));
+        r.paint();
+        lacked = std::max(lacked, lackedShare(first, r.frame));
+        state.ResumeTiming();
     }
     state.counters["pictures"] = r.reader->numChildren() - BookReader::FixedChildren;
+    state.counters["lackedPct"] = 100 * lacked;
+    state.counters["settleTicks"] = settleTicks;
 }
 BENCHMARK(TurnPage)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -166,6 +188,75 @@ void TurnPageAfterReading(benchmark::State& state)
     }
 }
 BENCHMARK(TurnPageAfterReading)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ReadAlong(benchmark::State& state)
+{
+    constexpr int Pages = 6;
+    constexpr int TicksBetweenTurns = 8;
+    double const tickMs = 1000.0 / rt::Stage::FramesPerSecond;
+    double firstMs = 0, firstTotal = 0, lacked = 0, slowestTick = 0, completeMs = 0;
+    int turns = 0, completeTicks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt::Art::clearCaches();
+        Reading r(static_cast<int>(state.range(0)), Pages);
+        if (!r.reader) {
+            state.SkipWithError("the book did not open");
+            return;
+        }
+        auto tick = [&] {
+            r.stage.tick();
+            paintLikeTheWindow(r.stage, r.frame, r.stage.dirtyRect());
+        };
+        for (int i = 0; i < TicksBetweenTurns; ++i)
+            tick();
+        state.ResumeTiming();
+        for (int page = 2; page <= Pages; ++page) {
+            QElapsedTimer t;
+            t.start();
+            r.reader->nextPageF();
+            r.paint();
+            double const ms = t.nsecsElapsed() / 1e6;
+            firstMs = std::max(firstMs, ms), firstTotal += ms, ++turns;
+            QImage const first = r.frame.copy();
+            // Ticks as the window ticks them until the page is complete.
+            int ticks = 0;
+            while (r.stage.artWarmer().pendingRefines() > 0 || r.stage.isDirty()) {
+                t.restart();
+                tick();
+                slowestTick = std::max(slowestTick, t.nsecsElapsed() / 1e6);
+                ++ticks;
+            }
+            completeTicks = std::max(completeTicks, ticks);
+            if (qEnvironmentVariableIsSet("FABLEWICK_BENCH_FRAMES"))
+                std::fprintf(stderr, "page %d: first frame %.1f ms, complete after %d ticks\n", page, ms, ticks);
+            completeMs = std::max(completeMs, ms + ticks * tickMs);
+            state.PauseTiming();
+            r.paint();
+            lacked = std::max(lacked, lackedShare(first, r.frame));
+            state.ResumeTiming();
+            // The rest of the third of a second: the child reads.
+            for (int i = ticks + 1; i < TicksBetweenTurns; ++i) {
+                t.restart();
+                tick();
+                slowestTick = std::max(slowestTick, t.nsecsElapsed() / 1e6);
+            }
+        }
+        state.PauseTiming();
+        r.run.stop();
+        state.ResumeTiming();
+    }
+    state.counters["tickMs"] = tickMs;
+    state.counters["firstFrameMs"] = firstMs;
+    state.counters["meanFirstFrameMs"] = turns ? firstTotal / turns : 0;
+    state.counters["firstPerTick"] = firstMs / tickMs;
+    state.counters["lackedPct"] = 100 * lacked;
+    state.counters["completeTicks"] = completeTicks;
+    state.counters["completeMs"] = completeMs;
+    state.counters["slowestTickMs"] = slowestTick;
+    state.counters["slowestTickPerTick"] = slowestTick / tickMs;
+}
+BENCHMARK(ReadAlong)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The ticks in which the next page is rendered ahead: none may take more
 // than a small part of a tick.

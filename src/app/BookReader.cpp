@@ -89,7 +89,21 @@ bool BookReader::init()
     // with the first page view.
     m_nextPage = rt::Art::make(QStringLiteral("NextPage"));
     m_prevPage = rt::Art::make(QStringLiteral("PrevPage"));
+    m_coverWatch = enterFrame.connect(rt::weakly(this, &BookReader::warmPageOne));
     return true;
+}
+
+void BookReader::warmPageOne()
+{
+    m_coverWatch.disconnect();
+    rt::Stage* s = stage();
+    // Once the pages are on show, the next page is what is rendered ahead.
+    if (m_warmPageArt || !s || (m_state != State::Cover && m_state != State::Opening))
+        return;
+    auto art = Catalog::colour(m_colour);
+    m_warmPageArt = rt::Art::make(art ? art->pageArt : QString());
+    m_warmPageArt->setPosition(PageAt.x(), PageAt.y());
+    m_warmJob = s->artWarmer().warm({ m_warmPageArt, PageEditor::page(1) });
 }
 
 void BookReader::openBook()
@@ -129,13 +143,8 @@ void BookReader::newFrame()
     }
     // While the book settles open, the art of page 1 is rendered ahead: the
     // page art, then its pictures.
-    rt::Stage* s = stage();
-    if (m_bookcov->currentFrame() < WarmFromFrame || m_warmPageArt || !s)
-        return;
-    auto art = Catalog::colour(m_colour);
-    m_warmPageArt = rt::Art::make(art ? art->pageArt : QString());
-    m_warmPageArt->setPosition(PageAt.x(), PageAt.y());
-    m_warmJob = s->artWarmer().warm({ m_warmPageArt, PageEditor::page(1) });
+    if (m_bookcov->currentFrame() >= WarmFromFrame)
+        warmPageOne();
 }
 
 void BookReader::stopVideo()
@@ -389,6 +398,7 @@ void BookReader::bcktoMain()
     m_menuClick.disconnect();
     m_clipWatch.disconnect();
     m_endWatch.disconnect();
+    m_coverWatch.disconnect();
     m_warmJob.disconnect();
     // The pictures on show go back to their page, so the book in memory
     // stays whole after the reader has gone; the pages near it give back

@@ -105,6 +105,8 @@ private:
     void muteTurns();
     // After a turn, the second tap of a double tap turns no further.
     void holdTurns();
+    // The cover's first tick: page 1 is rendered ahead while it is looked at.
+    void warmPageOne();
 
     State m_state { State::Cover };
     // The colour key read with the cover; the pages use its art.
@@ -123,9 +125,10 @@ private:
     rt::DisplayObjectPtr m_theEnd;
 
     rt::Connection m_openClick, m_backClick, m_menuClick, m_nextClick, m_prevClick, m_lastClick;
-    rt::Connection m_clipWatch, m_endWatch;
-    // From this frame of the opening clip, whose last frames cost little to
-    // paint, page 1's art is rendered ahead; after a turn, the next page's.
+    rt::Connection m_clipWatch, m_endWatch, m_coverWatch;
+    // While the cover is on show, and failing that from this frame of the
+    // opening clip, page 1's art is rendered ahead (the page art, which the
+    // clip shows too, then the pictures); after a turn, the next page's.
     // The page art is held until the page view makes its own.
     static constexpr int WarmFromFrame = 30;
     rt::Connection m_warmJob;

@@ -220,8 +220,12 @@ void CoverCreator::warmBackdrop()
     auto backdrop = std::dynamic_pointer_cast<rt::ArtSymbol>(rt::Art::make(QStringLiteral("PageEditorBG")));
     if (!s || !backdrop)
         return;
-    // Rendered at the end of this tick.
-    m_warmJob = s->artWarmer().warm({ backdrop });
+    // Rendered in this tick and those that follow, while the child looks at
+    // the cover: the page editor's backdrop, then the page editor itself.
+    std::vector<std::shared_ptr<rt::DisplayObject const>> trees { backdrop };
+    if (Fablewick::pgedt)
+        trees.push_back(Fablewick::pgedt);
+    m_warmJob = s->artWarmer().warm(trees);
     m_warmBackdrop = backdrop;
 }
 

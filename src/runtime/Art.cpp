@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -43,16 +44,15 @@ constexpr double MaxProxiedSide = 256;
 // The proxy's scale: a picture's largest in the editor is about 3, so a
 // first view is made by a downscale or a small upscale.
 constexpr double ProxyScale = 2;
+// The rough proxy's, for a first view past the frame's time: a sixteenth of
+// the pixels, blurred when blown up, but every picture is there.
+constexpr double RoughScale = 0.5;
 
 // Whether two transforms have the same linear part, to rounding.
 bool sameLinear(QTransform const& a, QTransform const& b)
 {
     return std::abs(a.m11() - b.m11()) < 1e-6 && std::abs(a.m12() - b.m12()) < 1e-6
         && std::abs(a.m21() - b.m21()) < 1e-6 && std::abs(a.m22() - b.m22()) < 1e-6;
-}
-bool isUnrotated(QTransform const& linear)
-{
-    return linear.m12() == 0 && linear.m21() == 0 && linear.m11() > 0 && linear.m22() > 0;
 }
 
 }
@@ -175,26 +175,37 @@ public:
     }
     bool proxied() const { return std::max(m_placement.width(), m_placement.height()) <= MaxProxiedSide; }
     bool hasProxy() const { return m_proxy && m_proxy->generation == rasterGeneration; }
-
-    // Whether an unrotated raster at this scale is made.
-    bool hasShared(double sx, double sy) const
+    // A coarse proxy, quick to make, for a first view that the frame has no
+    // time left to make the proxy for.
+    std::shared_ptr<ArtRaster const> roughProxy()
     {
-        auto it = m_shared.find(std::make_pair(std::llround(sx * 1e4), std::llround(sy * 1e4)));
+        if (!proxied())
+            return nullptr;
+        if (!m_rough || m_rough->generation != rasterGeneration)
+            m_rough = rasterize(QTransform::fromScale(RoughScale, RoughScale));
+        return m_rough;
+    }
+
+    // Whether a raster for this linear transform is made.
+    bool hasShared(QTransform const& linear) const
+    {
+        auto it = m_shared.find(keyOf(linear));
         if (it == m_shared.end())
             return false;
         auto r = it->second.lock();
         return r && r->generation == rasterGeneration;
     }
 
-    // Unrotated rasters are shared by all symbols of this art at one scale,
-    // for as long as any of them holds it.
-    std::shared_ptr<ArtRaster const> shared(double sx, double sy)
+    // Rasters are shared by all symbols of this art at one linear
+    // transform, for as long as any of them holds it: a book's pictures
+    // take their scales and turns in steps, so a page often shows one art
+    // turned alike more than once.
+    std::shared_ptr<ArtRaster const> shared(QTransform const& linear)
     {
-        auto key = std::make_pair(std::llround(sx * 1e4), std::llround(sy * 1e4));
-        auto& slot = m_shared[key];
+        auto& slot = m_shared[keyOf(linear)];
         auto r = slot.lock();
         if (!r || r->generation != rasterGeneration) {
-            r = rasterize(QTransform::fromScale(sx, sy));
+            r = rasterize(linear);
             slot = r;
         }
         // A backdrop comes and goes with its screen and costs the most to
@@ -202,7 +213,7 @@ public:
         // among the few backdrops drawn last.
         if (isBackdrop())
             keepBackdrop(r);
-        // Forget scales that nobody draws at any more, now and then.
+        // Forget transforms that nobody draws at any more, now and then.
         if (m_shared.size() > 2 * m_sharedAfterPrune + 8) {
             std::erase_if(m_shared, [](auto const& e) { return e.second.expired(); });
             m_sharedAfterPrune = m_shared.size();
@@ -238,6 +249,7 @@ public:
         m_maskReady = false;
         m_print.reset();
         m_proxy.reset();
+        m_rough.reset();
     }
 
 private:
@@ -324,8 +336,15 @@ private:
     std::shared_ptr<ArtRaster const> m_print;
     QTransform m_printKey;
     std::shared_ptr<ArtRaster const> m_proxy;
+    std::shared_ptr<ArtRaster const> m_rough;
     QRectF m_placement;
-    std::map<std::pair<long long, long long>, std::weak_ptr<ArtRaster const>> m_shared;
+    using Key = std::array<long long, 4>;
+    static Key keyOf(QTransform const& linear)
+    {
+        return { std::llround(linear.m11() * 1e4), std::llround(linear.m12() * 1e4), std::llround(linear.m21() * 1e4),
+            std::llround(linear.m22() * 1e4) };
+    }
+    std::map<Key, std::weak_ptr<ArtRaster const>> m_shared;
     std::size_t m_sharedAfterPrune { 0 };
     QImage m_mask;
     bool m_maskReady { false };
@@ -542,7 +561,7 @@ bool ArtSymbol::ensureRaster(QTransform const& linear) const
     // Let go first, so that a raster nobody else draws is freed before its
     // successor is rendered.
     m_raster.reset();
-    m_raster = isUnrotated(linear) ? m_art->shared(linear.m11(), linear.m22()) : m_art->rasterize(linear);
+    m_raster = m_art->shared(linear);
     m_rasterKey = linear;
     return true;
 }
@@ -560,25 +579,23 @@ bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double rati
         }
     };
     // Past the frame's time for first views, a picture whose art has no
-    // proxy yet is left for the ticks to come rather than hold the frame
-    // up: it appears a tick later.
+    // proxy yet is drawn from a rough one rather than hold the frame up or
+    // be left out: blurred for a tick or two, but there.
     bool const making = m_art->proxied() && !m_art->hasProxy();
-    if (making && !warmer.mayMakeFirstView()) {
-        queue();
-        return true;
-    }
+    bool const rough = making && !warmer.mayMakeFirstView();
     QElapsedTimer clock;
     clock.start();
-    auto proxy = m_art->proxy();
+    auto proxy = rough ? m_art->roughProxy() : m_art->proxy();
     if (making)
         warmer.spentOnFirstView(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    double const proxyScale = rough ? RoughScale : ProxyScale;
     if (!proxy || proxy->image.isNull() || proxy->tooLarge)
         return false;
     // From the proxy's pixels to the device's: its offset, its scale
     // undone, then the symbol's transform; the painter applies the ratio
     // after ours, so it is taken out again.
     QTransform toPixels = QTransform::fromTranslate(proxy->offset.x(), proxy->offset.y())
-        * QTransform::fromScale(1 / ProxyScale, 1 / ProxyScale) * pixels;
+        * QTransform::fromScale(1 / proxyScale, 1 / proxyScale) * pixels;
     if (ratio != 1)
         toPixels *= QTransform::fromScale(1 / ratio, 1 / ratio);
     QTransform const before = p.transform();
@@ -586,14 +603,23 @@ bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double rati
     bool const antialiased = p.testRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing, false);
     // Nearest pixels, from twice the size: the ticks to come bring the
-    // smooth raster before the eye has settled on it.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // smooth raster before the eye has settled on it. A rough proxy is
+    // blown up, smoothly, so that it shows blurred rather than blocky.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, rough);
     p.setTransform(toPixels);
     p.drawImage(QPointF(0, 0), proxy->image);
     p.setTransform(before);
     p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     p.setRenderHint(QPainter::Antialiasing, antialiased);
     queue();
+    return true;
+}
+
+bool ArtSymbol::prepareProxy() const
+{
+    if (!m_art->proxied() || m_art->hasProxy())
+        return false;
+    m_art->proxy();
     return true;
 }
 
@@ -633,7 +659,7 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
     QTransform const linear(pixels.m11(), pixels.m12(), pixels.m21(), pixels.m22(), 0, 0);
     // A first view: drawn from the proxy now, the art's own raster in a tick
     // to come. Off a stage, no tick comes: the paint is final.
-    if (!hasOwnRaster(linear) && !(isUnrotated(linear) && m_art->hasShared(linear.m11(), linear.m22()))) {
+    if (!hasOwnRaster(linear) && !m_art->hasShared(linear)) {
         Stage* const s = stage();
         if (s && s->artWarmer().defersRendering() && drawFromProxy(p, pixels, ratio, linear, s->artWarmer()))
             return;

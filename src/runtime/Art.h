@@ -74,13 +74,14 @@ struct ArtRaster;
 // art is not transparent. Painted from a raster rendered from the SVG at the
 // symbol's device transform and drawn with a plain blit; it is rendered
 // again only when that transform (but for its translation) changes. Symbols
-// of one art at one scale, unrotated, share their raster; a rotated or
-// skewed symbol holds one of its own.
+// of one art under one linear transform (scale and turn) share their raster.
 //
 // A first view: a picture-sized symbol that has no raster for its transform
 // yet is drawn at once from its art's proxy (one upright raster per art) by
 // a quick transform of the image, and its own raster is put off to the
-// stage's ArtWarmer, which renders it in the ticks to come.
+// stage's ArtWarmer, which renders it in the ticks to come. Past the frame's
+// time for making proxies, it is drawn from a rough one, smaller still:
+// a first view may be blurred, but never leaves a picture out.
 class ArtSymbol : public DisplayObject {
 public:
     static std::shared_ptr<ArtSymbol> create(QString const& name);
@@ -99,6 +100,11 @@ public:
     // symbol about to be shown is a plain blit. Returns whether it had to
     // render anything.
     bool prepare(QTransform const& parentToDevice) const;
+    // Makes now the upright proxy that a first view of this art is drawn
+    // from, so that a frame shown before prepare() is done still shows the
+    // symbol; one proxy per art, whatever the symbols. Returns whether it
+    // had to render it.
+    bool prepareProxy() const;
 
 protected:
     // Off the stage, nothing is drawn: the raster goes, to be rendered

@@ -6,6 +6,7 @@
 #include "runtime/Stage.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <utility>
 
 namespace rt {
@@ -17,10 +18,15 @@ double msSince(QElapsedTimer const& clock)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+// What a pass over the trees makes: first every art's proxy, so that the
+// trees show whole even if they are shown before the pass is over, then
+// each symbol's own raster.
+enum class Pass { Proxies, Rasters };
+
 // Renders the rasters of the visible symbols of `tree`, from its `from`-th
 // on, while the clock allows, but one a tick at least; returns where it
 // stopped, or -1 once every symbol is ready.
-int warmTree(DisplayObject const& tree, QTransform const& device, int from, double budgetMs, QElapsedTimer const& clock, bool& progressed)
+int warmTree(DisplayObject const& tree, QTransform const& device, Pass pass, int from, double budgetMs, QElapsedTimer const& clock, bool& progressed)
 {
     int at = 0;
     std::vector<DisplayObject const*> todo { &tree };
@@ -34,6 +40,11 @@ int warmTree(DisplayObject const& tree, QTransform const& device, int from, doub
                 continue;
             if (progressed && msSince(clock) >= budgetMs)
                 return at - 1;
+            if (pass == Pass::Proxies) {
+                // Made once per art: a symbol whose art has one costs nothing.
+                progressed = art->prepareProxy() || progressed;
+                continue;
+            }
             progressed = true;
             // The transform from the symbol's parent to the device, with the
             // tree's top at the stage's origin.
@@ -81,6 +92,8 @@ Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> con
             done = true;
         }
         std::vector<std::weak_ptr<DisplayObject const>> trees;
+        Pass pass { Pass::Proxies };
+        int starved { 0 };
         std::size_t tree { 0 };
         int from { 0 };
         std::shared_ptr<int> open;
@@ -90,19 +103,41 @@ Connection ArtWarmer::warm(std::vector<std::shared_ptr<DisplayObject const>> con
     for (auto const& t : trees)
         job->trees.push_back(t);
     m_stage.wake();
-    return m_ahead.connect([this, job, budgetMs] {
+    return m_ahead.connect([this, job, asked = budgetMs] {
         QElapsedTimer clock;
         clock.start();
-        bool progressed = false;
-        while (job->tree < job->trees.size()) {
-            auto const tree = job->trees[job->tree].lock();
-            int const at = tree ? warmTree(*tree, m_stage.deviceTransform(), job->from, budgetMs, clock, progressed) : -1;
-            if (at >= 0) {
-                job->from = at;
+        double budgetMs = asked < 0 ? m_aheadLeftMs : std::min(asked, m_aheadLeftMs);
+        // A tick that the frame takes whole leaves the work for the next;
+        // but while every frame does, one raster in every few ticks still
+        // gets done.
+        if (budgetMs <= 0) {
+            if (++job->starved < StarvedTicks)
                 return;
+            budgetMs = 0;
+        }
+        job->starved = 0;
+        // What this job spends, the next one has not.
+        struct Spent {
+            ~Spent() { left -= msSince(clock); }
+            double& left;
+            QElapsedTimer const& clock;
+        } const spent { m_aheadLeftMs, clock };
+        bool progressed = false;
+        for (;;) {
+            while (job->tree < job->trees.size()) {
+                auto const tree = job->trees[job->tree].lock();
+                int const at = tree ? warmTree(*tree, m_stage.deviceTransform(), job->pass, job->from, budgetMs, clock, progressed) : -1;
+                if (at >= 0) {
+                    job->from = at;
+                    return;
+                }
+                ++job->tree;
+                job->from = 0;
             }
-            ++job->tree;
-            job->from = 0;
+            if (job->pass == Pass::Rasters)
+                break;
+            job->pass = Pass::Rasters;
+            job->tree = 0;
         }
         job->finish();
     });
@@ -119,12 +154,46 @@ double ArtWarmer::setFirstViewBudget(double ms)
     return std::exchange(m_firstViewBudgetMs, ms);
 }
 
-void ArtWarmer::tick()
+namespace {
+
+// One clock for the paints' times: a paint is timed from its beginning to
+// its end.
+qint64 nowNs()
 {
-    m_ahead.emit();
+    static QElapsedTimer const clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.nsecsElapsed();
+}
+
+}
+
+void ArtWarmer::beginFrame()
+{
+    m_firstViewMs = 0;
+    m_paintStartNs = nowNs();
+}
+
+void ArtWarmer::endFrame()
+{
+    m_lastPaintMs = static_cast<double>(nowNs() - m_paintStartNs) / 1e6;
+}
+
+void ArtWarmer::tick(double spentMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // A paint follows only when something changed; it will likely cost what
+    // the last one did. A still screen has the whole share to spare.
+    double const spare = FrameShareMs - spentMs - (m_stage.isDirty() ? m_lastPaintMs : 0);
     // What first views drew from quick rasters is rendered properly, a
-    // part of a tick at a time.
-    refine(RefineBudgetMs);
+    // part of a tick at a time; then what is about to be shown, in what
+    // the frame has left.
+    refine(std::max(RefineBudgetMs, spare));
+    m_aheadLeftMs = std::max(0.0, spare - msSince(clock));
+    m_ahead.emit();
 }
 
 int ArtWarmer::refine(double budgetMs)

@@ -4,6 +4,7 @@
 #include "runtime/Art.h"
 #include "runtime/Clip.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethod>
@@ -568,6 +569,8 @@ std::int64_t Stage::now() const
 
 void Stage::tick()
 {
+    QElapsedTimer clock;
+    clock.start();
     ++m_ticks;
     std::vector<DisplayObjectPtr> all;
     collectOnStage(m_root, all);
@@ -580,7 +583,7 @@ void Stage::tick()
     // The focused object may have moved, or its screen gone.
     if (m_focusLook)
         updateFocusRing();
-    m_artWarmer->tick();
+    m_artWarmer->tick(static_cast<double>(clock.nsecsElapsed()) / 1e6);
 }
 
 bool Stage::anythingTicks(DisplayObject const& o, std::int64_t now)
@@ -745,6 +748,7 @@ void Stage::render(QPainter& p, QTransform const& stageToDevice, QRectF const& c
         FocusRing::paintRing(p, m_ringDrawn, *m_focusLook);
     }
     p.restore();
+    m_artWarmer->endFrame();
 }
 
 QImage Stage::renderToImage(double deviceScale) const

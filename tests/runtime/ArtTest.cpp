@@ -148,7 +148,7 @@ TEST_F(ArtTest, AFamilyTakesItsColoursAllAtOnce)
     EXPECT_EQ(QColor(img.pixel(30, 10)), QColor(0, 0, 255));
 }
 
-TEST_F(ArtTest, RastersAreSharedUnrotatedAndOwnedRotated)
+TEST_F(ArtTest, RastersAreSharedPerScaleAndTurn)
 {
     Art::clearCaches();
     paint();
@@ -173,8 +173,11 @@ TEST_F(ArtTest, RastersAreSharedUnrotatedAndOwnedRotated)
     paint();
     EXPECT_EQ(Art::rasterCount(), base + 2);
 
-    b->setRotation(10); // rotated: its own
+    b->setRotation(10); // turned alike: one raster, scale 2's freed
     c->setRotation(10);
+    paint();
+    EXPECT_EQ(Art::rasterCount(), base + 2);
+    c->setRotation(20); // turned otherwise: another
     paint();
     EXPECT_EQ(Art::rasterCount(), base + 3);
     renders = Art::rasterRenders();

@@ -245,7 +245,7 @@ TEST_F(PaintTest, AFirstViewIsDrawnAtOnceAndRefinedInTheTicksThatFollow)
     EXPECT_EQ(paintFrame(), exact);
 }
 
-TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
+TEST_F(PaintTest, AFirstViewPastTheFramesTimeIsDrawnRoughNeverLeftOut)
 {
     Art::define(QStringLiteral("PaintTestSquareToo"), { dir->filePath(QStringLiteral("square.svg")), {}, {} });
     auto second = ArtSymbol::create(QStringLiteral("PaintTestSquareToo"));
@@ -259,14 +259,17 @@ TEST_F(PaintTest, AFrameLeavesFirstViewsPastItsTimeToTheTicksThatFollow)
     QImage const exact = stage.renderToImage(1.0);
     Art::clearCaches();
     double const budget = stage.artWarmer().setFirstViewBudget(0);
-    // The frame makes one art's proxy and draws that square; the other
-    // waits for a tick.
+    // The frame makes one art's proxy and draws that square from it; the
+    // other, past the frame's time, from a rough one: both are there.
+    auto const before = Art::rasterRenders();
     QImage const first = paintFrame();
+    EXPECT_EQ(Art::rasterRenders(), before + 2) << "a proxy and a rough one, no raster of the art's own";
     auto drawn = [&](QImage const& img, std::shared_ptr<ArtSymbol> const& s) {
         QPoint const middle = stage.root()->localToStage(s->position()).toPoint() + QPoint(8, 12);
         return near(at(img, middle.x(), middle.y()), red);
     };
-    EXPECT_NE(drawn(first, square), drawn(first, second));
+    EXPECT_TRUE(drawn(first, square));
+    EXPECT_TRUE(drawn(first, second));
     EXPECT_EQ(stage.artWarmer().pendingRefines(), 2);
     stage.tick();
     EXPECT_EQ(stage.artWarmer().pendingRefines(), 0);

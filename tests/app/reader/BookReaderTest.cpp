@@ -467,3 +467,47 @@ TEST_F(BookReaderTest, WhatIsHeldIsBoundedByThePagesNearTheOneShown)
 }
 
 }
+
+// What a page turn shows first is what was rendered ahead: page 1 while the
+// cover is looked at, and the next page while a page is; a first frame of
+// either then waits for nothing.
+TEST_F(BookReaderTest, PagesAreRenderedAheadWhileTheScreenBeforeIsLookedAt)
+{
+    // Whether every picture on show has its raster for the screen already.
+    auto ready = [](BookReader const& r) {
+        int pictures = 0;
+        bool all = true;
+        for (int i = BookReader::FixedChildren; i < r.numChildren(); ++i)
+            if (auto const* pic = dynamic_cast<rt::ArtSymbol const*>(r.childAt(i).get())) {
+                ++pictures;
+                all = !pic->prepare(r.stageTransform()) && all;
+            }
+        return pictures > 0 && all;
+    };
+    // Ticks of a still screen, as the window has them: nothing to paint.
+    auto still = [this] {
+        for (int i = 0; i < rt::Stage::FramesPerSecond; ++i) {
+            ticks(1);
+            stage.clearDirty();
+        }
+    };
+    struct Case {
+        char const* what;
+        bool ticksOnTheCover;
+    };
+    for (Case c : { Case { "ticks on the cover", true }, Case { "opened at once", false } }) {
+        SCOPED_TRACE(c.what);
+        rt::Art::clearCaches();
+        auto r = read("reader-three.xml");
+        ASSERT_NE(r, nullptr);
+        if (c.ticksOnTheCover)
+            still();
+        r->openBook();
+        r->stopVideo();
+        EXPECT_EQ(ready(*r), c.ticksOnTheCover) << "page 1 is rendered while the cover is looked at";
+        still();
+        r->nextPageF();
+        EXPECT_TRUE(ready(*r)) << "page 2 is rendered while page 1 is read";
+        r->bcktoMain();
+    }
+}
