@@ -54,6 +54,13 @@ for _ in $(seq 100); do [ -S "$sock" ] && break; sleep 0.1; done
 SPEECHD_ADDRESS="unix_socket:$sock" QT_QPA_PLATFORM=offscreen "$tests" \
   --gtest_also_run_disabled_tests --gtest_filter='SpeechTest.DISABLED_*'
 log="$work/log/speech-dispatcher.log"
-spoke=$(grep -c "Module speak!" "$log" || true)
+# The server writes its log as it goes: the last text's line may come a
+# moment after the test has seen the text end.
+spoke=0
+for _ in $(seq 50); do
+  spoke=$(grep -c "Module speak!" "$log" 2>/dev/null || true)
+  [ "$spoke" -ge 3 ] && break
+  sleep 0.1
+done
 echo "the server gave $spoke texts to the voice"
 [ "$spoke" -ge 3 ] || { echo "FAIL: the texts did not reach the voice"; tail -n 30 "$log"; exit 1; }
