@@ -6,6 +6,7 @@
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -368,23 +369,23 @@ QString Keyboard::nameOf(KeyLayouts::Key const& key) const
     case Kind::Char:
         return typed(key);
     case Kind::Shift:
-        return QStringLiteral("Shift");
+        return QCoreApplication::translate("Keyboard", "Shift");
     case Kind::Backspace:
-        return QStringLiteral("Backspace");
+        return QCoreApplication::translate("Keyboard", "Backspace");
     case Kind::Enter:
-        return QStringLiteral("Enter");
+        return QCoreApplication::translate("Keyboard", "Enter");
     case Kind::Space:
-        return QStringLiteral("Space");
+        return QCoreApplication::translate("Keyboard", "Space");
     case Kind::Symbols:
-        return QStringLiteral("Numbers");
+        return QCoreApplication::translate("Keyboard", "Numbers");
     case Kind::Letters:
-        return QStringLiteral("Letters");
+        return QCoreApplication::translate("Keyboard", "Letters");
     case Kind::Accents:
-        return QStringLiteral("Accents");
+        return QCoreApplication::translate("Keyboard", "Accents");
     case Kind::Globe:
-        return QStringLiteral("Alphabet");
+        return QCoreApplication::translate("Keyboard", "Alphabet");
     case Kind::Hide:
-        return QStringLiteral("Hide");
+        return QCoreApplication::translate("Keyboard", "Hide");
     }
     return {};
 }
@@ -447,7 +448,7 @@ std::shared_ptr<rt::PushButton> Keyboard::makeKey(KeyLayouts::Key const& key, do
     button->setName(QStringLiteral("Key"));
     button->setAccessibleName(nameOf(key));
     if (key.kind == Kind::Shift && m_shift == ShiftState::Caps)
-        button->setAccessibleDescription(QStringLiteral("Capitals on"));
+        button->setAccessibleDescription(QCoreApplication::translate("Keyboard", "Capitals on"));
     // The keyboard as a whole refuses the presses of its first moments;
     // a key brought by Shift or a new layout takes the next tap at once.
     button->setGuardedOnArrival(false);
