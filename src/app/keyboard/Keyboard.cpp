@@ -36,6 +36,34 @@ constexpr int PlatformTicks = 2;
 // What stays between the field and the keys.
 constexpr double FieldMargin = 8;
 
+// The name a key that types nothing of its own is told by, in English.
+char const* englishName(Kind k)
+{
+    switch (k) {
+    case Kind::Char:
+        break;
+    case Kind::Shift:
+        return QT_TRANSLATE_NOOP("Keyboard", "Shift");
+    case Kind::Backspace:
+        return QT_TRANSLATE_NOOP("Keyboard", "Backspace");
+    case Kind::Enter:
+        return QT_TRANSLATE_NOOP("Keyboard", "Enter");
+    case Kind::Space:
+        return QT_TRANSLATE_NOOP("Keyboard", "Space");
+    case Kind::Symbols:
+        return QT_TRANSLATE_NOOP("Keyboard", "Numbers");
+    case Kind::Letters:
+        return QT_TRANSLATE_NOOP("Keyboard", "Letters");
+    case Kind::Accents:
+        return QT_TRANSLATE_NOOP("Keyboard", "Accents");
+    case Kind::Globe:
+        return QT_TRANSLATE_NOOP("Keyboard", "Alphabet");
+    case Kind::Hide:
+        return QT_TRANSLATE_NOOP("Keyboard", "Hide");
+    }
+    return "";
+}
+
 bool isFunction(Kind k)
 {
     return k != Kind::Char && k != Kind::Space;
@@ -171,9 +199,15 @@ bool Keyboard::isSettled() const
 
 std::shared_ptr<rt::PushButton> Keyboard::key(QString const& name) const
 {
+    // By the name a screen reader tells, or by its English one ("Shift")
+    // in any language.
+    QString shown = name;
+    for (Kind k : { Kind::Shift, Kind::Backspace, Kind::Enter, Kind::Space, Kind::Symbols, Kind::Letters, Kind::Accents, Kind::Globe, Kind::Hide })
+        if (name == QLatin1String(englishName(k)))
+            shown = QCoreApplication::translate("Keyboard", englishName(k));
     for (auto const* list : { &m_accentKeys, &m_keys })
         for (auto const& k : *list)
-            if (k->accessibleName() == name)
+            if (k->accessibleName() == name || k->accessibleName() == shown)
                 return k;
     return nullptr;
 }
@@ -365,29 +399,9 @@ QString Keyboard::typed(KeyLayouts::Key const& key) const
 
 QString Keyboard::nameOf(KeyLayouts::Key const& key) const
 {
-    switch (key.kind) {
-    case Kind::Char:
+    if (key.kind == Kind::Char)
         return typed(key);
-    case Kind::Shift:
-        return QCoreApplication::translate("Keyboard", "Shift");
-    case Kind::Backspace:
-        return QCoreApplication::translate("Keyboard", "Backspace");
-    case Kind::Enter:
-        return QCoreApplication::translate("Keyboard", "Enter");
-    case Kind::Space:
-        return QCoreApplication::translate("Keyboard", "Space");
-    case Kind::Symbols:
-        return QCoreApplication::translate("Keyboard", "Numbers");
-    case Kind::Letters:
-        return QCoreApplication::translate("Keyboard", "Letters");
-    case Kind::Accents:
-        return QCoreApplication::translate("Keyboard", "Accents");
-    case Kind::Globe:
-        return QCoreApplication::translate("Keyboard", "Alphabet");
-    case Kind::Hide:
-        return QCoreApplication::translate("Keyboard", "Hide");
-    }
-    return {};
+    return QCoreApplication::translate("Keyboard", englishName(key.kind));
 }
 
 std::shared_ptr<rt::PushButton> Keyboard::makeKey(KeyLayouts::Key const& key, double width)
