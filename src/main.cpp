@@ -275,7 +275,7 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv)
         else if (mode == QStringLiteral("off"))
             o.keyboard = Keyboard::Mode::Off;
         else if (mode != QStringLiteral("auto"))
-            return usageError(QStringLiteral("--keyboard takes on, off or auto."));
+            return usageError(QCoreApplication::translate("main", "--keyboard takes on, off or auto."));
     }
     QStringList const positional = parser.positionalArguments();
     if (parser.isSet(screenshot)) {

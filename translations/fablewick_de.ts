@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>Leg zuerst ein Bild auf diese Seite</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>Diese Seite ist voll</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>Dieses Buch ist voll</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Akzente</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Alphabet</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>Großbuchstaben an</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ Oder du änderst sie mit Plus, Minus, Drehen und Löschen unten in der rechten L
         <source>YOUR TEXT HERE</source>
         <translation>DEIN TEXT HIER</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>Geschichte</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ Oder du änderst sie mit Plus, Minus, Drehen und Löschen unten in der rechten L
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>nachher: %1, %2 Bytes, %3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>Aufruf: fablewick-book export DATEI OUT.epub|OUT.html|OUT.pdf [--screen]
-        fablewick-book export DATEI ORDNER --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,95 +884,6 @@ Oder du änderst sie mit Plus, Minus, Drehen und Löschen unten in der rechten L
         <translation>schreibe Bildschirm</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>Aufruf: fablewick-book info FILE [--mode cover|read]
-        fablewick-book export FILE OUT.epub
-        fablewick-book export FILE OUT.html
-        fablewick-book export FILE OUT.pdf [--screen]
-        fablewick-book export FILE DIR --png [--scale N] [--screen]
-        fablewick-book compact FILE [OUT]
-        fablewick-book --help | --version
-
-info    liest FILE, wie die App ein Buch liest, zum Bearbeiten (cover,
-        die Vorgabe) oder für den Leser (read), und gibt ein JSON-Objekt
-        aus: die Felder des Umschlags, ob das Buch aufginge, jede Seite mit
-        ihren Dingen und wo das Lesen anhielt, falls es anhielt (bei einem
-        unbekannten Ding oder über einer Grenze eines Buches).
-export  schreibt das Buch in FILE, wie der Leser es zeigt, zuerst den
-        Umschlag und zuletzt „The End“: OUT.epub, ein EPUB 3 mit festem
-        Layout für E-Reader (Text als Text, Bilder als SVG, Schriften
-        eingebettet, zuletzt eine Seite mit den Mitwirkenden); OUT.html,
-        eine Webseite, die alles enthält, die Seiten untereinander, beim
-        Drucken eine Seite pro Blatt; OUT.pdf, eine Seite pro Bildschirm,
-        als Vektoren gezeichnet; oder mit --png DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N-mal 1024x600. PDF und
-        PNGs drucken das Buch ohne die Knöpfe des Lesers; --screen behält
-        sie, wie der Bildschirm sie zeigt.
-compact schreibt FILE neu mit nur seinen neuesten Seiten (jedes Speichern
-        in der App fügt das ganze Buch noch einmal an), nach OUT oder über
-        FILE, sicher: ein fehlgeschlagenes Schreiben lässt die Datei, wie
-        sie war. Gibt beide Größen aus.
-
-Eine Datei, die kein Buch ist, gibt „kein Buch: GRUND“ aus und endet mit
-2; eine unbekannte Option gibt diesen Text aus und endet mit 2; anderer
-Fehlgebrauch und ein fehlgeschlagenes Schreiben enden mit 1. Alles wird
-ganz oder gar nicht geschrieben.
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>Zeigt den Aufruf.</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>Zeigt die Version.</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info: zum Bearbeiten oder für den Leser lesen.</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export: PNG-Dateien in einen Ordner.</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png: das Vielfache der Bildschirmgröße.</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>export nach PDF oder PNG: auch die Knöpfe des Lesers.</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>info nimmt eine Buchdatei und --mode</translation>
     </message>
@@ -941,6 +906,103 @@ ganz oder gar nicht geschrieben.
     <message>
         <source>unknown command</source>
         <translation>unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>Aufruf: fablewick-book export DATEI OUT.epub|OUT.html [--lang CODE]
+        fablewick-book export DATEI OUT.pdf [--screen]
+        fablewick-book export DATEI ORDNER --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>--lang ist für ein EPUB oder eine Webseite; ein PDF und PNGs haben keinen eigenen Text</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>eine Sprache ist ein Kürzel wie en, fr oder pt-BR</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>das PDF kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>Aufruf: fablewick-book info FILE [--mode cover|read]
+        fablewick-book export FILE OUT.epub [--lang CODE]
+        fablewick-book export FILE OUT.html [--lang CODE]
+        fablewick-book export FILE OUT.pdf [--screen]
+        fablewick-book export FILE DIR --png [--scale N] [--screen]
+        fablewick-book compact FILE [OUT]
+        fablewick-book --help | --version
+
+info    liest FILE, wie die App ein Buch liest, zum Bearbeiten (cover,
+        die Vorgabe) oder für den Leser (read), und gibt ein JSON-Objekt
+        aus: die Felder des Umschlags, ob das Buch aufginge, jede Seite mit
+        ihren Dingen und wo das Lesen anhielt, falls es anhielt (bei einem
+        unbekannten Ding oder über einer Grenze eines Buches).
+export  schreibt das Buch in FILE, wie der Leser es zeigt, zuerst den
+        Umschlag und zuletzt „The End“: OUT.epub, ein EPUB 3 mit festem
+        Layout für E-Reader (Text als Text, Bilder als SVG, Schriften
+        eingebettet, zuletzt eine Seite mit den Mitwirkenden); OUT.html,
+        eine Webseite, die alles enthält, die Seiten untereinander, beim
+        Drucken eine Seite pro Blatt; OUT.pdf, eine Seite pro Bildschirm,
+        als Vektoren gezeichnet; oder mit --png DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N-mal 1024x600. PDF und
+        PNGs drucken das Buch ohne die Knöpfe des Lesers; --screen behält
+        sie, wie der Bildschirm sie zeigt.
+        EPUB und Webseite geben als Sprache des Buches CODE an (en,
+        fr, pt-BR), ohne --lang die des Systems (LANGUAGE, LC_ALL,
+        LC_MESSAGES, LANG; en, wo sie C sagen).
+compact schreibt FILE neu mit nur seinen neuesten Seiten (jedes Speichern
+        in der App fügt das ganze Buch noch einmal an), nach OUT oder über
+        FILE, sicher: ein fehlgeschlagenes Schreiben lässt die Datei, wie
+        sie war. Gibt beide Größen aus.
+
+Eine Datei, die kein Buch ist, gibt „kein Buch: GRUND“ aus und endet mit
+2; eine unbekannte Option gibt diesen Text aus und endet mit 2; anderer
+Fehlgebrauch und ein fehlgeschlagenes Schreiben enden mit 1. Alles wird
+ganz oder gar nicht geschrieben.
+</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1056,14 @@ Mit BOOK.xml öffnet es dieses Buch zum Lesen.</translation>
     <message>
         <source>One book at a time.</source>
         <translation>Ein Buch nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>Die eigene Bildschirmtastatur der App: &quot;on&quot;, &quot;off&quot; oder &quot;auto&quot; (die Vorgabe): wo die Plattform keine zeigt und noch keine Taste auf einer echten Tastatur getippt wurde.</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>--keyboard nimmt on, off oder auto.</translation>
     </message>
 </context>
 </TS>

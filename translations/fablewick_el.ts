@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>Βάλε πρώτα μια εικόνα σε αυτή τη σελίδα</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>Αυτή η σελίδα γέμισε</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>Αυτό το βιβλίο γέμισε</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>Κεφαλαία</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Σβήσιμο</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Διάστημα</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Αριθμοί</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Γράμματα</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Τόνοι</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Αλφάβητο</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Κρύψιμο</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>Κεφαλαία ενεργά</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
         <source>YOUR TEXT HERE</source>
         <translation>ΤΟ ΚΕΙΜΕΝΟ ΣΟΥ ΕΔΩ</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>Ιστορία</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>μετά: %1, %2 byte, %3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>χρήση: fablewick-book export ΑΡΧΕΙΟ OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export ΑΡΧΕΙΟ ΦΑΚΕΛΟΣ --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,95 +884,6 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
         <translation>γράφεται η οθόνη</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>χρήση: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    διαβάζει το FILE όπως η εφαρμογή διαβάζει ένα βιβλίο, για
-        επεξεργασία (cover, η προεπιλογή) ή για τον αναγνώστη (read), και
-        τυπώνει ένα αντικείμενο JSON: τα πεδία του εξωφύλλου, αν το βιβλίο
-        θα άνοιγε, κάθε σελίδα με τα στοιχεία της, και πού σταμάτησε η
-        ανάγνωση, αν σταμάτησε (σε άγνωστο στοιχείο ή πέρα από ένα όριο).
-export  γράφει το βιβλίο του FILE όπως το δείχνει ο αναγνώστης, πρώτα το
-        εξώφυλλο και στο τέλος το «The End»: OUT.epub, ένα EPUB 3 σταθερής
-        διάταξης για e-readers (κείμενο ως κείμενο, εικόνες ως SVG,
-        ενσωματωμένες γραμματοσειρές, μια τελευταία σελίδα συντελεστών)·
-        OUT.html, μία ιστοσελίδα που τα έχει όλα, τις σελίδες τη μία μετά
-        την άλλη, μία σελίδα ανά φύλλο στην εκτύπωση· OUT.pdf, μία σελίδα
-        ανά οθόνη σε διανύσματα· ή με το --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N φορές το 1024x600. Το PDF
-        και τα PNG τυπώνουν το βιβλίο χωρίς τα κουμπιά του αναγνώστη· το
-        --screen τα κρατά, όπως τα δείχνει η οθόνη.
-compact ξαναγράφει το FILE μόνο με τις πιο νέες σελίδες του (κάθε
-        αποθήκευση στην εφαρμογή προσθέτει ξανά όλο το βιβλίο), στο OUT ή
-        πάνω στο FILE, με ασφάλεια: μια αποτυχημένη εγγραφή αφήνει το
-        αρχείο όπως ήταν. Τυπώνει και τα δύο μεγέθη.
-
-Ένα αρχείο που δεν είναι βιβλίο τυπώνει «δεν είναι βιβλίο: ΑΙΤΙΑ» και
-τελειώνει με 2· μια άγνωστη επιλογή τυπώνει αυτό το κείμενο και τελειώνει
-με 2· άλλη λάθος χρήση και μια αποτυχημένη εγγραφή τελειώνουν με 1. Όλα
-γράφονται ολόκληρα ή καθόλου.
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>Δείχνει τη χρήση.</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>Δείχνει την έκδοση.</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info: ανάγνωση για επεξεργασία ή για τον αναγνώστη.</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export: αρχεία PNG σε φάκελο.</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png: πόσες φορές το μέγεθος της οθόνης.</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>export σε PDF ή PNG: και τα κουμπιά του αναγνώστη.</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>το info παίρνει ένα αρχείο βιβλίου και --mode</translation>
     </message>
@@ -941,6 +906,103 @@ compact ξαναγράφει το FILE μόνο με τις πιο νέες σε
     <message>
         <source>unknown command</source>
         <translation>άγνωστη εντολή</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>χρήση: fablewick-book export ΑΡΧΕΙΟ OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export ΑΡΧΕΙΟ OUT.pdf [--screen]
+       fablewick-book export ΑΡΧΕΙΟ ΦΑΚΕΛΟΣ --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>το --lang είναι για EPUB ή ιστοσελίδα· ένα PDF και τα PNG δεν έχουν δικό τους κείμενο</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>μια γλώσσα είναι μια ετικέτα όπως en, fr ή pt-BR</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>το PDF δεν μπορεί να φτιαχτεί</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>δεν μπορεί να ξεκινήσει το %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>χρήση: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    διαβάζει το FILE όπως η εφαρμογή διαβάζει ένα βιβλίο, για
+        επεξεργασία (cover, η προεπιλογή) ή για τον αναγνώστη (read), και
+        τυπώνει ένα αντικείμενο JSON: τα πεδία του εξωφύλλου, αν το βιβλίο
+        θα άνοιγε, κάθε σελίδα με τα στοιχεία της, και πού σταμάτησε η
+        ανάγνωση, αν σταμάτησε (σε άγνωστο στοιχείο ή πέρα από ένα όριο).
+export  γράφει το βιβλίο του FILE όπως το δείχνει ο αναγνώστης, πρώτα το
+        εξώφυλλο και στο τέλος το «The End»: OUT.epub, ένα EPUB 3 σταθερής
+        διάταξης για e-readers (κείμενο ως κείμενο, εικόνες ως SVG,
+        ενσωματωμένες γραμματοσειρές, μια τελευταία σελίδα συντελεστών)·
+        OUT.html, μία ιστοσελίδα που τα έχει όλα, τις σελίδες τη μία μετά
+        την άλλη, μία σελίδα ανά φύλλο στην εκτύπωση· OUT.pdf, μία σελίδα
+        ανά οθόνη σε διανύσματα· ή με το --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N φορές το 1024x600. Το PDF
+        και τα PNG τυπώνουν το βιβλίο χωρίς τα κουμπιά του αναγνώστη· το
+        --screen τα κρατά, όπως τα δείχνει η οθόνη.
+        Το EPUB και η σελίδα λένε ότι το βιβλίο είναι στη γλώσσα CODE
+        (en, fr, pt-BR), ή χωρίς --lang στη γλώσσα του συστήματος
+        (LANGUAGE, LC_ALL, LC_MESSAGES, LANG· en όπου λένε C).
+compact ξαναγράφει το FILE μόνο με τις πιο νέες σελίδες του (κάθε
+        αποθήκευση στην εφαρμογή προσθέτει ξανά όλο το βιβλίο), στο OUT ή
+        πάνω στο FILE, με ασφάλεια: μια αποτυχημένη εγγραφή αφήνει το
+        αρχείο όπως ήταν. Τυπώνει και τα δύο μεγέθη.
+
+Ένα αρχείο που δεν είναι βιβλίο τυπώνει «δεν είναι βιβλίο: ΑΙΤΙΑ» και
+τελειώνει με 2· μια άγνωστη επιλογή τυπώνει αυτό το κείμενο και τελειώνει
+με 2· άλλη λάθος χρήση και μια αποτυχημένη εγγραφή τελειώνουν με 1. Όλα
+γράφονται ολόκληρα ή καθόλου.
+</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1056,14 @@ With BOOK.xml, opens that book in the reader.</source>
     <message>
         <source>One book at a time.</source>
         <translation>Ένα βιβλίο τη φορά.</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>Το δικό της πληκτρολόγιο της εφαρμογής στην οθόνη: &quot;on&quot;, &quot;off&quot; ή &quot;auto&quot; (η προεπιλογή): όπου η πλατφόρμα δεν δείχνει κανένα και δεν έχει πατηθεί πλήκτρο σε πραγματικό πληκτρολόγιο.</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>το --keyboard παίρνει on, off ή auto.</translation>
     </message>
 </context>
 </TS>

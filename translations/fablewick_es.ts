@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>Primero pon un dibujo en esta página</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>Esta página está llena</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>Este libro está lleno</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Acentos</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Alfabeto</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>Mayúsculas fijas</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ O cambiarlos con más, menos, girar y borrar, abajo a la derecha de la barra - F
         <source>YOUR TEXT HERE</source>
         <translation>TU TEXTO AQUÍ</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>Cuento</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ O cambiarlos con más, menos, girar y borrar, abajo a la derecha de la barra - F
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>después: %1, %2 bytes, %3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>uso: fablewick-book export ARCHIVO OUT.epub|OUT.html|OUT.pdf [--screen]
-     fablewick-book export ARCHIVO CARPETA --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,94 +884,6 @@ O cambiarlos con más, menos, girar y borrar, abajo a la derecha de la barra - F
         <translation>escribiendo pantalla</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>uso: fablewick-book info FILE [--mode cover|read]
-     fablewick-book export FILE OUT.epub
-     fablewick-book export FILE OUT.html
-     fablewick-book export FILE OUT.pdf [--screen]
-     fablewick-book export FILE DIR --png [--scale N] [--screen]
-     fablewick-book compact FILE [OUT]
-     fablewick-book --help | --version
-
-info    lee FILE como la aplicación lee un libro, para editarlo (cover,
-        por defecto) o para el lector (read), e imprime un objeto JSON:
-        los campos de la portada, si el libro se abriría, cada página con
-        sus elementos y dónde se paró la lectura, si se paró (en un
-        elemento que no conoce o al pasar uno de los límites de un libro).
-export  escribe el libro de FILE como lo muestra el lector, primero la
-        portada y al final «The End»: OUT.epub, un EPUB 3 de diseño fijo
-        para lectores electrónicos (texto como texto, dibujos como SVG,
-        letras incrustadas, una última página de créditos); OUT.html, una
-        página web que lo tiene todo, las páginas una tras otra, una por
-        hoja al imprimir; OUT.pdf, una página por pantalla en vectores; o
-        con --png, DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png,
-        N veces 1024x600. El PDF y los PNG imprimen el libro sin los
-        botones del lector; --screen los deja, como en la pantalla.
-compact vuelve a escribir FILE solo con sus páginas más nuevas (cada vez
-        que se guarda en la aplicación se añade el libro entero otra vez),
-        en OUT o sobre FILE, con seguridad: si la escritura falla, el
-        archivo queda como estaba. Imprime los dos tamaños.
-
-Un archivo que no es un libro imprime «no es un libro: MOTIVO» y termina
-con 2; una opción desconocida imprime este texto y termina con 2; otros
-malos usos y una escritura fallida terminan con 1. Todo se escribe entero
-o nada.
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>Muestra el uso.</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>Muestra la versión.</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info: leer para editar o para el lector.</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export: archivos PNG en una carpeta.</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png: veces el tamaño de la pantalla.</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>export a PDF o PNG: también los botones del lector.</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>info toma un archivo de libro y --mode</translation>
     </message>
@@ -940,6 +906,102 @@ o nada.
     <message>
         <source>unknown command</source>
         <translation>orden desconocida</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>uso: fablewick-book export ARCHIVO OUT.epub|OUT.html [--lang CODE]
+     fablewick-book export ARCHIVO OUT.pdf [--screen]
+     fablewick-book export ARCHIVO CARPETA --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>--lang es para un EPUB o una página web; un PDF y los PNG no tienen texto propio</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>un idioma es una etiqueta como en, fr o pt-BR</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>no se puede hacer el PDF</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>no se puede iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>uso: fablewick-book info FILE [--mode cover|read]
+     fablewick-book export FILE OUT.epub [--lang CODE]
+     fablewick-book export FILE OUT.html [--lang CODE]
+     fablewick-book export FILE OUT.pdf [--screen]
+     fablewick-book export FILE DIR --png [--scale N] [--screen]
+     fablewick-book compact FILE [OUT]
+     fablewick-book --help | --version
+
+info    lee FILE como la aplicación lee un libro, para editarlo (cover,
+        por defecto) o para el lector (read), e imprime un objeto JSON:
+        los campos de la portada, si el libro se abriría, cada página con
+        sus elementos y dónde se paró la lectura, si se paró (en un
+        elemento que no conoce o al pasar uno de los límites de un libro).
+export  escribe el libro de FILE como lo muestra el lector, primero la
+        portada y al final «The End»: OUT.epub, un EPUB 3 de diseño fijo
+        para lectores electrónicos (texto como texto, dibujos como SVG,
+        letras incrustadas, una última página de créditos); OUT.html, una
+        página web que lo tiene todo, las páginas una tras otra, una por
+        hoja al imprimir; OUT.pdf, una página por pantalla en vectores; o
+        con --png, DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png,
+        N veces 1024x600. El PDF y los PNG imprimen el libro sin los
+        botones del lector; --screen los deja, como en la pantalla.
+        El EPUB y la página dicen que el libro está en el idioma CODE
+        (en, fr, pt-BR), o sin --lang en el del sistema (LANGUAGE,
+        LC_ALL, LC_MESSAGES, LANG; en donde dicen C).
+compact vuelve a escribir FILE solo con sus páginas más nuevas (cada vez
+        que se guarda en la aplicación se añade el libro entero otra vez),
+        en OUT o sobre FILE, con seguridad: si la escritura falla, el
+        archivo queda como estaba. Imprime los dos tamaños.
+
+Un archivo que no es un libro imprime «no es un libro: MOTIVO» y termina
+con 2; una opción desconocida imprime este texto y termina con 2; otros
+malos usos y una escritura fallida terminan con 1. Todo se escribe entero
+o nada.
+</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1055,14 @@ Con BOOK.xml, abre ese libro para leerlo.</translation>
     <message>
         <source>One book at a time.</source>
         <translation>Un libro cada vez.</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>El teclado propio de la aplicación en la pantalla: &quot;on&quot;, &quot;off&quot; o &quot;auto&quot; (por defecto): donde la plataforma no muestra ninguno y no se ha pulsado ninguna tecla en un teclado físico.</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>--keyboard admite on, off o auto.</translation>
     </message>
 </context>
 </TS>

@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>Mets d’abord une image sur cette page</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>Cette page est pleine</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>Ce livre est plein</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>Majuscule</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Accents</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Alphabet</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>Majuscules bloquées</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ Ou les changer avec plus, moins, tourner et effacer, en bas à droite de la barr
         <source>YOUR TEXT HERE</source>
         <translation>TON TEXTE ICI</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>Histoire</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ Ou les changer avec plus, moins, tourner et effacer, en bas à droite de la barr
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>après :  %1, %2 octets, %3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>usage : fablewick-book export FICHIER OUT.epub|OUT.html|OUT.pdf [--screen]
-        fablewick-book export FICHIER DOSSIER --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,95 +884,6 @@ Ou les changer avec plus, moins, tourner et effacer, en bas à droite de la barr
         <translation>écriture de l’écran</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>usage : fablewick-book info FILE [--mode cover|read]
-        fablewick-book export FILE OUT.epub
-        fablewick-book export FILE OUT.html
-        fablewick-book export FILE OUT.pdf [--screen]
-        fablewick-book export FILE DIR --png [--scale N] [--screen]
-        fablewick-book compact FILE [OUT]
-        fablewick-book --help | --version
-
-info    lit FILE comme l’application lit un livre, pour le modifier (cover,
-        par défaut) ou pour le lecteur (read), et affiche un objet JSON :
-        les champs de la couverture, si le livre s’ouvrirait, chaque page
-        avec ses éléments, et où la lecture s’est arrêtée le cas échéant
-        (à un élément inconnu, ou au-delà d’une limite d’un livre).
-export  écrit le livre de FILE comme le lecteur le montre, la couverture
-        d’abord et « The End » à la fin : OUT.epub, un EPUB 3 à mise en
-        page fixe pour liseuses (texte en texte, images en SVG, polices
-        incorporées, une dernière page de crédits) ; OUT.html, une page
-        web qui contient tout, les pages l’une après l’autre, une page par
-        feuille à l’impression ; OUT.pdf, une page par écran en vecteurs ;
-        ou avec --png, DIR/cover.png, DIR/page-001.png, ...,
-        DIR/the-end.png, N fois 1024x600. Le PDF et les PNG impriment le
-        livre sans les boutons du lecteur ; --screen les garde, comme à
-        l’écran.
-compact réécrit FILE avec seulement ses pages les plus récentes (chaque
-        enregistrement dans l’application ajoute tout le livre encore une
-        fois), dans OUT ou par-dessus FILE, sans risque : une écriture
-        ratée laisse le fichier tel qu’il était. Affiche les deux tailles.
-
-Un fichier qui n’est pas un livre affiche « pas un livre : RAISON » et
-sort avec 2 ; une option inconnue affiche ce texte et sort avec 2 ; les
-autres erreurs d’usage et une écriture ratée sortent avec 1. Tout est
-écrit en entier ou pas du tout.
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>Affiche l’usage.</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>Affiche la version.</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info : lire pour modifier ou pour le lecteur.</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export : des fichiers PNG dans un dossier.</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png : combien de fois la taille de l’écran.</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>export en PDF ou PNG : les boutons du lecteur aussi.</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>info prend un fichier de livre et --mode</translation>
     </message>
@@ -941,6 +906,104 @@ autres erreurs d’usage et une écriture ratée sortent avec 1. Tout est
     <message>
         <source>unknown command</source>
         <translation>commande inconnue</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>usage : fablewick-book export FICHIER OUT.epub|OUT.html [--lang CODE]
+        fablewick-book export FICHIER OUT.pdf [--screen]
+        fablewick-book export FICHIER DOSSIER --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>--lang est pour un EPUB ou une page web ; un PDF et des PNG n’ont pas de texte à eux</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>une langue est une étiquette comme en, fr ou pt-BR</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>le PDF ne peut pas être fait</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>usage : fablewick-book info FILE [--mode cover|read]
+        fablewick-book export FILE OUT.epub [--lang CODE]
+        fablewick-book export FILE OUT.html [--lang CODE]
+        fablewick-book export FILE OUT.pdf [--screen]
+        fablewick-book export FILE DIR --png [--scale N] [--screen]
+        fablewick-book compact FILE [OUT]
+        fablewick-book --help | --version
+
+info    lit FILE comme l’application lit un livre, pour le modifier (cover,
+        par défaut) ou pour le lecteur (read), et affiche un objet JSON :
+        les champs de la couverture, si le livre s’ouvrirait, chaque page
+        avec ses éléments, et où la lecture s’est arrêtée le cas échéant
+        (à un élément inconnu, ou au-delà d’une limite d’un livre).
+export  écrit le livre de FILE comme le lecteur le montre, la couverture
+        d’abord et « The End » à la fin : OUT.epub, un EPUB 3 à mise en
+        page fixe pour liseuses (texte en texte, images en SVG, polices
+        incorporées, une dernière page de crédits) ; OUT.html, une page
+        web qui contient tout, les pages l’une après l’autre, une page par
+        feuille à l’impression ; OUT.pdf, une page par écran en vecteurs ;
+        ou avec --png, DIR/cover.png, DIR/page-001.png, ...,
+        DIR/the-end.png, N fois 1024x600. Le PDF et les PNG impriment le
+        livre sans les boutons du lecteur ; --screen les garde, comme à
+        l’écran.
+        L’EPUB et la page disent que le livre est dans la langue CODE
+        (en, fr, pt-BR), ou sans --lang dans celle du système
+        (LANGUAGE, LC_ALL, LC_MESSAGES, LANG ; en là où elles disent
+        C).
+compact réécrit FILE avec seulement ses pages les plus récentes (chaque
+        enregistrement dans l’application ajoute tout le livre encore une
+        fois), dans OUT ou par-dessus FILE, sans risque : une écriture
+        ratée laisse le fichier tel qu’il était. Affiche les deux tailles.
+
+Un fichier qui n’est pas un livre affiche « pas un livre : RAISON » et
+sort avec 2 ; une option inconnue affiche ce texte et sort avec 2 ; les
+autres erreurs d’usage et une écriture ratée sortent avec 1. Tout est
+écrit en entier ou pas du tout.
+</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1057,14 @@ Avec BOOK.xml, ouvre ce livre pour le lire.</translation>
     <message>
         <source>One book at a time.</source>
         <translation>Un livre à la fois.</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>Le clavier de l’appli à l’écran : &quot;on&quot;, &quot;off&quot; ou &quot;auto&quot; (par défaut) : là où la plateforme n’en montre aucun et où aucune touche n’a été tapée sur un vrai clavier.</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>--keyboard prend on, off ou auto.</translation>
     </message>
 </context>
 </TS>

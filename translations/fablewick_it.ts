@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>Prima metti un’immagine su questa pagina</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>Questa pagina è piena</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>Questo libro è pieno</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>Maiuscolo</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Accenti</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Alfabeto</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>Maiuscole bloccate</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ Oppure cambiarle con più, meno, ruota ed elimina, in basso a destra nella barra
         <source>YOUR TEXT HERE</source>
         <translation>IL TUO TESTO QUI</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>Storia</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ Oppure cambiarle con più, meno, ruota ed elimina, in basso a destra nella barra
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>dopo:  %1, %2 byte, %3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>uso: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-     fablewick-book export FILE CARTELLA --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,94 +884,6 @@ Oppure cambiarle con più, meno, ruota ed elimina, in basso a destra nella barra
         <translation>scrittura della schermata</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>uso: fablewick-book info FILE [--mode cover|read]
-     fablewick-book export FILE OUT.epub
-     fablewick-book export FILE OUT.html
-     fablewick-book export FILE OUT.pdf [--screen]
-     fablewick-book export FILE DIR --png [--scale N] [--screen]
-     fablewick-book compact FILE [OUT]
-     fablewick-book --help | --version
-
-info    legge FILE come l’app legge un libro, per modificarlo (cover,
-        predefinito) o per il lettore (read), e stampa un oggetto JSON: i
-        campi della copertina, se il libro si aprirebbe, ogni pagina con i
-        suoi elementi e dove si è fermata la lettura, se si è fermata (a
-        un elemento sconosciuto o oltre uno dei limiti di un libro).
-export  scrive il libro di FILE come lo mostra il lettore, prima la
-        copertina e per ultimo «The End»: OUT.epub, un EPUB 3 a layout
-        fisso per e-reader (testo come testo, immagini in SVG, caratteri
-        incorporati, un’ultima pagina di crediti); OUT.html, una pagina web
-        che contiene tutto, le pagine una dopo l’altra, una per foglio in
-        stampa; OUT.pdf, una pagina per schermata in vettori; oppure con
-        --png, DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png, N
-        volte 1024x600. Il PDF e i PNG stampano il libro senza i tasti del
-        lettore; --screen li mantiene, come sullo schermo.
-compact riscrive FILE con solo le sue pagine più recenti (ogni salvataggio
-        nell’app aggiunge di nuovo tutto il libro), in OUT o sopra FILE, in
-        sicurezza: una scrittura fallita lascia il file com’era. Stampa
-        entrambe le dimensioni.
-
-Un file che non è un libro stampa «non è un libro: MOTIVO» ed esce con 2;
-un’opzione sconosciuta stampa questo testo ed esce con 2; altri usi errati
-e una scrittura fallita escono con 1. Tutto viene scritto per intero o
-per niente.
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>Mostra l’uso.</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>Mostra la versione.</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info: leggi per modificare o per il lettore.</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export: file PNG in una cartella.</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png: quante volte la dimensione dello schermo.</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>export in PDF o PNG: anche i tasti del lettore.</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>info vuole un file di libro e --mode</translation>
     </message>
@@ -940,6 +906,102 @@ per niente.
     <message>
         <source>unknown command</source>
         <translation>comando sconosciuto</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>uso: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+     fablewick-book export FILE OUT.pdf [--screen]
+     fablewick-book export FILE CARTELLA --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>--lang è per un EPUB o una pagina web; un PDF e i PNG non hanno testo proprio</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>una lingua è un’etichetta come en, fr o pt-BR</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>il PDF non si può fare</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>uso: fablewick-book info FILE [--mode cover|read]
+     fablewick-book export FILE OUT.epub [--lang CODE]
+     fablewick-book export FILE OUT.html [--lang CODE]
+     fablewick-book export FILE OUT.pdf [--screen]
+     fablewick-book export FILE DIR --png [--scale N] [--screen]
+     fablewick-book compact FILE [OUT]
+     fablewick-book --help | --version
+
+info    legge FILE come l’app legge un libro, per modificarlo (cover,
+        predefinito) o per il lettore (read), e stampa un oggetto JSON: i
+        campi della copertina, se il libro si aprirebbe, ogni pagina con i
+        suoi elementi e dove si è fermata la lettura, se si è fermata (a
+        un elemento sconosciuto o oltre uno dei limiti di un libro).
+export  scrive il libro di FILE come lo mostra il lettore, prima la
+        copertina e per ultimo «The End»: OUT.epub, un EPUB 3 a layout
+        fisso per e-reader (testo come testo, immagini in SVG, caratteri
+        incorporati, un’ultima pagina di crediti); OUT.html, una pagina web
+        che contiene tutto, le pagine una dopo l’altra, una per foglio in
+        stampa; OUT.pdf, una pagina per schermata in vettori; oppure con
+        --png, DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png, N
+        volte 1024x600. Il PDF e i PNG stampano il libro senza i tasti del
+        lettore; --screen li mantiene, come sullo schermo.
+        L’EPUB e la pagina dicono che il libro è nella lingua CODE
+        (en, fr, pt-BR), o senza --lang in quella del sistema
+        (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; en dove dicono C).
+compact riscrive FILE con solo le sue pagine più recenti (ogni salvataggio
+        nell’app aggiunge di nuovo tutto il libro), in OUT o sopra FILE, in
+        sicurezza: una scrittura fallita lascia il file com’era. Stampa
+        entrambe le dimensioni.
+
+Un file che non è un libro stampa «non è un libro: MOTIVO» ed esce con 2;
+un’opzione sconosciuta stampa questo testo ed esce con 2; altri usi errati
+e una scrittura fallita escono con 1. Tutto viene scritto per intero o
+per niente.
+</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1055,14 @@ Con BOOK.xml, apre quel libro per leggerlo.</translation>
     <message>
         <source>One book at a time.</source>
         <translation>Un libro alla volta.</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>La tastiera dell’app sullo schermo: &quot;on&quot;, &quot;off&quot; o &quot;auto&quot; (predefinito): dove la piattaforma non ne mostra nessuna e non è stato premuto alcun tasto su una tastiera vera.</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>--keyboard accetta on, off o auto.</translation>
     </message>
 </context>
 </TS>

@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>Primeiro coloque uma figura nesta página</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>Esta página está cheia</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>Este livro está cheio</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>Maiúscula</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Nova linha</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Acentos</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Alfabeto</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Esconder</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>Maiúsculas travadas</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ Ou mudá-las com mais, menos, girar e apagar, embaixo à direita da barra - Eles
         <source>YOUR TEXT HERE</source>
         <translation>SEU TEXTO AQUI</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>História</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ Ou mudá-las com mais, menos, girar e apagar, embaixo à direita da barra - Eles
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>depois: %1, %2 bytes, %3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>uso: fablewick-book export ARQUIVO OUT.epub|OUT.html|OUT.pdf [--screen]
-     fablewick-book export ARQUIVO PASTA --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,94 +884,6 @@ Ou mudá-las com mais, menos, girar e apagar, embaixo à direita da barra - Eles
         <translation>gravando tela</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>uso: fablewick-book info FILE [--mode cover|read]
-     fablewick-book export FILE OUT.epub
-     fablewick-book export FILE OUT.html
-     fablewick-book export FILE OUT.pdf [--screen]
-     fablewick-book export FILE DIR --png [--scale N] [--screen]
-     fablewick-book compact FILE [OUT]
-     fablewick-book --help | --version
-
-info    lê FILE como o aplicativo lê um livro, para editar (cover, o
-        padrão) ou para o leitor (read), e imprime um objeto JSON: os
-        campos da capa, se o livro abriria, cada página com seus itens e
-        onde a leitura parou, se parou (num item que não conhece ou além de
-        um dos limites de um livro).
-export  grava o livro de FILE como o leitor o mostra, primeiro a capa e
-        por último “The End”: OUT.epub, um EPUB 3 de layout fixo para
-        leitores digitais (texto como texto, figuras em SVG, fontes
-        embutidas, uma última página de créditos); OUT.html, uma página
-        web com tudo, as páginas uma após a outra, uma por folha na
-        impressão; OUT.pdf, uma página por tela em vetores; ou com --png,
-        DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png, N vezes
-        1024x600. O PDF e os PNG imprimem o livro sem os botões do leitor;
-        --screen os mantém, como na tela.
-compact grava FILE de novo só com suas páginas mais novas (cada gravação
-        no aplicativo acrescenta o livro inteiro outra vez), em OUT ou
-        sobre FILE, com segurança: uma gravação que falha deixa o arquivo
-        como estava. Imprime os dois tamanhos.
-
-Um arquivo que não é um livro imprime “não é um livro: MOTIVO” e sai com
-2; uma opção desconhecida imprime este texto e sai com 2; outros usos
-errados e uma gravação que falha saem com 1. Tudo é gravado inteiro ou
-nada.
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>Mostra o uso.</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>Mostra a versão.</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info: ler para editar ou para o leitor.</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export: arquivos PNG numa pasta.</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png: vezes o tamanho da tela.</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>export para PDF ou PNG: os botões do leitor também.</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>info aceita um arquivo de livro e --mode</translation>
     </message>
@@ -940,6 +906,102 @@ nada.
     <message>
         <source>unknown command</source>
         <translation>comando desconhecido</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>uso: fablewick-book export ARQUIVO OUT.epub|OUT.html [--lang CODE]
+     fablewick-book export ARQUIVO OUT.pdf [--screen]
+     fablewick-book export ARQUIVO PASTA --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>--lang é para um EPUB ou uma página web; um PDF e PNGs não têm texto próprio</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>um idioma é uma etiqueta como en, fr ou pt-BR</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>o PDF não pode ser feito</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>não é possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>uso: fablewick-book info FILE [--mode cover|read]
+     fablewick-book export FILE OUT.epub [--lang CODE]
+     fablewick-book export FILE OUT.html [--lang CODE]
+     fablewick-book export FILE OUT.pdf [--screen]
+     fablewick-book export FILE DIR --png [--scale N] [--screen]
+     fablewick-book compact FILE [OUT]
+     fablewick-book --help | --version
+
+info    lê FILE como o aplicativo lê um livro, para editar (cover, o
+        padrão) ou para o leitor (read), e imprime um objeto JSON: os
+        campos da capa, se o livro abriria, cada página com seus itens e
+        onde a leitura parou, se parou (num item que não conhece ou além de
+        um dos limites de um livro).
+export  grava o livro de FILE como o leitor o mostra, primeiro a capa e
+        por último “The End”: OUT.epub, um EPUB 3 de layout fixo para
+        leitores digitais (texto como texto, figuras em SVG, fontes
+        embutidas, uma última página de créditos); OUT.html, uma página
+        web com tudo, as páginas uma após a outra, uma por folha na
+        impressão; OUT.pdf, uma página por tela em vetores; ou com --png,
+        DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png, N vezes
+        1024x600. O PDF e os PNG imprimem o livro sem os botões do leitor;
+        --screen os mantém, como na tela.
+        O EPUB e a página dizem que o livro está no idioma CODE (en,
+        fr, pt-BR), ou sem --lang no do sistema (LANGUAGE, LC_ALL,
+        LC_MESSAGES, LANG; en onde dizem C).
+compact grava FILE de novo só com suas páginas mais novas (cada gravação
+        no aplicativo acrescenta o livro inteiro outra vez), em OUT ou
+        sobre FILE, com segurança: uma gravação que falha deixa o arquivo
+        como estava. Imprime os dois tamanhos.
+
+Um arquivo que não é um livro imprime “não é um livro: MOTIVO” e sai com
+2; uma opção desconhecida imprime este texto e sai com 2; outros usos
+errados e uma gravação que falha saem com 1. Tudo é gravado inteiro ou
+nada.
+</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1055,14 @@ Com BOOK.xml, abre esse livro para leitura.</translation>
     <message>
         <source>One book at a time.</source>
         <translation>Um livro de cada vez.</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>O teclado do próprio app na tela: &quot;on&quot;, &quot;off&quot; ou &quot;auto&quot; (o padrão): onde a plataforma não mostra nenhum e nenhuma tecla foi digitada em um teclado de verdade.</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>--keyboard aceita on, off ou auto.</translation>
     </message>
 </context>
 </TS>

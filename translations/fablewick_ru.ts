@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>Сначала положи картинку на эту страницу</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>На этой странице нет места</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>В этой книге нет места</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>Заглавные</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Цифры</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Буквы</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>Ещё буквы</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Алфавит</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>Заглавные включены</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
         <source>YOUR TEXT HERE</source>
         <translation>ТВОЙ ТЕКСТ ЗДЕСЬ</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>Рассказ</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>после: %1, %2 байт, %3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>использование: fablewick-book export ФАЙЛ OUT.epub|OUT.html|OUT.pdf [--screen]
-               fablewick-book export ФАЙЛ ПАПКА --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,94 +884,6 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
         <translation>запись экрана</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>использование: fablewick-book info FILE [--mode cover|read]
-               fablewick-book export FILE OUT.epub
-               fablewick-book export FILE OUT.html
-               fablewick-book export FILE OUT.pdf [--screen]
-               fablewick-book export FILE DIR --png [--scale N] [--screen]
-               fablewick-book compact FILE [OUT]
-               fablewick-book --help | --version
-
-info    читает FILE так, как приложение читает книгу, для правки (cover,
-        по умолчанию) или для чтения (read), и выводит один объект JSON:
-        поля обложки, откроется ли книга, каждую страницу с её
-        элементами и где чтение остановилось, если остановилось (на
-        незнакомом элементе или за одним из пределов книги).
-export  записывает книгу из FILE так, как её показывает читалка: сначала
-        обложку, в конце «The End»: OUT.epub — EPUB 3 с фиксированной
-        вёрсткой для электронных книг (текст как текст, картинки в SVG,
-        встроенные шрифты, последняя страница с авторами); OUT.html — одна
-        веб-страница со всем внутри, страницы одна за другой, при печати
-        по странице на лист; OUT.pdf — по странице на экран, векторами;
-        или с --png: DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png,
-        в N раз больше 1024x600. PDF и PNG печатают книгу без кнопок
-        читалки; --screen оставляет их, как на экране.
-compact заново записывает FILE только с самыми новыми страницами (каждое
-        сохранение в приложении добавляет всю книгу ещё раз), в OUT или
-        поверх FILE, надёжно: неудачная запись оставляет файл как был.
-        Выводит оба размера.
-
-Файл, который не книга, выводит «не книга: ПРИЧИНА» и завершается с 2;
-неизвестный параметр выводит этот текст и завершается с 2; другие ошибки
-вызова и неудачная запись завершаются с 1. Всё записывается целиком или
-никак.
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>Показывает использование.</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>Показывает версию.</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info: читать для правки или для чтения.</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export: файлы PNG в папку.</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png: во сколько раз больше экрана.</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>export в PDF или PNG: и кнопки читалки.</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>info принимает один файл книги и --mode</translation>
     </message>
@@ -940,6 +906,102 @@ compact заново записывает FILE только с самыми но
     <message>
         <source>unknown command</source>
         <translation>неизвестная команда</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>использование: fablewick-book export ФАЙЛ OUT.epub|OUT.html [--lang CODE]
+               fablewick-book export ФАЙЛ OUT.pdf [--screen]
+               fablewick-book export ФАЙЛ ПАПКА --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>--lang — для EPUB или веб-страницы; в PDF и PNG нет своего текста</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>язык — это метка вроде en, fr или pt-BR</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>PDF не удаётся сделать</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>не удаётся запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>использование: fablewick-book info FILE [--mode cover|read]
+               fablewick-book export FILE OUT.epub [--lang CODE]
+               fablewick-book export FILE OUT.html [--lang CODE]
+               fablewick-book export FILE OUT.pdf [--screen]
+               fablewick-book export FILE DIR --png [--scale N] [--screen]
+               fablewick-book compact FILE [OUT]
+               fablewick-book --help | --version
+
+info    читает FILE так, как приложение читает книгу, для правки (cover,
+        по умолчанию) или для чтения (read), и выводит один объект JSON:
+        поля обложки, откроется ли книга, каждую страницу с её
+        элементами и где чтение остановилось, если остановилось (на
+        незнакомом элементе или за одним из пределов книги).
+export  записывает книгу из FILE так, как её показывает читалка: сначала
+        обложку, в конце «The End»: OUT.epub — EPUB 3 с фиксированной
+        вёрсткой для электронных книг (текст как текст, картинки в SVG,
+        встроенные шрифты, последняя страница с авторами); OUT.html — одна
+        веб-страница со всем внутри, страницы одна за другой, при печати
+        по странице на лист; OUT.pdf — по странице на экран, векторами;
+        или с --png: DIR/cover.png, DIR/page-001.png, ..., DIR/the-end.png,
+        в N раз больше 1024x600. PDF и PNG печатают книгу без кнопок
+        читалки; --screen оставляет их, как на экране.
+        EPUB и страница указывают язык книги CODE (en, fr, pt-BR), а
+        без --lang — язык системы (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en, где там C).
+compact заново записывает FILE только с самыми новыми страницами (каждое
+        сохранение в приложении добавляет всю книгу ещё раз), в OUT или
+        поверх FILE, надёжно: неудачная запись оставляет файл как был.
+        Выводит оба размера.
+
+Файл, который не книга, выводит «не книга: ПРИЧИНА» и завершается с 2;
+неизвестный параметр выводит этот текст и завершается с 2; другие ошибки
+вызова и неудачная запись завершаются с 1. Всё записывается целиком или
+никак.
+</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1055,14 @@ With BOOK.xml, opens that book in the reader.</source>
     <message>
         <source>One book at a time.</source>
         <translation>По одной книге за раз.</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>Своя экранная клавиатура приложения: &quot;on&quot;, &quot;off&quot; или &quot;auto&quot; (по умолчанию): там, где платформа не показывает своей и ни одна клавиша не нажата на настоящей клавиатуре.</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>--keyboard принимает on, off или auto.</translation>
     </message>
 </context>
 </TS>

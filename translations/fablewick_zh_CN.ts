@@ -505,6 +505,64 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Put a picture on this page first</source>
+        <translation>先在这一页放一张图片</translation>
+    </message>
+    <message>
+        <source>This page is full</source>
+        <translation>这一页满了</translation>
+    </message>
+    <message>
+        <source>This book is full</source>
+        <translation>这本书满了</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>上档</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>回车</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Accents</source>
+        <translation>重音字母</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>字母表</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Capitals on</source>
+        <translation>大写锁定</translation>
+    </message>
+</context>
+<context>
     <name>LabelledButton</name>
     <message>
         <source>Create</source>
@@ -722,6 +780,10 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
         <source>YOUR TEXT HERE</source>
         <translation>在这里写你的故事</translation>
     </message>
+    <message>
+        <source>Story</source>
+        <translation>故事</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>
@@ -764,14 +826,6 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
     <message>
         <source>after:  %1, %2 bytes, %3</source>
         <translation>之后：%1，%2 字节，%3</translation>
-    </message>
-    <message>
-        <source>usage: fablewick-book export FILE OUT.epub|OUT.html|OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-</source>
-        <translation>用法：fablewick-book export 文件 OUT.epub|OUT.html|OUT.pdf [--screen]
-      fablewick-book export 文件 文件夹 --png [--scale N] [--screen]
-</translation>
     </message>
     <message>
         <source>the PDF cannot be started</source>
@@ -830,89 +884,6 @@ Or you can modify them by pressing the plus, minus, rotate, and delete icons on 
         <translation>正在写画面</translation>
     </message>
     <message>
-        <source>usage: fablewick-book info FILE [--mode cover|read]
-       fablewick-book export FILE OUT.epub
-       fablewick-book export FILE OUT.html
-       fablewick-book export FILE OUT.pdf [--screen]
-       fablewick-book export FILE DIR --png [--scale N] [--screen]
-       fablewick-book compact FILE [OUT]
-       fablewick-book --help | --version
-
-info    reads FILE as the app reads a book, for editing (cover, the
-        default) or for the reader (read), and prints one JSON object:
-        the cover fields, whether the book would open, every page with
-        its items, and where the reading stopped if it did (at an item
-        it does not know, or past one of a book&apos;s limits).
-export  writes the book in FILE as the reader shows it, the cover first
-        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
-        e-readers (text as text, pictures as SVG, fonts embedded, a last
-        page of credits); OUT.html, one web page holding everything, the
-        pages one after another, a page a sheet when printed; OUT.pdf,
-        a page a screen drawn as vectors; or with --png, DIR/cover.png,
-        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
-        and the PNGs print the book without the reader&apos;s buttons;
-        --screen keeps them, as the screen shows them.
-compact writes FILE again with only its newest pages (every save in the
-        app adds the whole book once more), to OUT or over FILE, safely:
-        a failed write leaves the file as it was. Prints both sizes.
-
-A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
-an unknown option prints this text and exits with 2; other misuse and a
-failed write exit with 1. Everything is written whole or not at all.
-</source>
-        <translation>用法: fablewick-book info FILE [--mode cover|read]
-    fablewick-book export FILE OUT.epub
-    fablewick-book export FILE OUT.html
-    fablewick-book export FILE OUT.pdf [--screen]
-    fablewick-book export FILE DIR --png [--scale N] [--screen]
-    fablewick-book compact FILE [OUT]
-    fablewick-book --help | --version
-
-info    像应用读书一样读取 FILE，按编辑方式（cover，默认）或阅读方式
-        （read），并打印一个 JSON 对象：封面的各项、书能否打开、每一页
-        及其内容，以及读取在哪里停下（遇到不认识的内容，或超出书的某个
-        限制）。
-export  按阅读器显示的样子写出 FILE 里的书，封面在前，“The End”在最后：
-        OUT.epub，给电子阅读器用的固定版式 EPUB 3（文字是文字，图片是
-        SVG，嵌入字体，最后一页是致谢）；OUT.html，一个包含一切的网页，
-        各页依次排列，打印时一页一张；OUT.pdf，每个画面一页，矢量绘制；
-        或者配合 --png，写出 DIR/cover.png、DIR/page-001.png、……、
-        DIR/the-end.png，大小为 1024x600 的 N 倍。PDF 和 PNG 打印时不带
-        阅读器的按钮；--screen 则保留它们，和屏幕上一样。
-compact 只用最新的页面重新写出 FILE（应用里每次保存都会把整本书再添加
-        一次），写到 OUT 或覆盖 FILE，安全可靠：写入失败时文件保持原样。
-        打印前后两个大小。
-
-不是书的文件会打印“不是书：原因”并以 2 退出；未知选项会打印这段文字并
-以 2 退出；其他用法错误和写入失败以 1 退出。所有内容要么完整写入，要么
-完全不写。
-</translation>
-    </message>
-    <message>
-        <source>Shows the usage.</source>
-        <translation>显示用法。</translation>
-    </message>
-    <message>
-        <source>Shows the version.</source>
-        <translation>显示版本。</translation>
-    </message>
-    <message>
-        <source>info: read for editing or for the reader.</source>
-        <translation>info：按编辑或阅读的方式读取。</translation>
-    </message>
-    <message>
-        <source>export: PNG files into a folder.</source>
-        <translation>export：把 PNG 文件放进文件夹。</translation>
-    </message>
-    <message>
-        <source>export --png: times the screen&apos;s size.</source>
-        <translation>export --png：画面大小的倍数。</translation>
-    </message>
-    <message>
-        <source>export to PDF or PNG: the reader&apos;s buttons too.</source>
-        <translation>导出为 PDF 或 PNG：连阅读器的按钮一起。</translation>
-    </message>
-    <message>
         <source>info takes one book file and --mode</source>
         <translation>info 需要一个书文件和 --mode</translation>
     </message>
@@ -935,6 +906,97 @@ compact 只用最新的页面重新写出 FILE（应用里每次保存都会把�
     <message>
         <source>unknown command</source>
         <translation>未知命令</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book export FILE OUT.epub|OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+</source>
+        <translation>用法：fablewick-book export 文件 OUT.epub|OUT.html [--lang CODE]
+      fablewick-book export 文件 OUT.pdf [--screen]
+      fablewick-book export 文件 文件夹 --png [--scale N] [--screen]
+</translation>
+    </message>
+    <message>
+        <source>--lang is for an EPUB or a web page; a PDF and PNGs hold no text of their own</source>
+        <translation>--lang 用于 EPUB 或网页；PDF 和 PNG 没有自己的文字</translation>
+    </message>
+    <message>
+        <source>a language is a tag such as en, fr or pt-BR</source>
+        <translation>语言是 en、fr 或 pt-BR 这样的标签</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made</source>
+        <translation>无法生成 PDF</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>usage: fablewick-book info FILE [--mode cover|read]
+       fablewick-book export FILE OUT.epub [--lang CODE]
+       fablewick-book export FILE OUT.html [--lang CODE]
+       fablewick-book export FILE OUT.pdf [--screen]
+       fablewick-book export FILE DIR --png [--scale N] [--screen]
+       fablewick-book compact FILE [OUT]
+       fablewick-book --help | --version
+
+info    reads FILE as the app reads a book, for editing (cover, the
+        default) or for the reader (read), and prints one JSON object:
+        the cover fields, whether the book would open, every page with
+        its items, and where the reading stopped if it did (at an item
+        it does not know, or past one of a book&apos;s limits).
+export  writes the book in FILE as the reader shows it, the cover first
+        and &quot;The End&quot; last: OUT.epub, an EPUB 3 with a fixed layout for
+        e-readers (text as text, pictures as SVG, fonts embedded, a last
+        page of credits); OUT.html, one web page holding everything, the
+        pages one after another, a page a sheet when printed; OUT.pdf,
+        a page a screen drawn as vectors; or with --png, DIR/cover.png,
+        DIR/page-001.png, ..., DIR/the-end.png, N times 1024x600. The PDF
+        and the PNGs print the book without the reader&apos;s buttons;
+        --screen keeps them, as the screen shows them. The EPUB and the
+        page say the book is in the language CODE (en, fr, pt-BR), or
+        without --lang in the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES,
+        LANG; en where they say C).
+compact writes FILE again with only its newest pages (every save in the
+        app adds the whole book once more), to OUT or over FILE, safely:
+        a failed write leaves the file as it was. Prints both sizes.
+
+A file that is not a book prints &quot;not a book: REASON&quot; and exits with 2;
+an unknown option prints this text and exits with 2; other misuse and a
+failed write exit with 1. Everything is written whole or not at all.
+</source>
+        <translation>用法: fablewick-book info FILE [--mode cover|read]
+    fablewick-book export FILE OUT.epub [--lang CODE]
+    fablewick-book export FILE OUT.html [--lang CODE]
+    fablewick-book export FILE OUT.pdf [--screen]
+    fablewick-book export FILE DIR --png [--scale N] [--screen]
+    fablewick-book compact FILE [OUT]
+    fablewick-book --help | --version
+
+info    像应用读书一样读取 FILE，按编辑方式（cover，默认）或阅读方式
+        （read），并打印一个 JSON 对象：封面的各项、书能否打开、每一页
+        及其内容，以及读取在哪里停下（遇到不认识的内容，或超出书的某个
+        限制）。
+export  按阅读器显示的样子写出 FILE 里的书，封面在前，“The End”在最后：
+        OUT.epub，给电子阅读器用的固定版式 EPUB 3（文字是文字，图片是
+        SVG，嵌入字体，最后一页是致谢）；OUT.html，一个包含一切的网页，
+        各页依次排列，打印时一页一张；OUT.pdf，每个画面一页，矢量绘制；
+        或者配合 --png，写出 DIR/cover.png、DIR/page-001.png、……、
+        DIR/the-end.png，大小为 1024x600 的 N 倍。PDF 和 PNG 打印时不带
+        阅读器的按钮；--screen 则保留它们，和屏幕上一样。
+        EPUB 和网页标明书的语言为 CODE（en、fr、pt-
+        BR），没有 --lang 时为系统的语言（LANGUAGE、LC_
+        ALL、LC_MESSAGES、LANG；为 C 时用 en）。
+compact 只用最新的页面重新写出 FILE（应用里每次保存都会把整本书再添加
+        一次），写到 OUT 或覆盖 FILE，安全可靠：写入失败时文件保持原样。
+        打印前后两个大小。
+
+不是书的文件会打印“不是书：原因”并以 2 退出；未知选项会打印这段文字并
+以 2 退出；其他用法错误和写入失败以 1 退出。所有内容要么完整写入，要么
+完全不写。
+</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1050,14 @@ With BOOK.xml, opens that book in the reader.</source>
     <message>
         <source>One book at a time.</source>
         <translation>一次只能打开一本书。</translation>
+    </message>
+    <message>
+        <source>The app&apos;s own keyboard on the screen: &quot;on&quot;, &quot;off&quot;, or &quot;auto&quot; (the default): where the platform shows none and no key has been typed on a hardware keyboard.</source>
+        <translation>应用自带的屏幕键盘：&quot;on&quot;、&quot;off&quot; 或 &quot;auto&quot;（默认）：在平台不显示键盘、且还没有在实体键盘上按过键时使用。</translation>
+    </message>
+    <message>
+        <source>--keyboard takes on, off or auto.</source>
+        <translation>--keyboard 可取 on、off 或 auto。</translation>
     </message>
 </context>
 </TS>

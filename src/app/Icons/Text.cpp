@@ -34,7 +34,7 @@ std::shared_ptr<Text> Text::create()
     f->setRoomCheck(&StoryFit::fits);
     // The story is written from the keys too.
     f->setTabStop(true);
-    f->setAccessibleName(QStringLiteral("Story"));
+    f->setAccessibleName(QCoreApplication::translate("Text", "Story"));
     t->m_field = f;
     t->addChild(f);
     t->m_clearBox = f->focusIn.connect(rt::weakly(t.get(), &Text::clearBox));

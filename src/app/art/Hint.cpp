@@ -4,6 +4,7 @@
 #include "runtime/Art.h"
 #include "runtime/LabelLayer.h"
 #include "runtime/Stage.h"
+#include <QCoreApplication>
 
 #include <cmath>
 #include <numbers>
@@ -12,11 +13,11 @@ QString Hint::text(Kind kind)
 {
     switch (kind) {
     case Kind::PutPicture:
-        return QStringLiteral("Put a picture on this page first");
+        return QCoreApplication::translate("Hint", "Put a picture on this page first");
     case Kind::PageFull:
-        return QStringLiteral("This page is full");
+        return QCoreApplication::translate("Hint", "This page is full");
     case Kind::BookFull:
-        return QStringLiteral("This book is full");
+        return QCoreApplication::translate("Hint", "This book is full");
     }
     return {};
 }
@@ -44,12 +45,18 @@ std::shared_ptr<Hint> Hint::show(rt::DisplayObject& screen, Kind kind, rt::Displ
     f.bold = true;
     f.align = Qt::AlignHCenter;
     f.colour = QColor(0x8a, 0x4b, 0x0f);
+    // The bubble's face, without its shadow.
+    QRectF const face(2, 2, 408, 92);
+    // Words longer than the face, as some languages' are, shrink in steps
+    // until they fit it with a little room at its ends.
     auto words = rt::LabelLayer::create(text(kind), f);
+    while (words->boxSize().width() > face.width() - 24 && f.size > 14) {
+        f.size -= 2;
+        words = rt::LabelLayer::create(text(kind), f);
+    }
     words->setName(QStringLiteral("HintText"));
     words->setAccessibleRole(rt::AccessibleRole::Alert);
     QSizeF const box = words->boxSize();
-    // The bubble's face, without its shadow.
-    QRectF const face(2, 2, 408, 92);
     words->setPosition(std::round(face.center().x() - box.width() / 2), std::round(face.center().y() - box.height() / 2));
     h->addChild(words);
 

@@ -6,6 +6,7 @@
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,34 @@ constexpr double PressDepth = 3;
 constexpr int PlatformTicks = 2;
 // What stays between the field and the keys.
 constexpr double FieldMargin = 8;
+
+// The name a key that types nothing of its own is told by, in English.
+char const* englishName(Kind k)
+{
+    switch (k) {
+    case Kind::Char:
+        break;
+    case Kind::Shift:
+        return QT_TRANSLATE_NOOP("Keyboard", "Shift");
+    case Kind::Backspace:
+        return QT_TRANSLATE_NOOP("Keyboard", "Backspace");
+    case Kind::Enter:
+        return QT_TRANSLATE_NOOP("Keyboard", "Enter");
+    case Kind::Space:
+        return QT_TRANSLATE_NOOP("Keyboard", "Space");
+    case Kind::Symbols:
+        return QT_TRANSLATE_NOOP("Keyboard", "Numbers");
+    case Kind::Letters:
+        return QT_TRANSLATE_NOOP("Keyboard", "Letters");
+    case Kind::Accents:
+        return QT_TRANSLATE_NOOP("Keyboard", "Accents");
+    case Kind::Globe:
+        return QT_TRANSLATE_NOOP("Keyboard", "Alphabet");
+    case Kind::Hide:
+        return QT_TRANSLATE_NOOP("Keyboard", "Hide");
+    }
+    return "";
+}
 
 bool isFunction(Kind k)
 {
@@ -170,9 +199,15 @@ bool Keyboard::isSettled() const
 
 std::shared_ptr<rt::PushButton> Keyboard::key(QString const& name) const
 {
+    // By the name a screen reader tells, or by its English one ("Shift")
+    // in any language.
+    QString shown = name;
+    for (Kind k : { Kind::Shift, Kind::Backspace, Kind::Enter, Kind::Space, Kind::Symbols, Kind::Letters, Kind::Accents, Kind::Globe, Kind::Hide })
+        if (name == QLatin1String(englishName(k)))
+            shown = QCoreApplication::translate("Keyboard", englishName(k));
     for (auto const* list : { &m_accentKeys, &m_keys })
         for (auto const& k : *list)
-            if (k->accessibleName() == name)
+            if (k->accessibleName() == name || k->accessibleName() == shown)
                 return k;
     return nullptr;
 }
@@ -364,29 +399,9 @@ QString Keyboard::typed(KeyLayouts::Key const& key) const
 
 QString Keyboard::nameOf(KeyLayouts::Key const& key) const
 {
-    switch (key.kind) {
-    case Kind::Char:
+    if (key.kind == Kind::Char)
         return typed(key);
-    case Kind::Shift:
-        return QStringLiteral("Shift");
-    case Kind::Backspace:
-        return QStringLiteral("Backspace");
-    case Kind::Enter:
-        return QStringLiteral("Enter");
-    case Kind::Space:
-        return QStringLiteral("Space");
-    case Kind::Symbols:
-        return QStringLiteral("Numbers");
-    case Kind::Letters:
-        return QStringLiteral("Letters");
-    case Kind::Accents:
-        return QStringLiteral("Accents");
-    case Kind::Globe:
-        return QStringLiteral("Alphabet");
-    case Kind::Hide:
-        return QStringLiteral("Hide");
-    }
-    return {};
+    return QCoreApplication::translate("Keyboard", englishName(key.kind));
 }
 
 std::shared_ptr<rt::PushButton> Keyboard::makeKey(KeyLayouts::Key const& key, double width)
@@ -447,7 +462,7 @@ std::shared_ptr<rt::PushButton> Keyboard::makeKey(KeyLayouts::Key const& key, do
     button->setName(QStringLiteral("Key"));
     button->setAccessibleName(nameOf(key));
     if (key.kind == Kind::Shift && m_shift == ShiftState::Caps)
-        button->setAccessibleDescription(QStringLiteral("Capitals on"));
+        button->setAccessibleDescription(QCoreApplication::translate("Keyboard", "Capitals on"));
     // The keyboard as a whole refuses the presses of its first moments;
     // a key brought by Shift or a new layout takes the next tap at once.
     button->setGuardedOnArrival(false);

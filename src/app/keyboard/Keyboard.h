@@ -48,7 +48,8 @@ public:
     // when a long press has opened it.
     std::vector<std::shared_ptr<rt::PushButton>> const& keys() const { return m_keys; }
     std::vector<std::shared_ptr<rt::PushButton>> const& accentKeys() const { return m_accentKeys; }
-    // The key named `name` (its accessible name), or null.
+    // The key named `name` (its accessible name, or for a key that types
+    // nothing its English one), or null.
     std::shared_ptr<rt::PushButton> key(QString const& name) const;
 
     // A hardware key while a key has focus: Escape hides, what types goes

@@ -9,6 +9,7 @@
 #include "tools/ToolOptions.h"
 #include "codec/XmlReader.h"
 #include "runtime/FileRead.h"
+#include "runtime/Language.h"
 #include "tools/info/BookInfo.h"
 
 #include <QStringList>
@@ -51,7 +52,7 @@ std::optional<InfoRequest> plainInfo(int argc, char** argv)
 
 int notABook(QString const& reason)
 {
-    std::fprintf(stderr, "not a book: %s\n", reason.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", rt::Language::translate("Tool", "not a book: %1").arg(reason).toUtf8().constData());
     return 2;
 }
 
@@ -62,8 +63,8 @@ int runInfo(InfoRequest const& request)
     xml::Limits const limits;
     rt::FileRead const file = rt::readFile(request.file, static_cast<qint64>(limits.maxBytes));
     if (!file.ok())
-        return notABook(file.tooBig ? QStringLiteral("too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
-                                    : QStringLiteral("cannot read %1: %2").arg(request.file, file.reason));
+        return notABook(file.tooBig ? rt::Language::translate("Tool", "too big: %1 bytes, more than the limit of %2").arg(file.size).arg(limits.maxBytes)
+                                    : rt::Language::translate("Tool", "cannot read %1: %2").arg(request.file, file.reason));
     QString refusal;
     auto const report = BookInfo::read(file.bytes, request.mode, &refusal);
     if (!report)
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
         return runInfo(*request);
     std::string const tool = appTool();
     ::execv(tool.c_str(), argv);
-    std::fprintf(stderr, "fablewick-book: cannot start %s: %s\n", tool.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "fablewick-book: %s\n",
+        rt::Language::translate("Tool", "cannot start %1: %2").arg(QString::fromStdString(tool), QString::fromLocal8Bit(std::strerror(errno))).toUtf8().constData());
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "harness/Screens.h"
 #include "runtime/Language.h"
 #include "runtime/LabelLayer.h"
+#include "runtime/PushButton.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "PageEditor.h"
@@ -90,6 +91,11 @@ void collect(rt::DisplayObject const& o, QRectF room, std::vector<Text>& out, QS
         // A label stays on its art (or, for Page, in its part of it).
         QRectF const art = button->hitArea() ? button->hitArea()->localBounds() : QRectF();
         room = toStage.mapRect(button->design().labelArea.isEmpty() ? art : button->design().labelArea);
+    } else if (auto const* key = dynamic_cast<rt::PushButton const*>(&o); key && o.name() == QStringLiteral("Key") && key->hitArea()) {
+        // A key of the on-screen keyboard keeps its label within its cap's
+        // width; the line's box, ascent and descent, is taller than the cap.
+        QRectF const cap = toStage.mapRect(key->hitArea()->localBounds());
+        room = cap.adjusted(0, -cap.height() / 2, 0, cap.height() / 2);
     }
     if (auto const* label = dynamic_cast<rt::LabelLayer const*>(&o))
         out.push_back({ label->text(), toStage.mapRect(QRectF(QPointF(), label->boxSize())), room });
@@ -158,8 +164,12 @@ TEST_P(LanguagesTest, everyScreenShowsItsWordsWholeAndTranslated)
     for (QString const& name : screensWithWords()) {
         std::vector<Text> texts;
         QStringList names;
+        // The keyboard makes room by moving the screen up: what that moves
+        // past the top edge is where it is meant to be, and still kept to
+        // its own button or box.
+        QRectF const room = name.startsWith(QStringLiteral("keyboard-")) ? screen.adjusted(0, -rt::Stage::Height, 0, 0) : screen;
         ASSERT_TRUE(Screens::visit(name, [&](rt::Stage& stage) {
-            collect(*stage.root(), screen, texts, names);
+            collect(*stage.root(), room, texts, names);
             expectApart(*stage.root(), code.toStdString() + " " + name.toStdString());
         })) << name.toStdString();
         for (auto const& t : texts) {
