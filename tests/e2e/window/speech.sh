@@ -3,8 +3,9 @@
 # Reading aloud through the platform's real speech: a speech-dispatcher of
 # the test's own, with espeak-ng's voices played into libao's null device
 # (no sound card needed), and the runtime's speech test that needs it
-# (SpeechTest.DISABLED_*). The server's log must then show that the three
-# texts reached the voice.
+# (SpeechTest.DISABLED_*). The server's log must then show that the first
+# text and the one read after a stop reached the voice (the text stopped
+# at once may be cancelled before the server hands it on, or not).
 #
 #   speech.sh RUNTIME_TESTS_BINARY
 #
@@ -59,8 +60,8 @@ log="$work/log/speech-dispatcher.log"
 spoke=0
 for _ in $(seq 50); do
   spoke=$(grep -c "Module speak!" "$log" 2>/dev/null || true)
-  [ "$spoke" -ge 3 ] && break
+  [ "$spoke" -ge 2 ] && break
   sleep 0.1
 done
 echo "the server gave $spoke texts to the voice"
-[ "$spoke" -ge 3 ] || { echo "FAIL: the texts did not reach the voice"; tail -n 30 "$log"; exit 1; }
+[ "$spoke" -ge 2 ] || { echo "FAIL: the texts did not reach the voice"; tail -n 30 "$log"; exit 1; }
