@@ -2,6 +2,7 @@
 #include "runtime/DisplayObject.h"
 
 #include "runtime/Container.h"
+#include "runtime/Rotation.h"
 #include "runtime/Stage.h"
 
 #include <cmath>
@@ -71,16 +72,7 @@ void DisplayObject::setScaleY(double s)
 
 double DisplayObject::normalizedRotation(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return 0;
-    if (degrees >= -180 && degrees <= 180)
-        return degrees;
-    double r = std::fmod(degrees, 360.0);
-    if (r > 180)
-        r -= 360;
-    else if (r < -180)
-        r += 360;
-    return r;
+    return rt::normalizedRotation(degrees);
 }
 
 void DisplayObject::setRotation(double degrees)

@@ -6,7 +6,6 @@
 #include "codec/NumberFormat.h"
 #include "runtime/TextField.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,45 +15,10 @@ namespace BookFormat {
 
 namespace {
 
-using L = BookLimits;
-constexpr double far = L::maxCoordinate;
+// The text box stands where a new text item's fields say.
+static_assert(textFields[0].initial == Text::DefaultX && textFields[1].initial == Text::DefaultY);
 
-// The text's initial is the text box's placeholder, Text::initialText().
-constexpr Field textFields[] = {
-    { "x", Property::X, Text::DefaultX, 0, -far, far },
-    { "y", Property::Y, Text::DefaultY, 0, -far, far },
-    { "text", Property::Text, 0, 0, 0, L::maxPageTextChars },
-};
-constexpr std::size_t storyAt = 2;
-static_assert(textFields[storyAt].property == Property::Text);
-
-// A picture item is made at its art's own size, unturned, at its page's
-// origin; the picture button then puts it where it goes.
-constexpr Field pictureFields[] = {
-    { "x", Property::X, 0, 0, -far, far },
-    { "y", Property::Y, 0, 0, -far, far },
-    { "scaleX", Property::ScaleX, 1, 1, L::minScale, L::maxScale },
-    { "scaleY", Property::ScaleY, 1, 1, L::minScale, L::maxScale },
-    // Any finite turn is taken, and brought into -180...180 as the item
-    // holds it.
-    { "rotation", Property::Rotation, 0, 0, -1e9, 1e9 },
-};
 constexpr std::size_t mostFields = std::max(std::size(textFields), std::size(pictureFields));
-
-// Whether `s` holds more than `limit` characters; if so, it keeps the first
-// `limit` of them.
-bool cutToChars(QString& s, int limit)
-{
-    if (s.size() <= limit)
-        return false;
-    qsizetype at = 0;
-    for (int n = 0; n < limit && at < s.size(); ++n)
-        at += s[at].isHighSurrogate() && at + 1 < s.size() && s[at + 1].isLowSurrogate() ? 2 : 1;
-    if (at >= s.size())
-        return false;
-    s.truncate(at);
-    return true;
-}
 
 // In the language in use, as a new page's text box holds it.
 std::string initialStory()
@@ -79,77 +43,6 @@ void writeFields(xml::Writer& w, rt::DisplayObject const& item, Text const* text
     }(std::make_index_sequence<std::size(fields)>());
 }
 
-}
-
-std::span<Field const> fieldsOf(Item item)
-{
-    if (item == Item::Text)
-        return textFields;
-    return pictureFields;
-}
-
-QString qstr(std::string_view s)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-}
-
-// NUL characters are dropped: the reader refuses any file that holds one,
-// so a title pasted with a NUL in it would otherwise make a book that can
-// never be opened again.
-std::string bookText(QString const& s)
-{
-    QByteArray bytes = s.toUtf8();
-    bytes.removeIf([](char c) { return c == '\0'; });
-    return xml::trimmed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-// A cut text ends as any text of a book file does, without white space, so
-// that it is saved as it is shown.
-QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut)
-{
-    auto const* c = e.child(i);
-    QString text = c ? qstr(c->text) : QString();
-    bool const over = cutToChars(text, limit);
-    if (over) {
-        auto blank = [](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; };
-        while (!text.isEmpty() && blank(text.back()))
-            text.chop(1);
-    }
-    if (cut)
-        *cut = over;
-    return text;
-}
-
-// A text that is not a finite number gives the fallback, so the item stays
-// on its page and usable; a finite number outside the range is brought to
-// the nearer end. Scales stay within the editor's range, where a picture
-// can be seen, tapped, dragged and changed with Plus and Minus.
-double numberOf(xml::Element const& e, std::size_t i, Field const& f)
-{
-    auto const* c = e.child(i);
-    if (!c)
-        return f.fallback;
-    auto v = xml::parseNumber(c->text);
-    if (!v || !std::isfinite(*v))
-        return f.fallback;
-    return std::clamp(*v, f.low, f.high);
-}
-
-QString storyOf(xml::Element const& textElement, bool* cut)
-{
-    return textOf(textElement, storyAt, static_cast<int>(textFields[storyAt].high), cut);
-}
-
-bool storyTooLong(xml::Element const& textElement)
-{
-    auto const* c = textElement.child(storyAt);
-    // Bytes are never fewer than characters.
-    if (!c || c->text.size() <= static_cast<std::size_t>(textFields[storyAt].high))
-        return false;
-    bool cut = false;
-    storyOf(textElement, &cut);
-    return cut;
 }
 
 void place(rt::DisplayObject& item, xml::Element const& e, Item kind)

@@ -6,8 +6,9 @@
 #include "book/Catalog.h"
 #include "codec/NumberFormat.h"
 #include "codec/XmlReader.h"
+#include "runtime/Rotation.h"
+#include "save/BookFields.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,97 +21,20 @@ namespace {
 
 using L = BookLimits;
 
-// The book file's form, as BookFormat gives it to the app: the cover
-// fields, then the newest pages element; an item's fields in order, what a
-// new item holds, what a missing or unreadable value reads as, and the
-// range a value is brought into.
-constexpr std::size_t coverFields = 3;
-constexpr std::size_t pagesAt = 3;
-struct Field {
-    double initial, fallback, low, high;
-};
-constexpr double far = L::maxCoordinate;
-// The text item's x and y: where a new one stands.
-constexpr Field textFields[] = { { 519, 0, -far, far }, { 25, 0, -far, far } };
-constexpr std::size_t storyAt = 2;
-constexpr Field pictureFields[] = {
-    { 0, 0, -far, far },
-    { 0, 0, -far, far },
-    { 1, 1, L::minScale, L::maxScale },
-    { 1, 1, L::minScale, L::maxScale },
-    { 0, 0, -1e9, 1e9 },
-};
-constexpr std::size_t rotationAt = 4;
+using L = BookLimits;
 
-QString qstr(std::string_view s)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-}
-
-bool cutToChars(QString& s, int limit)
-{
-    if (s.size() <= limit)
-        return false;
-    qsizetype at = 0;
-    for (int n = 0; n < limit && at < s.size(); ++n)
-        at += s[at].isHighSurrogate() && at + 1 < s.size() && s[at + 1].isLowSurrogate() ? 2 : 1;
-    if (at >= s.size())
-        return false;
-    s.truncate(at);
-    return true;
-}
-
-// The text of `e`'s child `i`, of at most `limit` characters; a cut text
-// ends without white space, as any text of a book file does.
-QString textOf(xml::Element const& e, std::size_t i, int limit, bool* cut)
-{
-    auto const* c = e.child(i);
-    QString text = c ? qstr(c->text) : QString();
-    bool const over = cutToChars(text, limit);
-    if (over) {
-        auto blank = [](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; };
-        while (!text.isEmpty() && blank(text.back()))
-            text.chop(1);
-    }
-    *cut = over;
-    return text;
-}
-
-double numberOf(xml::Element const& e, std::size_t i, Field const& f)
-{
-    auto const* c = e.child(i);
-    if (!c)
-        return f.fallback;
-    auto v = xml::parseNumber(c->text);
-    if (!v || !std::isfinite(*v))
-        return f.fallback;
-    return std::clamp(*v, f.low, f.high);
-}
-
-double normalizedRotation(double degrees)
-{
-    if (!std::isfinite(degrees))
-        return 0;
-    if (degrees >= -180 && degrees <= 180)
-        return degrees;
-    double r = std::fmod(degrees, 360.0);
-    if (r > 180)
-        r -= 360;
-    else if (r < -180)
-        r += 360;
-    return r;
-}
-
-bool storyTooLong(xml::Element const& textElement)
-{
-    auto const* c = textElement.child(storyAt);
-    if (!c || c->text.size() <= static_cast<std::size_t>(L::maxPageTextChars))
-        return false;
-    bool cut = false;
-    textOf(textElement, storyAt, L::maxPageTextChars, &cut);
-    return cut;
-}
+// The book file's form and how its values read: the app's own table.
+using BookFormat::Field;
+using BookFormat::numberOf;
+using BookFormat::pagesAt;
+using BookFormat::pictureFields;
+using BookFormat::qstr;
+using BookFormat::rotationAt;
+using BookFormat::storyAt;
+using BookFormat::storyTooLong;
+using BookFormat::textFields;
+using BookFormat::textOf;
+constexpr std::size_t coverFields = std::size(BookFormat::coverFieldNames);
 
 // The numbers an item made from `e` holds (a new one's, with no `e`). An
 // item's setters keep a value equal to the one held, and its place is set
@@ -122,7 +46,7 @@ std::vector<double> madeNumbers(std::span<Field const> fields, xml::Element cons
         auto const& f = fields[i];
         double value = e ? numberOf(*e, i, f) : f.initial;
         if (rotation && i == rotationAt)
-            value = normalizedRotation(value);
+            value = rt::normalizedRotation(value);
         if (i >= 2 && value == f.initial)
             value = f.initial;
         v[i] = value;
