@@ -57,7 +57,13 @@ void ScriptedFileDialogs::write(QString const& path, QByteArray const& bytes, Fa
         else
             reason = writeFile(path, bytes);
     }
-    // A write answers at once, as writing a file does.
+    answerWrite(reason, path, failed, saved);
+}
+
+// A write answers at once, as writing a file does; a failed one leaves no
+// path on its record.
+void ScriptedFileDialogs::answerWrite(QString const& reason, QString const& path, Failed const& failed, Saved const& saved)
+{
     if (!reason.isEmpty()) {
         saves.back().path.clear();
         if (failed)
@@ -78,13 +84,7 @@ void ScriptedFileDialogs::writeContent(QString const& path, FileContent const& c
         else
             reason = writeFile(path, content);
     }
-    if (!reason.isEmpty()) {
-        saves.back().path.clear();
-        if (failed)
-            failed(reason);
-    } else if (saved) {
-        saved(path);
-    }
+    answerWrite(reason, path, failed, saved);
 }
 
 void ScriptedFileDialogs::browse(FileFilter const& filter, std::function<void(QString const&)> chosen)

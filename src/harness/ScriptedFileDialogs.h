@@ -51,6 +51,7 @@ public:
     int runPending();
 
 private:
+    void answerWrite(QString const& reason, QString const& path, Failed const& failed, Saved const& saved);
     std::vector<std::function<void()>> m_pending;
     void answer(std::function<void()> f);
 };

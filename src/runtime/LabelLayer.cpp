@@ -13,6 +13,18 @@
 
 namespace rt {
 
+TextFormat LabelLayer::fitted(QString const& text, TextFormat format, Fit const& fit)
+{
+    for (;;) {
+        QSizeF const box = create(text, format)->boxSize();
+        if ((box.width() <= fit.room.width() && box.height() <= fit.room.height()) || format.size <= fit.floor)
+            return format;
+        format.size -= fit.step;
+        if (fit.resized)
+            fit.resized(format);
+    }
+}
+
 std::shared_ptr<LabelLayer> LabelLayer::create(QString const& text, TextFormat const& format, double wrapWidth)
 {
     return std::shared_ptr<LabelLayer>(new LabelLayer(text, format, wrapWidth));

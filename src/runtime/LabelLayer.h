@@ -4,7 +4,10 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/TextFormat.h"
 
+#include <QSizeF>
 #include <QString>
+#include <functional>
+#include <limits>
 #include <memory>
 
 class QTextDocument;
@@ -20,6 +23,19 @@ namespace rt {
 class LabelLayer : public DisplayObject {
 public:
     static std::shared_ptr<LabelLayer> create(QString const& text, TextFormat const& format, double wrapWidth = 0);
+
+    // Words that must fit where they stand: `format` at the largest size
+    // from its own down to `floor`, `step` apart, at which `text`'s box lies
+    // within `room`. `resized` brings what goes with the size along (a
+    // letter spacing). At the floor the words may still not fit.
+    struct Fit {
+        QSizeF room;
+        double floor;
+        double step { 1 };
+        std::function<void(TextFormat&)> resized {};
+    };
+    static TextFormat fitted(QString const& text, TextFormat format, Fit const& fit);
+    static constexpr double AnyHeight = std::numeric_limits<double>::infinity();
     ~LabelLayer() override;
 
     QString text() const { return m_text; }

@@ -742,25 +742,15 @@ void TextField::pointerInput(PointerPhase phase, QPointF local, Qt::KeyboardModi
 
 QRectF TextField::textBounds() const
 {
-    ensureLayout();
-    QRectF all;
-    auto* layout = m_doc->documentLayout();
-    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
-        QTextLayout* lines = b.layout();
-        if (!lines)
-            continue;
-        QPointF const at = layout->blockBoundingRect(b).topLeft() - m_scroll;
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            QTextLine line = lines->lineAt(i);
-            if (line.textLength() == 0)
-                continue;
-            all = all.united(line.naturalTextRect().translated(at));
-        }
-    }
-    return all;
+    return boundsOfLines(false);
 }
 
 QRectF TextField::linesBounds() const
+{
+    return boundsOfLines(true);
+}
+
+QRectF TextField::boundsOfLines(bool emptyLines) const
 {
     ensureLayout();
     QRectF all;
@@ -771,9 +761,12 @@ QRectF TextField::linesBounds() const
             continue;
         QPointF const at = layout->blockBoundingRect(b).topLeft() - m_scroll;
         for (int i = 0; i < lines->lineCount(); ++i) {
-            QRectF r = lines->lineAt(i).naturalTextRect().translated(at);
+            QTextLine line = lines->lineAt(i);
+            if (!emptyLines && line.textLength() == 0)
+                continue;
+            QRectF r = line.naturalTextRect().translated(at);
             // An empty line is as tall as any, and as wide as its caret.
-            if (r.width() <= 0)
+            if (emptyLines && r.width() <= 0)
                 r.setWidth(CaretWidth);
             all = all.united(r);
         }

@@ -111,6 +111,9 @@ protected:
     QString defaultAccessibleName() const override;
 
 private:
+    // The union of the laid-out lines, scrolled; with `emptyLines`, the
+    // empty ones too, each at least a caret wide.
+    QRectF boundsOfLines(bool emptyLines) const;
     TextField();
     // Inserts typed or pasted text, cut to what the limit still allows.
     void insertTyped(QString text);

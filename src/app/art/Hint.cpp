@@ -49,11 +49,7 @@ std::shared_ptr<Hint> Hint::show(rt::DisplayObject& screen, Kind kind, rt::Displ
     QRectF const face(2, 2, 408, 92);
     // Words longer than the face, as some languages' are, shrink in steps
     // until they fit it with a little room at its ends.
-    auto words = rt::LabelLayer::create(text(kind), f);
-    while (words->boxSize().width() > face.width() - 24 && f.size > 14) {
-        f.size -= 2;
-        words = rt::LabelLayer::create(text(kind), f);
-    }
+    auto words = rt::LabelLayer::create(text(kind), rt::LabelLayer::fitted(text(kind), f, { { face.width() - 24, rt::LabelLayer::AnyHeight }, 14, 2 }));
     words->setName(QStringLiteral("HintText"));
     words->setAccessibleRole(rt::AccessibleRole::Alert);
     QSizeF const box = words->boxSize();

@@ -58,13 +58,12 @@ void fitLabel(LabelledButton::Design& s)
     // The grey copy lies beside the black text, and must fit too; a few
     // pixels at each end keep the word off the art's rim and arrows.
     QSizeF const room = labelRoom(s, *art).size() - QSizeF(std::abs(s.shadow.x()) + 24, std::abs(s.shadow.y()));
-    double const floor = std::round(s.size / 2);
-    for (;;) {
-        QSizeF const box = rt::LabelLayer::create(s.label, labelFormat(s, Qt::black))->boxSize();
-        if ((box.width() <= room.width() && box.height() <= room.height()) || s.size <= floor)
-            return;
-        s.size -= 1;
-    }
+    // The spacing and the line height go with the size, as labelFormat gives them.
+    auto const resized = [](rt::TextFormat& f) {
+        f.letterSpacing = f.size * 0.12;
+        f.lineHeight = f.size * 1.2;
+    };
+    s.size = rt::LabelLayer::fitted(s.label, labelFormat(s, Qt::black), { room, std::round(s.size / 2), 1, resized }).size;
 }
 
 }

@@ -42,10 +42,7 @@ std::shared_ptr<MessageBox> MessageBox::create(QString const& headline, QString 
     f.letterSpacing = 30 * 0.04;
     // The headline keeps to one line between the panel's corners, a size
     // smaller at a time, so that it never runs into the reason beneath it.
-    while (f.size > 18 && rt::LabelLayer::create(headline, f)->boxSize().width() > HeadlineRoom) {
-        f.size -= 1;
-        f.letterSpacing = f.size * 0.04;
-    }
+    f = rt::LabelLayer::fitted(headline, f, { { HeadlineRoom, rt::LabelLayer::AnyHeight }, 18, 1, [](rt::TextFormat& g) { g.letterSpacing = g.size * 0.04; } });
     auto head = rt::LabelLayer::create(headline, f, 560);
     head->setPosition(232, 200);
     m->addChild(head);

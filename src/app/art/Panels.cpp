@@ -94,10 +94,7 @@ rt::DisplayObjectPtr aboutImg()
 rt::DisplayObjectPtr prompt(QString const& text)
 {
     auto p = rt::Container::create();
-    double size = 36;
-    while (size > 20 && rt::LabelLayer::create(text, format(comic, size, true, Qt::AlignLeft))->boxSize().width() > 680)
-        size -= 1;
-    layer(*p, text, format(comic, size, true, Qt::AlignLeft), { 0, 0 });
+    layer(*p, text, rt::LabelLayer::fitted(text, format(comic, 36, true, Qt::AlignLeft), { { 680, rt::LabelLayer::AnyHeight }, 20 }), { 0, 0 });
     return p;
 }
 
