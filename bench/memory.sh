@@ -91,13 +91,7 @@ status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"; }
 asked=0
 settle() {
   asked=$((asked + 1))
-  kill -USR1 "$app_pid"
-  for _ in $(seq 3000); do
-    grep -qx "screen-settled $asked" "$work/app.log" && return 0
-    sleep 0.02
-  done
-  echo "the screen did not settle" >&2
-  exit 1
+  await_settled "$app_pid" "$work/app.log" "$asked" 60 || { echo "the screen did not settle" >&2; exit 1; }
 }
 tap() {
   xdotool mousemove "$1" "$2" sleep 0.05 click 1

@@ -64,13 +64,7 @@ start_app() {
 }
 settle() {
   asked=$((asked + 1))
-  kill -USR1 "$app_pid"
-  for _ in $(seq 1500); do
-    grep -qx "screen-settled $asked" "$work/app.log" && return 0
-    sleep 0.02
-  done
-  echo "FAIL: the screen did not settle" >&2
-  exit 1
+  await_settled "$app_pid" "$work/app.log" "$asked" 30 || { echo "FAIL: the screen did not settle" >&2; exit 1; }
 }
 tap() {
   xdotool mousemove "$1" "$2" sleep 0.05 click 1 sleep 0.05 mousemove 1 1

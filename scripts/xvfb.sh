@@ -3,6 +3,10 @@
 # DIR starts an X server of its own at SIZE (WIDTHxHEIGHT) and exports its
 # DISPLAY; x_pid is its process, which the caller ends (kill "$x_pid") when
 # it is done. Returns 1 if the server did not come up within 10 s.
+# await_settled PID LOG N SECONDS asks the app (started with
+# FABLEWICK_REPORT_SETTLED=1, its output in LOG) for its Nth answer and
+# waits for "screen-settled N": its screen at rest and taking presses.
+# Returns 1 if the answer did not come within SECONDS.
 #
 # Xvfb picks a free display itself and names it once it listens (-displayfd):
 # walks of other builds may run at the same time, each with its own server.
@@ -21,4 +25,14 @@ start_xvfb() {
   grep -q '^[0-9]' "$dir/display" 2>/dev/null || { echo "FAIL: Xvfb did not start" >&2; return 1; }
   DISPLAY=:$(head -n 1 "$dir/display")
   export DISPLAY
+}
+
+await_settled() {
+  local pid=$1 log=$2 n=$3 seconds=$4
+  kill -USR1 "$pid"
+  for _ in $(seq $((seconds * 50))); do
+    grep -qx "screen-settled $n" "$log" && return 0
+    sleep 0.02
+  done
+  return 1
 }

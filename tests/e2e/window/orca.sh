@@ -21,6 +21,8 @@ if [ "${1:-}" = --inside ]; then
   # ended here by its own PID.
   app=$2 work=$3
   sd_pid="" orca_pid="" app_pid=""
+  # await_settled
+  . "$here/../../../scripts/xvfb.sh"
   end() {
     local pid
     # Orca itself, then the terminal it writes to.
@@ -74,12 +76,7 @@ if [ "${1:-}" = --inside ]; then
   asked=0
   settle() {
     asked=$((asked + 1))
-    kill -USR1 "$app_pid"
-    for _ in $(seq 200); do
-      grep -qx "screen-settled $asked" "$work/app.log" && return 0
-      sleep 0.1
-    done
-    fail "the screen did not settle"
+    await_settled "$app_pid" "$work/app.log" "$asked" 20 || fail "the screen did not settle"
   }
   # Its window shows once its signal handler is set.
   for _ in $(seq 200); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done

@@ -37,12 +37,7 @@ step() { echo "-- $*"; }
 asked=0
 settle() {
   asked=$((asked + 1))
-  kill -USR1 "$app_pid"
-  for _ in $(seq 600); do
-    grep -qx "screen-settled $asked" "$work/app.log" && return 0
-    sleep 0.02
-  done
-  fail "the screen did not settle"
+  await_settled "$app_pid" "$work/app.log" "$asked" 12 || fail "the screen did not settle"
 }
 
 # A stage position on the screen.
