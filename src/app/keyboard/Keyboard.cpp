@@ -109,7 +109,8 @@ void Keyboard::construct(rt::DisplayObjectPtr const& content, Mode mode)
     m_content = content;
     m_mode = mode;
     m_script = KeyLayouts::systemScript();
-    build();
+    // The keys are made when it first comes up: where a keyboard is
+    // there, or it is off, it never does, and the start makes none.
     m_connections += addedToStage.connect(rt::weakly(this, [](Keyboard& k) {
         if (rt::Stage* s = k.stage())
             k.attach(*s);
@@ -271,6 +272,8 @@ void Keyboard::slideUp()
         return;
     if (!m_wanted) {
         m_wanted = true;
+        if (!m_tray)
+            build();
         // Above whatever came onto the stage since.
         if (parent())
             parent()->addChild(shared_from_this());
