@@ -17,6 +17,7 @@
 #include "codec/XmlWriter.h"
 #include "harness/ScriptedFileDialogs.h"
 #include "runtime/FileDialogs.h"
+#include "runtime/FileWrite.h"
 #include "runtime/Stage.h"
 #include "save/BookFile.h"
 #include "save/CurrentXML.h"
@@ -422,6 +423,7 @@ void BM_TenSaves(benchmark::State& state)
         // A book saved for the first time has no long file to replace:
         // the last iteration's goes first, its blocks freed on the disk.
         state.PauseTiming();
+        rt::writeTesting::awaitClosedAside();
         QFile::remove(saves.savedTo());
         if (int dir = ::open(QFileInfo(saves.savedTo()).absolutePath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
             ::syncfs(dir);
@@ -436,6 +438,9 @@ void BM_TenSaves(benchmark::State& state)
             else if (i == 9)
                 tenth += ms;
         }
+        // The anchor's disk as quiet as ours was: the file our last save
+        // replaced is given back beside the app.
+        rt::writeTesting::awaitClosedAside();
         anchor += saves.anchorSave();
     }
     double const n = static_cast<double>(state.iterations());

@@ -6,15 +6,22 @@
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -24,7 +31,15 @@ namespace writeTesting {
 void (*started)() = nullptr;
 bool nameless = true;
 bool copyRange = true;
+bool kernelEverywhere = false;
+std::atomic<int> closingAside { 0 };
 qint64 carried = 0;
+}
+
+void writeTesting::awaitClosedAside()
+{
+    while (closingAside > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 namespace {
@@ -59,26 +74,51 @@ int writeAll(int fd, char const* data, std::size_t size)
     return 0;
 }
 
+// Whether the kernel's copy between two files on the file system of `fd`
+// saves work: where the blocks can be shared (btrfs, XFS) or the server
+// copies (NFS, SMB). Elsewhere (ext4, tmpfs) the kernel copies page by page
+// through its pipe, which takes longer than a read and a write through a
+// large buffer.
+bool kernelCopies(int fd)
+{
+    struct statfs fs { };
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x9123683eUL: // btrfs
+    case 0x58465342UL: // XFS
+    case 0x6969UL: // NFS
+    case 0xfe534d42UL: // SMB2
+    case 0xff534d42UL: // CIFS
+        return true;
+    default:
+        return false;
+    }
+}
+
 // `length` bytes of `from` at `offset`, appended to `fd`: inside the kernel
-// where it can (a file system that shares the blocks does not even copy
-// them), otherwise through a buffer. ESTALE when the source holds fewer
-// bytes than it did when measured.
+// where that saves work, otherwise through a buffer. ESTALE when the source
+// holds fewer bytes than it did when measured.
 int copyRun(int from, qint64 offset, qint64 length, int fd)
 {
     off_t in = static_cast<off_t>(offset);
     std::size_t left = static_cast<std::size_t>(length);
-    bool kernel = writeTesting::copyRange;
+    bool kernel = writeTesting::copyRange && (writeTesting::kernelEverywhere || kernelCopies(fd));
     // A long run goes in pieces, each sent on its way to the disk as soon
     // as it is in: the disk writes one while the next is copied, and the
     // sync at the end waits for the last alone.
     constexpr std::size_t Piece = 4 << 20;
     off_t at = ::lseek(fd, 0, SEEK_CUR);
-    while (left > 0 && kernel) {
-        ssize_t const n = ::copy_file_range(from, &in, fd, nullptr, std::min(left, Piece), 0);
-        if (n > 0 && at >= 0) {
+    auto sent = [&](ssize_t n) {
+        if (at >= 0) {
             (void)::sync_file_range(fd, at, n, SYNC_FILE_RANGE_WRITE);
             at += n;
         }
+    };
+    while (left > 0 && kernel) {
+        ssize_t const n = ::copy_file_range(from, &in, fd, nullptr, std::min(left, Piece), 0);
+        if (n > 0)
+            sent(n);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -93,9 +133,16 @@ int copyRun(int from, qint64 offset, qint64 length, int fd)
             left -= static_cast<std::size_t>(n);
         }
     }
-    char buf[1 << 16];
+    if (left == 0)
+        return 0;
+    // A megabyte at a time: large enough that the calls cost nothing beside
+    // the copying, small enough to stay in the caches.
+    std::size_t const size = std::min<std::size_t>(left, 1 << 20);
+    std::unique_ptr<char[]> const buf(new (std::nothrow) char[size]);
+    if (!buf)
+        return ENOMEM;
     while (left > 0) {
-        ssize_t const n = ::pread(from, buf, std::min(left, sizeof buf), in);
+        ssize_t const n = ::pread(from, buf.get(), std::min(left, size), in);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -103,8 +150,9 @@ int copyRun(int from, qint64 offset, qint64 length, int fd)
         }
         if (n == 0)
             return ESTALE;
-        if (int error = writeAll(fd, buf, static_cast<std::size_t>(n)))
+        if (int error = writeAll(fd, buf.get(), static_cast<std::size_t>(n)))
             return error;
+        sent(n);
         in += n;
         left -= static_cast<std::size_t>(n);
     }
@@ -470,6 +518,27 @@ FileStamp lastWritten()
     return t_lastWritten;
 }
 
+// A carried run's earlier file, once the write is done with it. When it was
+// the file the write replaced, it leaves the disk only as this closes, and
+// giving back its blocks takes about as long as copying them did: that is
+// done beside the app, which need not wait for it.
+void closeAside(Fd file)
+{
+    int const fd = std::exchange(file.fd, -1);
+    if (fd < 0)
+        return;
+    ++writeTesting::closingAside;
+    try {
+        std::thread([fd] {
+            ::close(fd);
+            --writeTesting::closingAside;
+        }).detach();
+    } catch (std::system_error const&) {
+        ::close(fd);
+        --writeTesting::closingAside;
+    }
+}
+
 // The earlier file of a carried run, open, if it is still as it was measured.
 Fd openCarried(FileContent const& content)
 {
@@ -540,6 +609,7 @@ QString writeFile(QString const& path, FileContent const& given, QString const& 
         }
         return writeAll(fd, content->tail.constData(), static_cast<std::size_t>(content->tail.size()));
     });
+    closeAside(std::move(carried));
     if (reason.isEmpty())
         writeTesting::carried = content->carriedLength;
     return reason;

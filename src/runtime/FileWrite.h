@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
 
 class QIODevice;
@@ -22,8 +23,8 @@ struct FileStamp {
 };
 
 // A file's content as the bytes new to it and, between them, a run of bytes
-// that an earlier file holds: those are carried over inside the kernel
-// (copy_file_range) rather than passed through memory, as long as that file
+// that an earlier file holds: those are carried over from that file (inside
+// the kernel where that saves work, see copyRun), as long as that file
 // still has the stamp it had when the run was measured. If it does not (it
 // was changed behind our back), `whole` gives the content in full.
 struct FileContent {
@@ -91,8 +92,14 @@ namespace writeTesting {
 extern void (*started)();
 extern bool nameless;
 // Whether a carried run may go through copy_file_range; off, it is read and
-// written, as on a kernel without it.
+// written, as on a kernel without it. With `kernelEverywhere`, the kernel
+// copies on every file system, not only where that saves work.
 extern bool copyRange;
+extern bool kernelEverywhere;
+// How many earlier files are being closed beside the app, and a wait until
+// none is: the disk is quiet again.
+extern std::atomic<int> closingAside;
+void awaitClosedAside();
 // How many bytes the last successful write carried over from an earlier file.
 extern qint64 carried;
 }

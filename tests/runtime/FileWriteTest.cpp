@@ -132,8 +132,11 @@ TEST(FileWriteTest, CarriesARunOfAnEarlierFileWhileItIsAsMeasured)
         return want;
     };
     EXPECT_EQ(content.bytes(), want);
+    auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+    qsizetype const opened = openFiles();
     for (bool kernel : { true, false }) {
         writeTesting::copyRange = kernel;
+        writeTesting::kernelEverywhere = kernel;
         ASSERT_EQ(writeFile(book, old), "");
         content.carriedStamp = lastWritten();
         EXPECT_EQ(writeFile(book, content), "") << kernel;
@@ -141,8 +144,12 @@ TEST(FileWriteTest, CarriesARunOfAnEarlierFileWhileItIsAsMeasured)
         EXPECT_EQ(writeTesting::carried, 21) << kernel;
     }
     writeTesting::copyRange = true;
+    writeTesting::kernelEverywhere = false;
     EXPECT_EQ(made, 0);
     EXPECT_EQ(everything(dir.path()), QStringList { "book.xml" });
+    // The replaced files, closed beside the app, are all let go.
+    writeTesting::awaitClosedAside();
+    EXPECT_EQ(openFiles(), opened);
 
     // Changed behind its back: the same size, another time.
     ASSERT_EQ(writeFile(book, old), "");

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -181,13 +182,26 @@ void BookFile::offer(rt::FileContent const& content, QString const& proposedName
     // Measured before the save goes out: the state it writes. A cover save
     // writes no pages; what it leaves unsaved is measured as a page save
     // would write it (a new book's one page, cheap). The newest pages
-    // element is never carried: it is in the head.
-    std::optional<std::size_t> state = signature(content.head);
-    if (!state && CurrentXML::currXML)
-        state = signatureOfNextSave(*CurrentXML::currXML);
+    // element is never carried: it is in the head. A long book's pages are
+    // hashed beside the write, which leaves the processor idle while it
+    // waits on the disk; the hash is done before the content goes.
+    std::shared_future<std::optional<std::size_t>> state;
+    if (content.head.indexOf("\n  <pages") >= 0) {
+        state = std::async(std::launch::async | std::launch::deferred, [head = QByteArrayView(content.head)] { return signature(head); }).share();
+    } else {
+        std::promise<std::optional<std::size_t>> measured;
+        measured.set_value(CurrentXML::currXML ? signatureOfNextSave(*CurrentXML::currXML) : std::nullopt);
+        state = measured.get_future().share();
+    }
+    struct Hashed {
+        std::shared_future<std::optional<std::size_t>> const& state;
+        ~Hashed() { state.wait(); }
+    } const hashed { state };
     auto done = [state, wrote](QString const& path) {
         s_path = QFileInfo(path).absoluteFilePath();
-        s_written = state;
+        s_written = state.get();
+        if (!s_written && CurrentXML::currXML)
+            s_written = signatureOfNextSave(*CurrentXML::currXML);
         if (!wrote)
             return;
         // The file the write left, if it is still there as written (dialogs

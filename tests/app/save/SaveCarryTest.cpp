@@ -28,6 +28,7 @@ public:
     {
         QFile::remove(path);
         rt::writeTesting::copyRange = true;
+        rt::writeTesting::kernelEverywhere = false;
         BookFile::clear();
         setBook(QStringLiteral("My Book"), QStringLiteral("My Name"), QStringLiteral("blue"),
             { { QStringLiteral("One & two"), { { QStringLiteral("Dog"), 200, 200, 0.75, 0 }, { QStringLiteral("Cat"), 10, 20, 1.25, 45 } } },
@@ -39,6 +40,7 @@ public:
     void TearDown() override
     {
         rt::writeTesting::copyRange = true;
+        rt::writeTesting::kernelEverywhere = false;
         BookFile::clear();
         BookFileTest::TearDown();
     }
@@ -91,6 +93,7 @@ TEST_F(SaveCarryTest, EverySaveIsTheWholeSaveByteForByte)
             false },
         { "the file replaced behind our back", [](SaveCarryTest& t) { ASSERT_TRUE(rt::writeFile(t.path, t.onDisk()).isEmpty()); }, false },
         { "no copy in the kernel", [](SaveCarryTest&) { rt::writeTesting::copyRange = false; }, true },
+        { "the kernel's copy", [](SaveCarryTest&) { rt::writeTesting::kernelEverywhere = true; }, true },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
