@@ -274,9 +274,25 @@ std::size_t Writer::size() const
     return m->output.size();
 }
 
+std::size_t Writer::depth() const
+{
+    return m->depth + m->open.size();
+}
+
+bool Writer::buildsTree() const
+{
+    return m->tree != nullptr;
+}
+
 void Writer::raw(std::string_view text)
 {
     m->output.commit(put(m->output.reserve(text.size()), text));
+}
+
+void Writer::raw(std::string_view text, std::size_t elements)
+{
+    raw(text);
+    m->elements += elements;
 }
 
 Writer::~Writer() = default;

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <mutex>
 
 namespace rt {
 
@@ -88,8 +89,10 @@ QString TextField::storedForm(QString const& text)
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }))
         return text;
     // Made once and kept to the end: a document of its own goes through
-    // what a field's does.
+    // what a field's does. A long book is written on more than one thread.
     static auto* const doc = new QTextDocument;
+    static std::mutex one;
+    std::lock_guard const held(one);
     doc->setPlainText(withUnixBreaks(text));
     QString stored = withNewlines(doc->toRawText());
     doc->clear();

@@ -4,6 +4,7 @@
 #include "BookReader.h"
 #include "book/BookLimits.h"
 #include "codec/XmlWriter.h"
+#include "save/PagesWrite.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -522,6 +523,43 @@ TEST_F(SaveXMLTest, LoadedPagesAreMadeWhenFirstWantedFromTheDocumentTheyCameFrom
     EXPECT_EQ(pages.children[2].children[1].name, "CatIcon");
     EXPECT_EQ(pages.children[2].children[1].children[0].text, "5");
     EXPECT_EQ(pages.children[2].children[0].children[2].text, "three");
+}
+
+}
+
+namespace {
+
+// A long book's pages are written in two runs, one on a thread of its own:
+// the text is the one a single run writes, pages made for the editor and
+// pages still in the file alike, whatever their stories hold.
+TEST_F(SaveXMLTest, ALongBookWrittenInTwoRunsIsWrittenAsInOne)
+{
+    QByteArray pages = "<pages>";
+    for (int p = 1; p <= 60; ++p) {
+        QByteArray const n = QByteArray::number(p);
+        QByteArray items = textEl(p % 2 ? "Page " + n + "\n\nüber den Fluß &amp; zurück" : "page " + n);
+        for (int i = 0; i < 40; ++i)
+            items += picEl(i % 2 ? "DogIcon" : "SunIcon", QByteArray::number(10 + i * 7), QByteArray::number(20 + p));
+        pages += "<" + n + ">" + items + "</" + n + ">";
+    }
+    readThroughMenu(book("blue", pages + "</pages>"), "cover");
+    ASSERT_TRUE(bookShown());
+    // Some made, as pages the child turned to; the others still to be made.
+    for (int p = 1; p <= 60; p += 3)
+        ASSERT_FALSE(pageNames(p).isEmpty());
+    ASSERT_TRUE(PageEditor::page(59)->childrenPending());
+
+    for (std::size_t depth : { 0u, 1u }) {
+        xml::Element tree;
+        xml::Writer one(depth, 4096, &tree);
+        PagesWrite::write(one);
+        xml::Writer two(depth);
+        PagesWrite::write(two);
+        EXPECT_EQ(two.elements(), one.elements());
+        std::string const text = two.take();
+        EXPECT_EQ(text, one.take());
+        EXPECT_EQ(xml::write(tree, depth), text);
+    }
 }
 
 }

@@ -48,12 +48,19 @@ public:
     // Text written elsewhere, as it is: lines already indented and ended.
     // It adds nothing to the tree and is not counted in elements().
     void raw(std::string_view text);
+    // The same for text that another writer wrote at depth(), holding
+    // `elements` elements, which are counted.
+    void raw(std::string_view text, std::size_t elements);
 
     // The text so far, every element ended; the writer is then empty.
     std::string take();
     // How many elements the text so far holds, and its bytes.
     std::size_t elements() const;
     std::size_t size() const;
+    // The indent, in levels, of the next element; and whether a tree is
+    // built beside the text.
+    std::size_t depth() const;
+    bool buildsTree() const;
 
 private:
     struct State;
