@@ -149,6 +149,9 @@ struct Fault {
     int error; // whose words the child must see
     bool bindsRoot;
     std::function<std::string(QString const& dir, QString& saveTo)> make;
+    // Made as a page save carries the older pages over from the file the
+    // save before it wrote, rather than over the earlier book.
+    bool carried = false;
 };
 
 std::vector<Fault> const& faults()
@@ -179,6 +182,13 @@ std::vector<Fault> const& faults()
              while (filler.write(block) == block.size()) { }
              return {};
          } },
+        { "a full disk as a save carries the older pages over", ENOSPC, true, [](QString const& dir, QString& saveTo) -> std::string {
+             if (auto said = mountSmallDisk(dir + "/carry"); !said.empty())
+                 return said;
+             saveTo = dir + "/carry/My Book.xml";
+             return {};
+         },
+            true },
         { "a disk that cannot be written to", EROFS, true, [](QString const& dir, QString& saveTo) -> std::string {
              QString const disk = dir + "/readonly";
              if (auto said = mountSmallDisk(disk); !said.empty())
@@ -219,15 +229,24 @@ public:
             return why.rfind("skip:", 0) == 0 ? why : "the fault was not made: " + why;
         QString const folder = QFileInfo(saveTo).absolutePath();
         auto const listing = [&] { return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
-        QStringList const before = listing();
         dialogs->saveTo = saveTo;
-        click(saveBtn);
+        QByteArray earlier = earlierBook;
+        if (fault->carried) {
+            if (auto why = saveToCarryFrom(saveTo); !why.empty())
+                return "the fault was not made: " + why;
+            earlier = contentOf(saveTo);
+        }
+        QStringList const before = listing();
+        if (fault->carried)
+            SaveXML::writeXML(QStringLiteral("page"));
+        else
+            click(saveBtn);
         std::string wrong;
         QStringList const want { "Your book could not be saved.", rt::writeFailureReason(fault->error) };
         if (messageTexts() != want)
             wrong += "the message was \"" + messageTexts().join(" / ").toStdString() + "\"; ";
         // The earlier book, or the file that stands where a folder should.
-        if (contentOf(QFileInfo::exists(saveTo) ? saveTo : folder) != earlierBook)
+        if (contentOf(QFileInfo::exists(saveTo) ? saveTo : folder) != earlier)
             wrong += "the earlier file changed; ";
         if (listing() != before)
             wrong += "something was left beside it; ";
@@ -235,6 +254,36 @@ public:
         return wrong;
     }
     void TestBody() override { }
+
+private:
+    // A page of many pictures saved to `saveTo` on a small disk, which is
+    // then filled but for room for the next save's new pages: that save
+    // runs out of room while it carries the older ones over.
+    std::string saveToCarryFrom(QString const& saveTo)
+    {
+        std::vector<Picture> pictures;
+        for (int i = 0; i < 150; ++i)
+            pictures.push_back({ i % 2 ? QStringLiteral("Dog") : QStringLiteral("Sun"), 10.0 + i, 20.0 + i, 0.75, 0 });
+        setBook(QStringLiteral("My Book"), QStringLiteral("My Name"), QStringLiteral("blue"), { { QStringLiteral("Far away"), pictures } });
+        CurrentXML::currXML = SaveXML::parseBook(SaveXML::coverSetup().toUtf8());
+        SaveXML::writeXML(QStringLiteral("page"));
+        if (!messageTexts().isEmpty())
+            return "the first save failed";
+        qint64 const size = QFileInfo(saveTo).size();
+        if (size < 3 * 4096)
+            return "the first save is too small to carry";
+        QFile filler(QFileInfo(saveTo).absolutePath() + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return "no filler";
+        QByteArray const block(4096, 'x');
+        while (filler.write(block) == block.size()) { }
+        // Room for the new pages, as many bytes as the first save wrote,
+        // and a block more; not for the older ones after them.
+        qint64 const room = (size / 4096 + 2) * 4096;
+        if (filler.size() < room || !filler.resize(filler.size() - room))
+            return "no room made";
+        return {};
+    }
 };
 
 bool const saveUnderFault = ChildProcess::add("save-under-fault", [](QStringList const& args) { return SaveUnderFault().run(args); });
