@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <string_view>
@@ -39,6 +41,33 @@ struct Leaving {
 };
 Leaving* s_leaving = nullptr;
 
+// Bytes hashed eight at a time in four lanes, each word mixed in by a
+// multiply: a long book's megabytes in a fraction of a millisecond, several
+// times faster than the standard library's hash. Nothing outside this run
+// sees it; it only tells one save's bytes from another's.
+std::size_t hashOf(std::string_view bytes)
+{
+    constexpr std::uint64_t k = 0x9e3779b97f4a7c15ULL;
+    std::uint64_t lane[4] = { k, k ^ 1, k ^ 2, k ^ 3 };
+    auto mix = [](std::uint64_t h, std::uint64_t w) {
+        h = (h ^ w) * k;
+        return h ^ (h >> 31);
+    };
+    char const* p = bytes.data();
+    std::size_t left = bytes.size();
+    for (; left >= 32; p += 32, left -= 32) {
+        for (int i = 0; i < 4; ++i) {
+            std::uint64_t w;
+            std::memcpy(&w, p + 8 * i, 8);
+            lane[i] = mix(lane[i], w);
+        }
+    }
+    std::uint64_t h = mix(mix(mix(lane[0], lane[1]), lane[2]), lane[3]);
+    for (; left > 0; ++p, --left)
+        h = mix(h, static_cast<unsigned char>(*p));
+    return static_cast<std::size_t>(mix(h, bytes.size()));
+}
+
 // A book file as far as its newest pages element: what a page save
 // writes anew, the older pages elements after it being kept as they are.
 // Hashed as bytes, so a save costs no second walk of the pages.
@@ -55,9 +84,7 @@ std::optional<std::size_t> signature(QByteArrayView text)
         end = close + 11;
     if (end < 0)
         return std::nullopt;
-    // The standard library's hash takes a long book's bytes several times
-    // faster than Qt's seeded one; nothing outside this run sees it.
-    return std::hash<std::string_view> {}(std::string_view(text.data(), static_cast<std::size_t>(end)));
+    return hashOf(std::string_view(text.data(), static_cast<std::size_t>(end)));
 }
 
 // The same of what a page save would write now into the document `doc`,

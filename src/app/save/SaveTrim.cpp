@@ -6,7 +6,10 @@
 #include "save/BookFormat.h"
 #include "save/PagesWrite.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace SaveTrim {
@@ -31,6 +34,71 @@ struct Written {
 };
 std::optional<Written> s_written;
 
+// The pages elements that saves wrote, kept as their text. The document's
+// child for each is an empty pages element whose text is a mark no file
+// can give an element: it starts with a control character that a book's
+// text never holds, then a number drawn at start.
+struct Unread {
+    std::string text;
+    std::size_t elements { 0 };
+};
+std::unordered_map<std::string, Unread> s_unread;
+
+std::string const& markPrefix()
+{
+    static std::string const prefix = "\x01" + std::to_string(QRandomGenerator::global()->generate64()) + ":";
+    return prefix;
+}
+
+Unread const* unreadOf(xml::Element const& e)
+{
+    if (e.text.empty() || e.text.front() != '\x01' || s_unread.empty())
+        return nullptr;
+    auto it = s_unread.find(e.text);
+    return it == s_unread.end() ? nullptr : &it->second;
+}
+
+// A child of the root as a save writes it, one level down.
+std::string textOf(xml::Element const& e)
+{
+    if (Unread const* u = unreadOf(e))
+        return u->text;
+    return xml::write(e, 1);
+}
+
+std::size_t countOf(xml::Element const& e)
+{
+    if (Unread const* u = unreadOf(e))
+        return u->elements;
+    return elementCount(e);
+}
+
+// Only the texts the document still stands for are kept.
+void keepOnlyIn(xml::Element const& doc)
+{
+    if (s_unread.empty())
+        return;
+    std::unordered_map<std::string, Unread> kept;
+    for (auto const& c : doc.children)
+        if (auto it = s_unread.find(c.text); it != s_unread.end())
+            kept.insert(s_unread.extract(it));
+    s_unread = std::move(kept);
+}
+
+// The marked children of `doc` made the trees their texts read as: the
+// writer's own text, which its reader reads as the element it wrote.
+void readBack(xml::Element& doc)
+{
+    for (auto& c : doc.children) {
+        Unread const* u = unreadOf(c);
+        if (!u)
+            continue;
+        auto read = xml::parse(u->text);
+        if (read)
+            c = std::move(*read.root);
+    }
+}
+
 // The last file written, if it holds `doc`'s children from `at` on.
 Written const* carriable(xml::Element const& doc, std::size_t at)
 {
@@ -51,6 +119,7 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
     // A root with a text of its own never comes from the app; it is
     // written whole.
     if (!doc.text.empty()) {
+        readBack(doc);
         xml::Element pages;
         xml::Writer w(0, PagesWrite::sizeHint(0), &pages);
         PagesWrite::write(w);
@@ -75,16 +144,15 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
             sizes[i] = static_cast<std::size_t>(last->layout.starts[i + 1] - last->layout.starts[i]);
             counts[i] = last->layout.elements[i];
         } else {
-            written[i] = xml::write(kids[i], 1);
+            written[i] = textOf(kids[i]);
             sizes[i] = written[i].size();
-            counts[i] = elementCount(kids[i]);
+            counts[i] = countOf(kids[i]);
             others += sizes[i];
         }
     }
     std::string const head = "<" + doc.name + ">\n";
     std::string const tail = "</" + doc.name + ">\n";
-    // Text alone: the tree the document keeps is read back from it while
-    // the file is written.
+    // Text alone: the document keeps the new pages element as its text.
     xml::Writer w(1, head.size() + others + tail.size() + PagesWrite::sizeHint(1));
     w.raw(head);
     for (std::size_t i = 0; i < at; ++i)
@@ -93,7 +161,14 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
     PagesWrite::write(w);
     std::size_t const pagesBytes = w.size() - before;
     std::size_t const pagesElements = w.elements();
-    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), xml::Element { BookFormat::pagesName, {}, {} });
+    // Marked as the text it is; a save that only measures what it would
+    // write keeps nothing.
+    std::string mark;
+    if (carry) {
+        static std::uint64_t made = 0;
+        mark = markPrefix() + std::to_string(++made);
+    }
+    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), xml::Element { BookFormat::pagesName, mark, {} });
     written.insert(written.begin() + static_cast<std::ptrdiff_t>(at), std::string());
     sizes.insert(sizes.begin() + static_cast<std::ptrdiff_t>(at), pagesBytes);
     counts.insert(counts.begin() + static_cast<std::ptrdiff_t>(at), pagesElements);
@@ -118,6 +193,9 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
         return std::nullopt;
     }
     kids.resize(keep);
+    // The book document's: a save that only measures is of a copy.
+    if (carry)
+        keepOnlyIn(doc);
 
     SaveText out;
     out.layout.starts.reserve(keep + 1);
@@ -143,14 +221,8 @@ std::optional<SaveText> build(xml::Element& doc, std::size_t at, bool carry)
     }
     out.head = w.take();
     out.tail = tail;
-    // The text is the writer's own, which its reader reads back as the
-    // element it wrote; the head does not move while this runs.
-    // Where no thread can be had, on this one when asked for.
-    out.tree = std::async(std::launch::async | std::launch::deferred, [pages = &kids[at], text = std::string_view(out.head).substr(before, pagesBytes)] {
-        auto read = xml::parse(text);
-        if (read)
-            *pages = std::move(*read.root);
-    });
+    if (!mark.empty())
+        s_unread[mark] = Unread { out.head.substr(before, pagesBytes), pagesElements };
     return out;
 }
 
@@ -161,8 +233,6 @@ std::optional<std::string> withNewPages(xml::Element& doc, std::size_t at)
     auto save = build(doc, at, false);
     if (!save)
         return std::nullopt;
-    if (save->tree.valid())
-        save->tree.get();
     return save->head + save->tail;
 }
 
@@ -175,8 +245,15 @@ std::string wholeText(xml::Element const& doc, std::size_t at, std::string const
 {
     std::string text = head;
     for (std::size_t i = at + 1; i < doc.children.size(); ++i)
-        text += xml::write(doc.children[i], 1);
+        text += textOf(doc.children[i]);
     return text + tail;
+}
+
+xml::Element asRead(xml::Element const& doc)
+{
+    xml::Element read = doc;
+    readBack(read);
+    return read;
 }
 
 void written(QString const& path, rt::FileStamp const& stamp, Layout layout, std::size_t children)

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <cstddef>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,19 +43,18 @@ struct SaveText {
     std::string tail;
     // Of the file these make.
     Layout layout;
-    // The new pages element's tree, read back from its text on a thread of
-    // its own while the file is written, into the document's child at
-    // `at`: that child is the reader's to fill until get() has returned,
-    // which the caller asks for before anything else uses the document.
-    std::future<void> tree;
 };
 
 // Writes `doc` with a new pages element of the page list at `at` among the
-// root's children, built in the same walk that writes it, rather than read
-// back from the text; each part is written once, straight into the file's
+// root's children; each part is written once, straight into the file's
 // bytes. Returns the text to write, with the document's children cut to
 // those it holds, or nothing, the document as it was, when even the newest
 // alone is too big.
+//
+// The new pages element goes into the document as its text, not as a tree:
+// a later save writes that text as it is, which is what the tree would
+// write, and nothing reads a saved pages element back but such a save. The
+// child at `at` stands for it, and asRead() makes the trees.
 std::optional<std::string> withNewPages(xml::Element& doc, std::size_t at);
 // The same, carrying over what the last file written still holds of the
 // document's older pages elements.
@@ -64,6 +62,9 @@ std::optional<SaveText> withNewPagesCarried(xml::Element& doc, std::size_t at);
 // The whole text of a save of `doc` whose head is `head`: that, the text
 // of the older pages elements after the new one at `at`, and the tail.
 std::string wholeText(xml::Element const& doc, std::size_t at, std::string const& head, std::string const& tail);
+// `doc` with the pages elements that saves keep as text read back into
+// trees: the document as the file it was written to reads.
+xml::Element asRead(xml::Element const& doc);
 
 // A page save of `layout` is now the file at `path`, whose stamp is
 // `stamp`; the book document holds what it holds.

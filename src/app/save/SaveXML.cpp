@@ -50,8 +50,8 @@ void offer(std::string const& text)
 
 // A page save: what it writes anew, and what it carries over from the file
 // the last one wrote. Once written, that file is the one the next save
-// carries from. The document holds the new pages element once this
-// returns.
+// carries from. The document holds the new pages element, as its text,
+// before this is called.
 void offer(SaveTrim::SaveText save, xml::Element const* doc)
 {
     rt::FileContent content(bytesOf(save.head));
@@ -68,8 +68,6 @@ void offer(SaveTrim::SaveText save, xml::Element const* doc)
     std::size_t const children = doc->children.size();
     BookFile::offer(content, SaveXML::proposedName(), [](QString const& reason) { saveFailed({ SaveFailure::Why::WriteFailed, reason }); },
         [layout = save.layout, children](QString const& path, rt::FileStamp const& stamp) { SaveTrim::written(path, stamp, layout, children); });
-    if (save.tree.valid())
-        save.tree.get();
 }
 
 }

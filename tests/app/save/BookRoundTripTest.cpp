@@ -3,6 +3,7 @@
 
 #include "book/Catalog.h"
 #include "codec/XmlWriter.h"
+#include "save/SaveTrim.h"
 
 #include <random>
 
@@ -144,8 +145,8 @@ TEST_F(BookRoundTripTest, RandomBooksComeBackAsTheyWereWritten)
             auto read = xml::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             ASSERT_TRUE(read) << read.error;
             if (i == 2) {
-                EXPECT_EQ(*read.root, *CurrentXML::currXML);
-                EXPECT_EQ(bytes.toStdString(), xml::write(*CurrentXML::currXML));
+                EXPECT_EQ(*read.root, SaveTrim::asRead(*CurrentXML::currXML));
+                EXPECT_EQ(bytes.toStdString(), xml::write(SaveTrim::asRead(*CurrentXML::currXML)));
             }
             EXPECT_EQ(bytes.toStdString(), xml::write(*read.root)) << "save " << i;
         }
@@ -174,7 +175,7 @@ TEST_F(BookRoundTripTest, ABookWithoutPicturesIsWrittenAsItsTreeIs)
         SaveXML::writeXML(QStringLiteral("page"));
         ASSERT_EQ(dialogs->saves.size(), 3u);
         QByteArray const& bytes = dialogs->saves[2].bytes;
-        EXPECT_EQ(bytes.toStdString(), xml::write(*CurrentXML::currXML));
+        EXPECT_EQ(bytes.toStdString(), xml::write(SaveTrim::asRead(*CurrentXML::currXML)));
         EXPECT_TRUE(bytes.contains("  <pages></pages>\n  <pages></pages>\n</book>\n")) << bytes.toStdString();
     }
 }

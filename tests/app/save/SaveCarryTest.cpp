@@ -7,6 +7,7 @@
 #include "codec/XmlWriter.h"
 #include "runtime/FileWrite.h"
 #include "save/BookFile.h"
+#include "save/SaveTrim.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -57,7 +58,7 @@ public:
     {
         SaveXML::writeXML(QStringLiteral("page"));
         ASSERT_TRUE(CurrentXML::currXML);
-        EXPECT_EQ(onDisk().toStdString(), xml::write(*CurrentXML::currXML)) << when;
+        EXPECT_EQ(onDisk().toStdString(), xml::write(SaveTrim::asRead(*CurrentXML::currXML))) << when;
         EXPECT_FALSE(BookFile::hasUnsavedChanges()) << when;
     }
 

@@ -4,6 +4,7 @@
 
 #include "book/BookLimits.h"
 #include "runtime/FileWrite.h"
+#include "save/SaveTrim.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>
@@ -332,7 +333,7 @@ TEST_F(SaveFailureTest, ABookTooBigToOpenAgainIsNotOffered)
     ASSERT_TRUE(doc) << doc.error;
     EXPECT_GT(doc.root->numChildren(), 4u);
     EXPECT_LT(doc.root->numChildren(), 10u);
-    EXPECT_EQ(*doc.root, *CurrentXML::currXML);
+    EXPECT_EQ(*doc.root, SaveTrim::asRead(*CurrentXML::currXML));
     EXPECT_FALSE(message());
 
     readThroughMenu(last.toUtf8(), QStringLiteral("cover"));

@@ -5,6 +5,7 @@
 #include "book/BookLimits.h"
 #include "codec/XmlWriter.h"
 #include "save/PagesWrite.h"
+#include "save/SaveTrim.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -95,7 +96,7 @@ TEST_F(SaveXMLTest, TwoPageSavesNewestFirstAndTheReadTakesTheNewest)
     EXPECT_EQ(doc.child(4)->name, "pages");
     EXPECT_EQ(doc.child(3)->child(0)->child(0)->child(2)->text, "second");
     EXPECT_EQ(doc.child(4)->child(0)->child(0)->child(2)->text, "first");
-    EXPECT_EQ(doc, *CurrentXML::currXML);
+    EXPECT_EQ(doc, SaveTrim::asRead(*CurrentXML::currXML));
 
     readThroughMenu(dialogs->saves[2].bytes, QStringLiteral("cover"));
     EXPECT_EQ(pageNames(1), QStringList({ "PageBgImg", "Text", "DogIcon", "CatIcon" }));
