@@ -51,6 +51,10 @@ function(fablewick_add_assets target)
 
   # Catalogue pictures: one line per picture, "Name<TAB>file.svg", the file
   # either under assets/pictures (ours) or in the npm package.
+  set(first_views "${gen}/first-views")
+  set(first_view_files "")
+  set(first_view_args "")
+  set(first_view_svgs "")
   file(STRINGS "${CMAKE_SOURCE_DIR}/assets/pictures.tsv" lines REGEX "^[A-Za-z]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/pictures.tsv")
   foreach(line IN LISTS lines)
@@ -65,7 +69,22 @@ function(fablewick_add_assets target)
       message(FATAL_ERROR "Picture ${name}: ${file} not found. Run 'npm ci' in ${CMAKE_SOURCE_DIR} first.")
     endif()
     string(APPEND entries "    <file alias=\"pictures/${name}.svg\">${path}</file>\n")
+    foreach(ending IN ITEMS proxy rough)
+      string(APPEND entries "    <file alias=\"pictures/${name}.svg.${ending}\">${first_views}/${name}.svg.${ending}</file>\n")
+      list(APPEND first_view_files "${first_views}/${name}.svg.${ending}")
+    endforeach()
+    list(APPEND first_view_args "${name}" "${path}")
+    list(APPEND first_view_svgs "${path}")
   endforeach()
+  # Beside each picture, the rasters that its first views are drawn from,
+  # rendered here as the app would render them, so that a page of pictures
+  # never seen before shows whole in its first frame without rendering art.
+  add_executable(fablewick-first-views "${CMAKE_SOURCE_DIR}/src/data/FirstViews.cpp")
+  target_link_libraries(fablewick-first-views PRIVATE app fablewick_warnings)
+  add_custom_command(OUTPUT ${first_view_files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${first_views}"
+    COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=detect_leaks=0" $<TARGET_FILE:fablewick-first-views> "${first_views}" ${first_view_args}
+    DEPENDS fablewick-first-views ${first_view_svgs} VERBATIM)
 
   foreach(f IN ITEMS "${FABLEWICK_FONT_DIR}/ComicNeue-Regular.otf" "${FABLEWICK_FONT_DIR}/ComicNeue-Bold.otf")
     if(NOT EXISTS "${f}")

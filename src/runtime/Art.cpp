@@ -13,9 +13,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSvgRenderer>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -118,14 +120,54 @@ bool hasTranslucentGradient(QByteArray const& svg)
 // to the inch on a page of 96.
 constexpr double PrintOversample = 3;
 
+// A raster carried in the data file: a header of whole numbers, then the
+// image's lines as they lie in memory. The scale it was rendered at is in
+// the header, so that a data file older than the scales here is not used.
+struct CarriedHeader {
+    char magic[4];
+    qint32 scaleMilli;
+    qint32 format;
+    qint32 width;
+    qint32 height;
+    qint32 offsetX;
+    qint32 offsetY;
+    qint32 bytesPerLine;
+};
+constexpr char CarriedMagic[4] = { 'F', 'W', 'R', '1' };
+
+qint32 milli(double scale)
+{
+    return static_cast<qint32>(std::lround(scale * 1000));
+}
+
+QByteArray carriedForm(QImage const& image, QPoint offset, double scale)
+{
+    CarriedHeader h {};
+    std::memcpy(h.magic, CarriedMagic, sizeof h.magic);
+    h.scaleMilli = milli(scale);
+    h.format = image.isNull() ? QImage::Format_Invalid : image.format();
+    h.width = image.width();
+    h.height = image.height();
+    h.offsetX = offset.x();
+    h.offsetY = offset.y();
+    h.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
+    QByteArray out(reinterpret_cast<char const*>(&h), sizeof h);
+    for (int y = 0; y < image.height(); ++y)
+        out.append(reinterpret_cast<char const*>(image.constScanLine(y)), image.bytesPerLine());
+    return out;
+}
+
 }
 
 // The parsed art of one symbol, shared by every symbol of that name.
 class SvgArt {
 public:
-    SvgArt(QByteArray const& svg, QRectF placement)
+    // `carried`: where the data file may hold this art's first-view
+    // rasters rendered ahead, without their extension; empty if nowhere.
+    SvgArt(QByteArray const& svg, QRectF placement, QString carried = {})
         : m_renderer(svg)
         , m_printsAsVectors(!hasTranslucentGradient(svg))
+        , m_carried(std::move(carried))
     {
         m_placement = placement.isEmpty() ? m_renderer.viewBoxF() : placement;
     }
@@ -169,8 +211,11 @@ public:
     {
         if (!proxied())
             return nullptr;
-        if (!hasProxy())
-            m_proxy = rasterize(QTransform::fromScale(ProxyScale, ProxyScale));
+        if (!hasProxy()) {
+            m_proxy = carriedRaster(QStringLiteral(".proxy"), ProxyScale);
+            if (!m_proxy)
+                m_proxy = rasterize(QTransform::fromScale(ProxyScale, ProxyScale));
+        }
         return m_proxy;
     }
     bool proxied() const { return std::max(m_placement.width(), m_placement.height()) <= MaxProxiedSide; }
@@ -181,9 +226,28 @@ public:
     {
         if (!proxied())
             return nullptr;
-        if (!m_rough || m_rough->generation != rasterGeneration)
-            m_rough = rasterize(QTransform::fromScale(RoughScale, RoughScale));
+        if (!m_rough || m_rough->generation != rasterGeneration) {
+            m_rough = carriedRaster(QStringLiteral(".rough"), RoughScale);
+            if (!m_rough)
+                m_rough = rasterize(QTransform::fromScale(RoughScale, RoughScale));
+        }
         return m_rough;
+    }
+
+    // The first views' rasters as the data file carries them: the proxy
+    // and the rough one, rendered as proxy() and roughProxy() render them.
+    QList<QPair<QString, QByteArray>> firstViewForms()
+    {
+        QList<QPair<QString, QByteArray>> forms;
+        if (!proxied())
+            return forms;
+        for (auto const& [suffix, scale] : { std::pair { QStringLiteral(".proxy"), ProxyScale }, std::pair { QStringLiteral(".rough"), RoughScale } }) {
+            QPoint offset;
+            bool tooLarge = false;
+            QImage const img = image(QTransform::fromScale(scale, scale), offset, tooLarge);
+            forms.append({ suffix, carriedForm(img, offset, scale) });
+        }
+        return forms;
     }
 
     // Whether a raster for this linear transform is made.
@@ -253,6 +317,38 @@ public:
     }
 
 private:
+    // The raster at `scale` that the data file carries for this art, copied
+    // out of it; null where it carries none (or one of another scale). A
+    // copy rather than the file's own bytes: the data file's entries are
+    // compressed, and kept unaligned.
+    std::shared_ptr<ArtRaster const> carriedRaster(QString const& suffix, double scale)
+    {
+        if (m_carried.isEmpty())
+            return nullptr;
+        QResource const resource(m_carried + suffix);
+        if (!resource.isValid())
+            return nullptr;
+        QByteArray const bytes = resource.uncompressedData();
+        CarriedHeader h;
+        if (bytes.size() < qsizetype(sizeof h))
+            return nullptr;
+        std::memcpy(&h, bytes.constData(), sizeof h);
+        if (std::memcmp(h.magic, CarriedMagic, sizeof h.magic) != 0 || h.scaleMilli != milli(scale) || h.width < 0 || h.height < 0)
+            return nullptr;
+        QImage img;
+        if (h.format != QImage::Format_Invalid && h.width > 0 && h.height > 0) {
+            img = QImage(h.width, h.height, static_cast<QImage::Format>(h.format));
+            if (img.isNull() || img.bytesPerLine() != h.bytesPerLine
+                || bytes.size() != qsizetype(sizeof h) + qsizetype(h.bytesPerLine) * h.height)
+                return nullptr;
+            for (int y = 0; y < h.height; ++y)
+                std::memcpy(img.scanLine(y), bytes.constData() + sizeof h + qsizetype(y) * h.bytesPerLine, h.bytesPerLine);
+        }
+        auto r = std::make_shared<ArtRaster>(std::move(img));
+        r->offset = QPoint(h.offsetX, h.offsetY);
+        return r;
+    }
+
     QImage image(QTransform const& linear, QPoint& offset, bool& tooLarge)
     {
         QRect box = linear.mapRect(m_placement).toAlignedRect();
@@ -333,6 +429,7 @@ private:
 
     QSvgRenderer m_renderer;
     bool m_printsAsVectors { true };
+    QString m_carried;
     std::shared_ptr<ArtRaster const> m_print;
     QTransform m_printKey;
     std::shared_ptr<ArtRaster const> m_proxy;
@@ -414,7 +511,8 @@ std::shared_ptr<SvgArt> svgArt(QString const& name)
     QByteArray svg = f.readAll();
     if (!def.colours.isEmpty())
         svg = recoloured(QString::fromUtf8(svg), def.colours).toUtf8();
-    auto art = std::make_shared<SvgArt>(svg, def.placement);
+    // Rasters rendered ahead are of the SVG as it stands, not recoloured.
+    auto art = std::make_shared<SvgArt>(svg, def.placement, def.colours.isEmpty() ? def.resource : QString());
     if (!art->isValid())
         return nullptr;
     // Parsed art is small next to its rasters; keep it for the app's life so
@@ -686,6 +784,14 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
     p.setTransform(toDevice);
     if (smooth)
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+QList<QPair<QString, QByteArray>> firstViewRasters(QByteArray const& svg, QRectF placement)
+{
+    SvgArt art(svg, placement);
+    if (!art.isValid())
+        return {};
+    return art.firstViewForms();
 }
 
 void paintArt(QString const& name, QPainter& p)

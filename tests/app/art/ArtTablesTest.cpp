@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "AppSetup.h"
+#include "art/ArtCatalog.h"
 #include "art/LabelledButton.h"
 #include "art/Panels.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 #include "runtime/Container.h"
 #include "runtime/LabelLayer.h"
+#include "runtime/Stage.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +193,45 @@ TEST_F(ArtTablesTest, ThePictureTableCoversTheCatalogue)
         ASSERT_NE(art, nullptr) << p.toStdString();
         EXPECT_NEAR(art->contentBounds().center().x(), 0, 1e-9);
         EXPECT_NEAR(art->contentBounds().center().y(), 0, 1e-9);
+    }
+}
+
+TEST_F(ArtTablesTest, EveryPictureCarriesItsFirstViewsAsTheAppRendersThem)
+{
+    double const size = ArtCatalog::PictureSize;
+    rt::Stage stage;
+    for (auto const& p : Catalog::pictureNames()) {
+        SCOPED_TRACE(p.toStdString());
+        QString const svg = QStringLiteral(":/pictures/%1.svg").arg(p);
+        QFile f(svg);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        auto const rasters = rt::firstViewRasters(f.readAll(), QRectF(-size / 2, -size / 2, size, size));
+        ASSERT_EQ(rasters.size(), 2);
+        for (auto const& [ending, bytes] : rasters)
+            EXPECT_EQ(QResource(svg + ending).uncompressedData(), bytes) << ending.toStdString();
+        // A first view of it loads them: it renders nothing, and the
+        // picture is there.
+        auto art = rt::ArtSymbol::create(p);
+        art->setPosition(200, 200);
+        art->setRotation(30);
+        stage.root()->addChild(art);
+        rt::Art::clearCaches();
+        auto const before = rt::Art::rasterRenders();
+        QImage shown(rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        {
+            QPainter painter(&shown);
+            stage.render(painter, QTransform(), QRectF(0, 0, rt::Stage::Width, rt::Stage::Height));
+        }
+        EXPECT_EQ(rt::Art::rasterRenders(), before);
+        EXPECT_EQ(stage.artWarmer().pendingRefines(), 1);
+        int drawn = 0;
+        for (int y = 140; y < 260; ++y)
+            for (int x = 140; x < 260; ++x)
+                drawn += qAlpha(shown.pixel(x, y)) > 0;
+        EXPECT_GT(drawn, 500);
+        stage.root()->removeChild(art);
+        stage.artWarmer().refine(1e9);
     }
 }
 
