@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// A step of the build: renders the rasters that first views of the
-// catalogue pictures are drawn from, for the data file to carry beside
-// their SVGs, so that the first frame of a page of pictures never seen
-// loads them rather than renders them.
+// A step of the build: renders the rasters that first views are drawn
+// from, for the data file to carry beside their SVGs, so that the first
+// frame of a page of pictures never seen, or of a screen, loads them
+// rather than renders them: each catalogue picture's proxy and rough one,
+// and each screen's backdrop whole at the tablet's scale.
 //
-//   fablewick-first-views OUT_DIR NAME SVG [NAME SVG...]
+//   fablewick-first-views OUT_DIR pictures|backdrops NAME SVG [NAME SVG...]
 //
-// writes OUT_DIR/NAME.svg.proxy and OUT_DIR/NAME.svg.rough for each.
+// writes OUT_DIR/NAME.svg.proxy and OUT_DIR/NAME.svg.rough for each
+// picture, OUT_DIR/NAME.svg.whole for each backdrop.
 #include "art/ArtCatalog.h"
 #include "runtime/Art.h"
 
@@ -21,14 +23,16 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList const args = app.arguments();
-    if (args.size() < 4 || args.size() % 2 != 0) {
-        std::fprintf(stderr, "usage: fablewick-first-views OUT_DIR NAME SVG [NAME SVG...]\n");
+    bool const pictures = args.value(2) == QStringLiteral("pictures");
+    if (args.size() < 5 || args.size() % 2 != 1 || (!pictures && args.value(2) != QStringLiteral("backdrops"))) {
+        std::fprintf(stderr, "usage: fablewick-first-views OUT_DIR pictures|backdrops NAME SVG [NAME SVG...]\n");
         return 2;
     }
     QString const out = args[1];
     double const size = ArtCatalog::PictureSize;
-    QRectF const placement(-size / 2, -size / 2, size, size);
-    for (int i = 2; i + 1 < args.size(); i += 2) {
+    // A backdrop is placed as its SVG's viewBox says.
+    QRectF const placement = pictures ? QRectF(-size / 2, -size / 2, size, size) : QRectF();
+    for (int i = 3; i + 1 < args.size(); i += 2) {
         QFile svg(args[i + 1]);
         if (!svg.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "fablewick-first-views: cannot read %s\n", qPrintable(args[i + 1]));
@@ -36,7 +40,7 @@ int main(int argc, char** argv)
         }
         auto const rasters = rt::firstViewRasters(svg.readAll(), placement);
         if (rasters.isEmpty()) {
-            std::fprintf(stderr, "fablewick-first-views: %s is no picture\n", qPrintable(args[i + 1]));
+            std::fprintf(stderr, "fablewick-first-views: %s is no %s\n", qPrintable(args[i + 1]), pictures ? "picture" : "backdrop");
             return 1;
         }
         for (auto const& [ending, bytes] : rasters) {

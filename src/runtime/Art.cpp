@@ -234,11 +234,19 @@ public:
         return m_rough;
     }
 
-    // The first views' rasters as the data file carries them: the proxy
-    // and the rough one, rendered as proxy() and roughProxy() render them.
+    // The rasters that the data file carries for this art, rendered as the
+    // app renders them: a picture's proxy and rough one, as proxy() and
+    // roughProxy() make them, or a backdrop at scale 1, as shared() does.
     QList<QPair<QString, QByteArray>> firstViewForms()
     {
         QList<QPair<QString, QByteArray>> forms;
+        if (isBackdrop()) {
+            QPoint offset;
+            bool tooLarge = false;
+            QImage const img = image(QTransform(), offset, tooLarge);
+            forms.append({ QStringLiteral(".whole"), carriedForm(img, offset, 1) });
+            return forms;
+        }
         if (!proxied())
             return forms;
         for (auto const& [suffix, scale] : { std::pair { QStringLiteral(".proxy"), ProxyScale }, std::pair { QStringLiteral(".rough"), RoughScale } }) {
@@ -269,7 +277,13 @@ public:
         auto& slot = m_shared[keyOf(linear)];
         auto r = slot.lock();
         if (!r || r->generation != rasterGeneration) {
-            r = rasterize(linear);
+            // A backdrop at the tablet's own scale is carried in the data
+            // file: it costs the most to render, and a screen's first frame
+            // or the work ahead of it would stall on it.
+            if (isBackdrop() && sameLinear(linear, QTransform()))
+                r = carriedRaster(QStringLiteral(".whole"), 1);
+            if (!r)
+                r = rasterize(linear);
             slot = r;
         }
         // A backdrop comes and goes with its screen and costs the most to
@@ -317,10 +331,10 @@ public:
     }
 
 private:
-    // The raster at `scale` that the data file carries for this art, copied
-    // out of it; null where it carries none (or one of another scale). A
-    // copy rather than the file's own bytes: the data file's entries are
-    // compressed, and kept unaligned.
+    // The raster at `scale` that the data file carries for this art; null
+    // where it carries none (or one of another scale). The image is drawn
+    // from the bytes read out of the file where they lie aligned, so that
+    // a backdrop is never held twice, and copied from them where not.
     std::shared_ptr<ArtRaster const> carriedRaster(QString const& suffix, double scale)
     {
         if (m_carried.isEmpty())
@@ -337,12 +351,21 @@ private:
             return nullptr;
         QImage img;
         if (h.format != QImage::Format_Invalid && h.width > 0 && h.height > 0) {
-            img = QImage(h.width, h.height, static_cast<QImage::Format>(h.format));
-            if (img.isNull() || img.bytesPerLine() != h.bytesPerLine
+            auto const format = static_cast<QImage::Format>(h.format);
+            if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats || h.bytesPerLine < h.width * 4
                 || bytes.size() != qsizetype(sizeof h) + qsizetype(h.bytesPerLine) * h.height)
                 return nullptr;
-            for (int y = 0; y < h.height; ++y)
-                std::memcpy(img.scanLine(y), bytes.constData() + sizeof h + qsizetype(y) * h.bytesPerLine, h.bytesPerLine);
+            auto const* pixels = reinterpret_cast<uchar const*>(bytes.constData()) + sizeof h;
+            if (reinterpret_cast<quintptr>(pixels) % alignof(QRgb) == 0 && h.bytesPerLine % 4 == 0) {
+                auto* held = new QByteArray(bytes);
+                img = QImage(pixels, h.width, h.height, h.bytesPerLine, format, [](void* b) { delete static_cast<QByteArray*>(b); }, held);
+            } else {
+                img = QImage(h.width, h.height, format);
+                if (img.isNull() || img.bytesPerLine() != h.bytesPerLine)
+                    return nullptr;
+                for (int y = 0; y < h.height; ++y)
+                    std::memcpy(img.scanLine(y), pixels + qsizetype(y) * h.bytesPerLine, h.bytesPerLine);
+            }
         }
         auto r = std::make_shared<ArtRaster>(std::move(img));
         r->offset = QPoint(h.offsetX, h.offsetY);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QResource>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -196,24 +197,37 @@ TEST_F(ArtTablesTest, ThePictureTableCoversTheCatalogue)
     }
 }
 
-TEST_F(ArtTablesTest, EveryPictureCarriesItsFirstViewsAsTheAppRendersThem)
+TEST_F(ArtTablesTest, TheDataFileCarriesFirstViewsAsTheAppRendersThem)
 {
     double const size = ArtCatalog::PictureSize;
+    struct Case {
+        QString name;
+        QString svg;
+        QRectF placement;
+        int rasters;
+    };
+    std::vector<Case> cases;
+    for (auto const& p : Catalog::pictureNames())
+        cases.push_back({ p, QStringLiteral(":/pictures/%1.svg").arg(p), QRectF(-size / 2, -size / 2, size, size), 2 });
+    for (char const* b : { "AboutBGArt", "InstructBGArt", "MainBGArt", "PageEditorBG", "TheEndArt" })
+        cases.push_back({ QString::fromLatin1(b), QStringLiteral(":/art/%1.svg").arg(QLatin1String(b)), QRectF(), 1 });
     rt::Stage stage;
-    for (auto const& p : Catalog::pictureNames()) {
-        SCOPED_TRACE(p.toStdString());
-        QString const svg = QStringLiteral(":/pictures/%1.svg").arg(p);
-        QFile f(svg);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QFile f(c.svg);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        auto const rasters = rt::firstViewRasters(f.readAll(), QRectF(-size / 2, -size / 2, size, size));
-        ASSERT_EQ(rasters.size(), 2);
+        auto const rasters = rt::firstViewRasters(f.readAll(), c.placement);
+        ASSERT_EQ(rasters.size(), c.rasters);
         for (auto const& [ending, bytes] : rasters)
-            EXPECT_EQ(QResource(svg + ending).uncompressedData(), bytes) << ending.toStdString();
-        // A first view of it loads them: it renders nothing, and the
-        // picture is there.
-        auto art = rt::ArtSymbol::create(p);
-        art->setPosition(200, 200);
-        art->setRotation(30);
+            EXPECT_EQ(QResource(c.svg + ending).uncompressedData(), bytes) << ending.toStdString();
+        // A first view of a picture, or the first frame of a backdrop,
+        // loads them: it renders nothing, and the art is there.
+        auto art = rt::ArtSymbol::create(c.name);
+        bool const picture = c.rasters == 2;
+        if (picture) {
+            art->setPosition(200, 200);
+            art->setRotation(30);
+        }
         stage.root()->addChild(art);
         rt::Art::clearCaches();
         auto const before = rt::Art::rasterRenders();
@@ -224,7 +238,7 @@ TEST_F(ArtTablesTest, EveryPictureCarriesItsFirstViewsAsTheAppRendersThem)
             stage.render(painter, QTransform(), QRectF(0, 0, rt::Stage::Width, rt::Stage::Height));
         }
         EXPECT_EQ(rt::Art::rasterRenders(), before);
-        EXPECT_EQ(stage.artWarmer().pendingRefines(), 1);
+        EXPECT_EQ(stage.artWarmer().pendingRefines(), picture ? 1 : 0);
         int drawn = 0;
         for (int y = 140; y < 260; ++y)
             for (int x = 140; x < 260; ++x)
