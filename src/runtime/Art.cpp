@@ -121,11 +121,13 @@ bool hasTranslucentGradient(QByteArray const& svg)
 constexpr double PrintOversample = 3;
 
 // A raster carried in the data file: a header of whole numbers, then the
-// image's lines as they lie in memory. The scale it was rendered at is in
-// the header, so that a data file older than the scales here is not used.
+// image's lines as they lie in memory. The scale and the placement it was
+// rendered at are in the header, so that neither a data file older than
+// the scales here nor another art drawn from the same SVG takes it.
 struct CarriedHeader {
     char magic[4];
     qint32 scaleMilli;
+    qint32 placementMilli[4];
     qint32 format;
     qint32 width;
     qint32 height;
@@ -140,11 +142,20 @@ qint32 milli(double scale)
     return static_cast<qint32>(std::lround(scale * 1000));
 }
 
-QByteArray carriedForm(QImage const& image, QPoint offset, double scale)
+void placementInMilli(QRectF const& placement, qint32 (&out)[4])
+{
+    out[0] = milli(placement.x());
+    out[1] = milli(placement.y());
+    out[2] = milli(placement.width());
+    out[3] = milli(placement.height());
+}
+
+QByteArray carriedForm(QImage const& image, QPoint offset, double scale, QRectF const& placement)
 {
     CarriedHeader h {};
     std::memcpy(h.magic, CarriedMagic, sizeof h.magic);
     h.scaleMilli = milli(scale);
+    placementInMilli(placement, h.placementMilli);
     h.format = image.isNull() ? QImage::Format_Invalid : image.format();
     h.width = image.width();
     h.height = image.height();
@@ -244,7 +255,7 @@ public:
             QPoint offset;
             bool tooLarge = false;
             QImage const img = image(QTransform(), offset, tooLarge);
-            forms.append({ QStringLiteral(".whole"), carriedForm(img, offset, 1) });
+            forms.append({ QStringLiteral(".whole"), carriedForm(img, offset, 1, m_placement) });
             return forms;
         }
         if (!proxied())
@@ -253,7 +264,7 @@ public:
             QPoint offset;
             bool tooLarge = false;
             QImage const img = image(QTransform::fromScale(scale, scale), offset, tooLarge);
-            forms.append({ suffix, carriedForm(img, offset, scale) });
+            forms.append({ suffix, carriedForm(img, offset, scale, m_placement) });
         }
         return forms;
     }
@@ -347,7 +358,10 @@ private:
         if (bytes.size() < qsizetype(sizeof h))
             return nullptr;
         std::memcpy(&h, bytes.constData(), sizeof h);
-        if (std::memcmp(h.magic, CarriedMagic, sizeof h.magic) != 0 || h.scaleMilli != milli(scale) || h.width < 0 || h.height < 0)
+        qint32 placement[4];
+        placementInMilli(m_placement, placement);
+        if (std::memcmp(h.magic, CarriedMagic, sizeof h.magic) != 0 || h.scaleMilli != milli(scale)
+            || std::memcmp(h.placementMilli, placement, sizeof placement) != 0 || h.width < 0 || h.height < 0)
             return nullptr;
         QImage img;
         if (h.format != QImage::Format_Invalid && h.width > 0 && h.height > 0) {
