@@ -48,9 +48,25 @@ function(fablewick_add_assets target)
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets/art" "${f}")
     string(APPEND entries "    <file alias=\"art/${rel}\">${f}</file>\n")
   endforeach()
+  # The screens' backdrops that cost the most to render, carried whole at
+  # the tablet's scale beside their SVGs (see the first views below).
+  set(first_views "${gen}/first-views")
+  set(backdrop_files "")
+  set(backdrop_args "")
+  set(backdrop_svgs "")
+  foreach(name IN ITEMS AboutBGArt InstructBGArt MainBGArt PageEditorBG TheEndArt)
+    set(svg "${CMAKE_SOURCE_DIR}/assets/art/${name}.svg")
+    string(APPEND entries "    <file alias=\"art/${name}.svg.whole\">${first_views}/${name}.svg.whole</file>\n")
+    list(APPEND backdrop_files "${first_views}/${name}.svg.whole")
+    list(APPEND backdrop_args "${name}" "${svg}")
+    list(APPEND backdrop_svgs "${svg}")
+  endforeach()
 
   # Catalogue pictures: one line per picture, "Name<TAB>file.svg", the file
   # either under assets/pictures (ours) or in the npm package.
+  set(first_view_files "")
+  set(first_view_args "")
+  set(first_view_svgs "")
   file(STRINGS "${CMAKE_SOURCE_DIR}/assets/pictures.tsv" lines REGEX "^[A-Za-z]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/pictures.tsv")
   foreach(line IN LISTS lines)
@@ -65,7 +81,26 @@ function(fablewick_add_assets target)
       message(FATAL_ERROR "Picture ${name}: ${file} not found. Run 'npm ci' in ${CMAKE_SOURCE_DIR} first.")
     endif()
     string(APPEND entries "    <file alias=\"pictures/${name}.svg\">${path}</file>\n")
+    foreach(ending IN ITEMS proxy rough)
+      string(APPEND entries "    <file alias=\"pictures/${name}.svg.${ending}\">${first_views}/${name}.svg.${ending}</file>\n")
+      list(APPEND first_view_files "${first_views}/${name}.svg.${ending}")
+    endforeach()
+    list(APPEND first_view_args "${name}" "${path}")
+    list(APPEND first_view_svgs "${path}")
   endforeach()
+  # Beside each picture, the rasters that its first views are drawn from,
+  # rendered here as the app would render them, so that a page of pictures
+  # never seen before shows whole in its first frame without rendering art.
+  add_executable(fablewick-first-views "${CMAKE_SOURCE_DIR}/src/data/FirstViews.cpp")
+  target_link_libraries(fablewick-first-views PRIVATE app fablewick_warnings)
+  add_custom_command(OUTPUT ${first_view_files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${first_views}"
+    COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=detect_leaks=0" $<TARGET_FILE:fablewick-first-views> "${first_views}" pictures ${first_view_args}
+    DEPENDS fablewick-first-views ${first_view_svgs} VERBATIM)
+  add_custom_command(OUTPUT ${backdrop_files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${first_views}"
+    COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=detect_leaks=0" $<TARGET_FILE:fablewick-first-views> "${first_views}" backdrops ${backdrop_args}
+    DEPENDS fablewick-first-views ${backdrop_svgs} VERBATIM)
 
   foreach(f IN ITEMS "${FABLEWICK_FONT_DIR}/ComicNeue-Regular.otf" "${FABLEWICK_FONT_DIR}/ComicNeue-Bold.otf")
     if(NOT EXISTS "${f}")

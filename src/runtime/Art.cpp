@@ -13,9 +13,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSvgRenderer>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -118,14 +120,65 @@ bool hasTranslucentGradient(QByteArray const& svg)
 // to the inch on a page of 96.
 constexpr double PrintOversample = 3;
 
+// A raster carried in the data file: a header of whole numbers, then the
+// image's lines as they lie in memory. The scale and the placement it was
+// rendered at are in the header, so that neither a data file older than
+// the scales here nor another art drawn from the same SVG takes it.
+struct CarriedHeader {
+    char magic[4];
+    qint32 scaleMilli;
+    qint32 placementMilli[4];
+    qint32 format;
+    qint32 width;
+    qint32 height;
+    qint32 offsetX;
+    qint32 offsetY;
+    qint32 bytesPerLine;
+};
+constexpr char CarriedMagic[4] = { 'F', 'W', 'R', '1' };
+
+qint32 milli(double scale)
+{
+    return static_cast<qint32>(std::lround(scale * 1000));
+}
+
+void placementInMilli(QRectF const& placement, qint32 (&out)[4])
+{
+    out[0] = milli(placement.x());
+    out[1] = milli(placement.y());
+    out[2] = milli(placement.width());
+    out[3] = milli(placement.height());
+}
+
+QByteArray carriedForm(QImage const& image, QPoint offset, double scale, QRectF const& placement)
+{
+    CarriedHeader h {};
+    std::memcpy(h.magic, CarriedMagic, sizeof h.magic);
+    h.scaleMilli = milli(scale);
+    placementInMilli(placement, h.placementMilli);
+    h.format = image.isNull() ? QImage::Format_Invalid : image.format();
+    h.width = image.width();
+    h.height = image.height();
+    h.offsetX = offset.x();
+    h.offsetY = offset.y();
+    h.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
+    QByteArray out(reinterpret_cast<char const*>(&h), sizeof h);
+    for (int y = 0; y < image.height(); ++y)
+        out.append(reinterpret_cast<char const*>(image.constScanLine(y)), image.bytesPerLine());
+    return out;
+}
+
 }
 
 // The parsed art of one symbol, shared by every symbol of that name.
 class SvgArt {
 public:
-    SvgArt(QByteArray const& svg, QRectF placement)
+    // `carried`: where the data file may hold this art's first-view
+    // rasters rendered ahead, without their extension; empty if nowhere.
+    SvgArt(QByteArray const& svg, QRectF placement, QString carried = {})
         : m_renderer(svg)
         , m_printsAsVectors(!hasTranslucentGradient(svg))
+        , m_carried(std::move(carried))
     {
         m_placement = placement.isEmpty() ? m_renderer.viewBoxF() : placement;
     }
@@ -169,8 +222,11 @@ public:
     {
         if (!proxied())
             return nullptr;
-        if (!hasProxy())
-            m_proxy = rasterize(QTransform::fromScale(ProxyScale, ProxyScale));
+        if (!hasProxy()) {
+            m_proxy = carriedRaster(QStringLiteral(".proxy"), ProxyScale);
+            if (!m_proxy)
+                m_proxy = rasterize(QTransform::fromScale(ProxyScale, ProxyScale));
+        }
         return m_proxy;
     }
     bool proxied() const { return std::max(m_placement.width(), m_placement.height()) <= MaxProxiedSide; }
@@ -181,9 +237,36 @@ public:
     {
         if (!proxied())
             return nullptr;
-        if (!m_rough || m_rough->generation != rasterGeneration)
-            m_rough = rasterize(QTransform::fromScale(RoughScale, RoughScale));
+        if (!m_rough || m_rough->generation != rasterGeneration) {
+            m_rough = carriedRaster(QStringLiteral(".rough"), RoughScale);
+            if (!m_rough)
+                m_rough = rasterize(QTransform::fromScale(RoughScale, RoughScale));
+        }
         return m_rough;
+    }
+
+    // The rasters that the data file carries for this art, rendered as the
+    // app renders them: a picture's proxy and rough one, as proxy() and
+    // roughProxy() make them, or a backdrop at scale 1, as shared() does.
+    QList<QPair<QString, QByteArray>> firstViewForms()
+    {
+        QList<QPair<QString, QByteArray>> forms;
+        if (isBackdrop()) {
+            QPoint offset;
+            bool tooLarge = false;
+            QImage const img = image(QTransform(), offset, tooLarge);
+            forms.append({ QStringLiteral(".whole"), carriedForm(img, offset, 1, m_placement) });
+            return forms;
+        }
+        if (!proxied())
+            return forms;
+        for (auto const& [suffix, scale] : { std::pair { QStringLiteral(".proxy"), ProxyScale }, std::pair { QStringLiteral(".rough"), RoughScale } }) {
+            QPoint offset;
+            bool tooLarge = false;
+            QImage const img = image(QTransform::fromScale(scale, scale), offset, tooLarge);
+            forms.append({ suffix, carriedForm(img, offset, scale, m_placement) });
+        }
+        return forms;
     }
 
     // Whether a raster for this linear transform is made.
@@ -205,7 +288,13 @@ public:
         auto& slot = m_shared[keyOf(linear)];
         auto r = slot.lock();
         if (!r || r->generation != rasterGeneration) {
-            r = rasterize(linear);
+            // A backdrop at the tablet's own scale is carried in the data
+            // file: it costs the most to render, and a screen's first frame
+            // or the work ahead of it would stall on it.
+            if (isBackdrop() && sameLinear(linear, QTransform()))
+                r = carriedRaster(QStringLiteral(".whole"), 1);
+            if (!r)
+                r = rasterize(linear);
             slot = r;
         }
         // A backdrop comes and goes with its screen and costs the most to
@@ -253,6 +342,50 @@ public:
     }
 
 private:
+    // The raster at `scale` that the data file carries for this art; null
+    // where it carries none (or one of another scale). The image is drawn
+    // from the bytes read out of the file where they lie aligned, so that
+    // a backdrop is never held twice, and copied from them where not.
+    std::shared_ptr<ArtRaster const> carriedRaster(QString const& suffix, double scale)
+    {
+        if (m_carried.isEmpty())
+            return nullptr;
+        QResource const resource(m_carried + suffix);
+        if (!resource.isValid())
+            return nullptr;
+        QByteArray const bytes = resource.uncompressedData();
+        CarriedHeader h;
+        if (bytes.size() < qsizetype(sizeof h))
+            return nullptr;
+        std::memcpy(&h, bytes.constData(), sizeof h);
+        qint32 placement[4];
+        placementInMilli(m_placement, placement);
+        if (std::memcmp(h.magic, CarriedMagic, sizeof h.magic) != 0 || h.scaleMilli != milli(scale)
+            || std::memcmp(h.placementMilli, placement, sizeof placement) != 0 || h.width < 0 || h.height < 0)
+            return nullptr;
+        QImage img;
+        if (h.format != QImage::Format_Invalid && h.width > 0 && h.height > 0) {
+            auto const format = static_cast<QImage::Format>(h.format);
+            if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats || h.bytesPerLine < h.width * 4
+                || bytes.size() != qsizetype(sizeof h) + qsizetype(h.bytesPerLine) * h.height)
+                return nullptr;
+            auto const* pixels = reinterpret_cast<uchar const*>(bytes.constData()) + sizeof h;
+            if (reinterpret_cast<quintptr>(pixels) % alignof(QRgb) == 0 && h.bytesPerLine % 4 == 0) {
+                auto* held = new QByteArray(bytes);
+                img = QImage(pixels, h.width, h.height, h.bytesPerLine, format, [](void* b) { delete static_cast<QByteArray*>(b); }, held);
+            } else {
+                img = QImage(h.width, h.height, format);
+                if (img.isNull() || img.bytesPerLine() != h.bytesPerLine)
+                    return nullptr;
+                for (int y = 0; y < h.height; ++y)
+                    std::memcpy(img.scanLine(y), pixels + qsizetype(y) * h.bytesPerLine, h.bytesPerLine);
+            }
+        }
+        auto r = std::make_shared<ArtRaster>(std::move(img));
+        r->offset = QPoint(h.offsetX, h.offsetY);
+        return r;
+    }
+
     QImage image(QTransform const& linear, QPoint& offset, bool& tooLarge)
     {
         QRect box = linear.mapRect(m_placement).toAlignedRect();
@@ -333,6 +466,7 @@ private:
 
     QSvgRenderer m_renderer;
     bool m_printsAsVectors { true };
+    QString m_carried;
     std::shared_ptr<ArtRaster const> m_print;
     QTransform m_printKey;
     std::shared_ptr<ArtRaster const> m_proxy;
@@ -414,7 +548,8 @@ std::shared_ptr<SvgArt> svgArt(QString const& name)
     QByteArray svg = f.readAll();
     if (!def.colours.isEmpty())
         svg = recoloured(QString::fromUtf8(svg), def.colours).toUtf8();
-    auto art = std::make_shared<SvgArt>(svg, def.placement);
+    // Rasters rendered ahead are of the SVG as it stands, not recoloured.
+    auto art = std::make_shared<SvgArt>(svg, def.placement, def.colours.isEmpty() ? def.resource : QString());
     if (!art->isValid())
         return nullptr;
     // Parsed art is small next to its rasters; keep it for the app's life so
@@ -686,6 +821,14 @@ void ArtSymbol::paintContent(QPainter& p, QTransform const& toDevice) const
     p.setTransform(toDevice);
     if (smooth)
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+QList<QPair<QString, QByteArray>> firstViewRasters(QByteArray const& svg, QRectF placement)
+{
+    SvgArt art(svg, placement);
+    if (!art.isValid())
+        return {};
+    return art.firstViewForms();
 }
 
 void paintArt(QString const& name, QPainter& p)

@@ -138,6 +138,14 @@ private:
 // Loads (once) and returns the shared art of a name; null if unknown.
 std::shared_ptr<SvgArt> svgArt(QString const& name);
 
+// The rasters that the first views of an art are drawn from, rendered as
+// the app renders them, each with the ending of its name beside the SVG's
+// in the data file: a picture's proxy and rough one, or a backdrop whole
+// at scale 1 (the tablet's own). The build carries them there, so that a
+// first view or a screen's first frame loads them instead of rendering
+// its art. Empty for art that has none or no art at all.
+QList<QPair<QString, QByteArray>> firstViewRasters(QByteArray const& svg, QRectF placement);
+
 // Draws the art of `name` into `p` with the painter's current transform,
 // filling its placement rectangle. For projective drawing (clips).
 void paintArt(QString const& name, QPainter& p);

@@ -4,6 +4,7 @@
 #include "runtime/MemoryUse.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -14,8 +15,59 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace rt {
+
+namespace {
+
+// FABLEWICK_FRAME_LOG=FILE: a line for every tick, every paint and every
+// start of the tick after a sleep ("tick|paint|wake MS_SINCE_START
+// MS_TAKEN"), for measuring the gaps between frames in a real window
+// (bench/window-frames.sh). Off, nothing is timed.
+std::FILE* frameLog()
+{
+    static std::FILE* const log = [] {
+        QByteArray const path = qgetenv("FABLEWICK_FRAME_LOG");
+        std::FILE* f = path.isEmpty() ? nullptr : std::fopen(path.constData(), "w");
+        if (f)
+            std::setvbuf(f, nullptr, _IOLBF, 0);
+        return f;
+    }();
+    return log;
+}
+
+class FrameLogEntry {
+public:
+    explicit FrameLogEntry(char const* what)
+        : m_what(frameLog() ? what : nullptr)
+    {
+        if (m_what)
+            m_startNs = clock().nsecsElapsed();
+    }
+    ~FrameLogEntry()
+    {
+        if (m_what)
+            std::fprintf(frameLog(), "%s %.3f %.3f\n", m_what, double(m_startNs) / 1e6, double(clock().nsecsElapsed() - m_startNs) / 1e6);
+    }
+    FrameLogEntry(FrameLogEntry const&) = delete;
+    FrameLogEntry& operator=(FrameLogEntry const&) = delete;
+
+private:
+    static QElapsedTimer const& clock()
+    {
+        static QElapsedTimer const c = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return c;
+    }
+    char const* m_what;
+    qint64 m_startNs { 0 };
+};
+
+}
 
 StageWindow::StageWindow(Stage& stage)
     : m_stage(stage)
@@ -61,8 +113,10 @@ void StageWindow::startTicking()
 {
     // Started while asleep, the next tick comes a whole tick from now, as
     // it would have from the last one.
-    if (m_started && !m_tick.isActive())
+    if (m_started && !m_tick.isActive()) {
+        FrameLogEntry const logged("wake");
         m_tick.start(1000 / Stage::FramesPerSecond, Qt::PreciseTimer, this);
+    }
 }
 
 QTransform StageWindow::stageToWindow() const
@@ -110,6 +164,7 @@ void StageWindow::paintEvent(QPaintEvent* e)
     QRegion const region = e->region() & window;
     if (region.isEmpty())
         return;
+    FrameLogEntry const logged("paint");
     QPainter p(this);
     p.setClipRegion(region);
     p.setRenderHint(QPainter::Antialiasing);
@@ -346,6 +401,7 @@ void StageWindow::timerEvent(QTimerEvent* e)
         QRasterWindow::timerEvent(e);
         return;
     }
+    FrameLogEntry const logged("tick");
     m_stage.tick();
     scheduleRepaint();
     // Nothing moves: sleep until the stage wants ticks again. A paint to

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "AppSetup.h"
+#include "art/ArtCatalog.h"
 #include "art/LabelledButton.h"
 #include "art/Panels.h"
 #include "book/Catalog.h"
 #include "runtime/Art.h"
 #include "runtime/Container.h"
 #include "runtime/LabelLayer.h"
+#include "runtime/Stage.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -188,6 +194,58 @@ TEST_F(ArtTablesTest, ThePictureTableCoversTheCatalogue)
         ASSERT_NE(art, nullptr) << p.toStdString();
         EXPECT_NEAR(art->contentBounds().center().x(), 0, 1e-9);
         EXPECT_NEAR(art->contentBounds().center().y(), 0, 1e-9);
+    }
+}
+
+TEST_F(ArtTablesTest, TheDataFileCarriesFirstViewsAsTheAppRendersThem)
+{
+    double const size = ArtCatalog::PictureSize;
+    struct Case {
+        QString name;
+        QString svg;
+        QRectF placement;
+        int rasters;
+    };
+    std::vector<Case> cases;
+    for (auto const& p : Catalog::pictureNames())
+        cases.push_back({ p, QStringLiteral(":/pictures/%1.svg").arg(p), QRectF(-size / 2, -size / 2, size, size), 2 });
+    for (char const* b : { "AboutBGArt", "InstructBGArt", "MainBGArt", "PageEditorBG", "TheEndArt" })
+        cases.push_back({ QString::fromLatin1(b), QStringLiteral(":/art/%1.svg").arg(QLatin1String(b)), QRectF(), 1 });
+    rt::Stage stage;
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QFile f(c.svg);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        auto const rasters = rt::firstViewRasters(f.readAll(), c.placement);
+        ASSERT_EQ(rasters.size(), c.rasters);
+        for (auto const& [ending, bytes] : rasters)
+            EXPECT_EQ(QResource(c.svg + ending).uncompressedData(), bytes) << ending.toStdString();
+        // A first view of a picture, or the first frame of a backdrop,
+        // loads them: it renders nothing, and the art is there.
+        auto art = rt::ArtSymbol::create(c.name);
+        bool const picture = c.rasters == 2;
+        if (picture) {
+            art->setPosition(200, 200);
+            art->setRotation(30);
+        }
+        stage.root()->addChild(art);
+        rt::Art::clearCaches();
+        auto const before = rt::Art::rasterRenders();
+        QImage shown(rt::Stage::Width, rt::Stage::Height, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        {
+            QPainter painter(&shown);
+            stage.render(painter, QTransform(), QRectF(0, 0, rt::Stage::Width, rt::Stage::Height));
+        }
+        EXPECT_EQ(rt::Art::rasterRenders(), before);
+        EXPECT_EQ(stage.artWarmer().pendingRefines(), picture ? 1 : 0);
+        int drawn = 0;
+        for (int y = 140; y < 260; ++y)
+            for (int x = 140; x < 260; ++x)
+                drawn += qAlpha(shown.pixel(x, y)) > 0;
+        EXPECT_GT(drawn, 500);
+        stage.root()->removeChild(art);
+        stage.artWarmer().refine(1e9);
     }
 }
 
