@@ -47,20 +47,21 @@ void init()
     rt::Fonts::addSubstitution(QStringLiteral("Storybook Regular"), comic);
     for (auto file : { ":/fonts/dandelion.ttf", ":/fonts/dandelion.otf" })
         if (QFile::exists(QString::fromLatin1(file)))
-            rt::Fonts::registerEmbedded(QString::fromLatin1(file), QStringLiteral("dandelion"));
+            rt::Fonts::registerOnNeed(QString::fromLatin1(file), QStringLiteral("dandelion"));
     // Both faces are cut to Latin. The letters they lack come from faces
     // with letters as wide as they are (a CJK face's are all one width):
     // Greek from a Greek cut of a humanist sans, Cyrillic and more Latin from
     // a face made for beginning readers, the Chinese of the translation from
     // a Kai cut; typed emoji from a colour face. The
     // Greek comes first: the reader's face has a few Greek letters of its
-    // own, which would otherwise mix two faces in one word.
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek.ttf"), greek);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek-bold.ttf"), greek);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika.ttf"), letters);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika-bold.ttf"), letters);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/cjk.ttf"), chinese);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/emoji.ttf"), emoji);
+    // own, which would otherwise mix two faces in one word. The page face
+    // and these wait for a text that needs them: the menu shows neither.
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/greek.ttf"), greek);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/greek-bold.ttf"), greek);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/andika.ttf"), letters);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/andika-bold.ttf"), letters);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/cjk.ttf"), chinese);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/emoji.ttf"), emoji);
     chooseLetterFallbacks();
 
     ArtCatalog::registerAll();

@@ -50,7 +50,10 @@ int colouredPixels(QImage const& img, QRect const& area)
 std::string problemsWithTheSample()
 {
     AppSetup::init();
-    QFont const font = rt::Fonts::font({ .font = QStringLiteral("dandelion"), .size = PixelSize }, rt::FontSource::Embedded);
+    rt::TextFormat const format { .font = QStringLiteral("dandelion"), .size = PixelSize };
+    // As the page text does: the faces for its letters first, then its font.
+    (void)rt::Fonts::coverLetters(Sample, format, rt::FontSource::Embedded);
+    QFont const font = rt::Fonts::font(format, rt::FontSource::Embedded);
     QTextLayout layout(Sample, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
