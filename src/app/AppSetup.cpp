@@ -47,15 +47,17 @@ void init()
     rt::Fonts::addSubstitution(QStringLiteral("Storybook Regular"), comic);
     for (auto file : { ":/fonts/dandelion.ttf", ":/fonts/dandelion.otf" })
         if (QFile::exists(QString::fromLatin1(file)))
-            rt::Fonts::registerOnNeed(QString::fromLatin1(file), QStringLiteral("dandelion"));
+            rt::Fonts::registerEmbedded(QString::fromLatin1(file), QStringLiteral("dandelion"));
     // Both faces are cut to Latin. The letters they lack come from faces
     // with letters as wide as they are (a CJK face's are all one width):
     // Greek from a Greek cut of a humanist sans, Cyrillic and more Latin from
     // a face made for beginning readers, the Chinese of the translation from
     // a Kai cut; typed emoji from a colour face. The
     // Greek comes first: the reader's face has a few Greek letters of its
-    // own, which would otherwise mix two faces in one word. The page face
-    // and these wait for a text that needs them: the menu shows neither.
+    // own, which would otherwise mix two faces in one word. These wait for
+    // a text that needs them: loading a face anew drops the fonts that texts
+    // were laid out in, which the page face, needed in every book's first
+    // frame, must not cost.
     rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/greek.ttf"), greek);
     rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/greek-bold.ttf"), greek);
     rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/andika.ttf"), letters);
