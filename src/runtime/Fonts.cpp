@@ -201,18 +201,18 @@ QFont Fonts::font(TextFormat const& format, FontSource source)
 
 bool Fonts::coverLetters(QStringView text, TextFormat const& format, FontSource source)
 {
-    auto const& r = registry();
-    bool const waiting = std::any_of(r.letterFallbacks.begin(), r.letterFallbacks.end(), [&](QString const& alias) {
-        return std::any_of(r.waiting.begin(), r.waiting.end(), [k = key(alias)](Waiting const& w) { return key(w.alias) == k; });
-    });
-    if (!waiting)
-        return false;
     // Printable ASCII is in every face the app uses; spaces and marks
     // without a glyph of their own need no face.
     auto const needsLook = [](char32_t c) {
         return !(c >= 0x20 && c < 0x7f) && QChar::isPrint(c) && !QChar::isSpace(c);
     };
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x7f; }))
+        return false;
+    auto const& r = registry();
+    bool const waiting = std::any_of(r.letterFallbacks.begin(), r.letterFallbacks.end(), [&](QString const& alias) {
+        return std::any_of(r.waiting.begin(), r.waiting.end(), [k = key(alias)](Waiting const& w) { return key(w.alias) == k; });
+    });
+    if (!waiting)
         return false;
     // The face alone, without the fallbacks that the font would try. Kept
     // to the end: a face must not outlive the application object.
