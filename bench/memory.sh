@@ -16,7 +16,17 @@
 # - exports: the largest book (500 pages of 200 pictures, full texts and
 #   cover lines) to PDF, PNG, EPUB and HTML, each a process's peak (300 MB)
 #
-# EXPORTS=0 leaves the exports out. Needs Xvfb and xdotool (Debian: xvfb, xdotool) and python3.
+# EXPORTS=0 leaves the exports out, LONG=0 the long reads. BREAKDOWN=1
+# prints the menu's resident memory by mapping (each library and file, the
+# heap and the anonymous maps), the largest first.
+#
+# Each start is a cold one, as after a boot: the program and its data file
+# are first dropped from the page cache (their pages only). A file just
+# written (a fresh build) sits in the cache in large folios, which a fault
+# maps whole, so the same program would count more or less of its file
+# depending on how it came to be in the cache.
+#
+# Needs Xvfb and xdotool (Debian: xvfb, xdotool) and python3.
 set -euo pipefail
 set +m
 cd "$(dirname "$0")/.."
@@ -97,8 +107,41 @@ tap() {
   xdotool mousemove "$1" "$2" sleep 0.05 click 1
   settle
 }
+# Drops the program's and the data file's pages from the page cache (once
+# written back), so that a start reads them as after a boot.
+cold_files() {
+  python3 - "$build/fablewick" "$build/share/fablewick/fablewick.rcc" <<'EOF'
+import os, sys
+for path in sys.argv[1:]:
+    if os.path.exists(path):
+        fd = os.open(path, os.O_RDONLY)
+        os.fdatasync(fd)
+        os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        os.close(fd)
+EOF
+}
+# The resident memory of process $1 by mapping, the largest first.
+breakdown() {
+  python3 - "$1" <<'EOF'
+import collections, sys
+rss, kind = collections.Counter(), {}
+name = None
+for line in open("/proc/%s/smaps" % sys.argv[1]):
+    f = line.split()
+    if not f[0].endswith(":"):
+        name = f[5] if len(f) > 5 else "[anonymous]"
+        kind[name] = "file" if name.startswith("/") and not name.startswith("/memfd:") else "anon"
+    elif f[0] == "Rss:":
+        rss[name] += int(f[1])
+for k in ("file", "anon"):
+    print("  %-5s %8.1f MB" % (k, sum(v for n, v in rss.items() if kind[n] == k) / 1024))
+for n, kb in rss.most_common(30):
+    print("  %8.1f MB  %s" % (kb / 1024, n))
+EOF
+}
 start_app() {
   asked=0
+  cold_files
   FABLEWICK_REPORT_SETTLED=1 "$build/fablewick" --books "$work/books" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
   for _ in $(seq 200); do xdotool search --onlyvisible --name Fablewick >/dev/null 2>&1 && break; sleep 0.1; done
@@ -127,8 +170,10 @@ read_book() {
 echo "fablewick's memory ($build), whole-process resident set"
 start_app
 target_line "menu, settled" "$(status_kb "$app_pid" VmRSS)" 32
+[ "${BREAKDOWN:-0}" = 1 ] && breakdown "$app_pid"
 stop_app
 
+cold_files
 peak=$("$build/fablewick" --tour --books "$work/books" 2>/dev/null | awk '$1 == "peak-rss-kb" { print $2 }')
 target_line "tour of every screen, peak" "$peak" 50
 
@@ -136,6 +181,7 @@ make_book "$work/four.xml" 4 200
 read_book "$work/four.xml" 4 0
 target_line "reader, 4 pages of 200 pictures, peak" "$peak_kb" 64
 
+if [ "${LONG:-1}" != 0 ]; then
 make_book "$work/long.xml" 100 200
 read_book "$work/long.xml" "$read_pages" 10
 echo "reader, 100 pages x 200 pictures: at page 1 $((first_kb / 1024)) MB, peak after $read_pages pages and 10 back $((peak_kb / 1024)) MB"
@@ -145,6 +191,7 @@ make_book "$work/ordinary.xml" 60 10
 read_book "$work/ordinary.xml" 60 10
 echo "reader, 60 pages x 10 pictures: at page 1 $((first_kb / 1024)) MB, peak $((peak_kb / 1024)) MB"
 target_line "  growth over the first page" "$((peak_kb - first_kb))" 64
+fi
 
 [ "${EXPORTS:-1}" = 0 ] && exit 0
 make_book "$work/largest.xml" 500 200 full

@@ -102,12 +102,15 @@ function(fablewick_add_assets target)
     COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=detect_leaks=0" $<TARGET_FILE:fablewick-first-views> "${first_views}" backdrops ${backdrop_args}
     DEPENDS fablewick-first-views ${backdrop_svgs} VERBATIM)
 
+  # Fonts are stored as they are, never compressed: a face is used where it
+  # lies in the mapped file, where a compressed one is read whole into the
+  # heap.
   foreach(f IN ITEMS "${FABLEWICK_FONT_DIR}/ComicNeue-Regular.otf" "${FABLEWICK_FONT_DIR}/ComicNeue-Bold.otf")
     if(NOT EXISTS "${f}")
       message(FATAL_ERROR "Font ${f} not found: install the Debian package fonts-comic-neue")
     endif()
     get_filename_component(n "${f}" NAME)
-    string(APPEND entries "    <file alias=\"fonts/${n}\">${f}</file>\n")
+    string(APPEND entries "    <file alias=\"fonts/${n}\" compression-algorithm=\"none\">${f}</file>\n")
   endforeach()
   # Further carried fonts: "resource-name<TAB>file" per line, the file from
   # a Debian font package that install-deps.sh installs; then, where only a
@@ -165,7 +168,7 @@ function(fablewick_add_assets target)
       endif()
       set(f "${sub}")
     endif()
-    string(APPEND entries "    <file alias=\"fonts/${n}\">${f}</file>\n")
+    string(APPEND entries "    <file alias=\"fonts/${n}\" compression-algorithm=\"none\">${f}</file>\n")
   endforeach()
 
   file(WRITE "${qrc}" "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")

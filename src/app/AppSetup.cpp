@@ -54,13 +54,16 @@ void init()
     // a face made for beginning readers, the Chinese of the translation from
     // a Kai cut; typed emoji from a colour face. The
     // Greek comes first: the reader's face has a few Greek letters of its
-    // own, which would otherwise mix two faces in one word.
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek.ttf"), greek);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/greek-bold.ttf"), greek);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika.ttf"), letters);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/andika-bold.ttf"), letters);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/cjk.ttf"), chinese);
-    rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/emoji.ttf"), emoji);
+    // own, which would otherwise mix two faces in one word. These wait for
+    // a text that needs them: loading a face anew drops the fonts that texts
+    // were laid out in, which the page face, needed in every book's first
+    // frame, must not cost.
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/greek.ttf"), greek);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/greek-bold.ttf"), greek);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/andika.ttf"), letters);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/andika-bold.ttf"), letters);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/cjk.ttf"), chinese);
+    rt::Fonts::registerOnNeed(QStringLiteral(":/fonts/emoji.ttf"), emoji);
     chooseLetterFallbacks();
 
     ArtCatalog::registerAll();

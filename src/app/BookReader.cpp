@@ -260,17 +260,20 @@ void BookReader::pageBuilder()
     if (rt::Stage* s = stage())
         s->pointScreenReaderAt(m_pageText);
 
-    // The pictures of the pages either side of this one, a part of each
-    // tick, the next first, so that a page is ready a few ticks after the
-    // turn. The reader lies at the screen's origin, and a picture's offset
-    // while shown moves it without changing its raster.
+    // The pictures of the next page, a part of each tick, so that it is
+    // ready a few ticks after the turn. The reader lies at the screen's
+    // origin, and a picture's offset while shown moves it without changing
+    // its raster.
     m_warmJob.disconnect();
     auto next = PageEditor::page(m_pageNum + 1);
-    auto prev = m_pageNum > 1 ? PageEditor::page(m_pageNum - 1) : nullptr;
-    if ((next || prev) && stage())
-        m_warmJob = stage()->artWarmer().warm({ next, prev });
-    // What lies further away gives back its items and rasters: what the
-    // reader holds is bounded by the screen, not by the book's length.
+    if (next && stage())
+        m_warmJob = stage()->artWarmer().warm({ next });
+    // The rasters held are the page shown and the next: a turn back is
+    // drawn first from the pictures' proxies, as a page not yet warmed is.
+    // What lies further away gives back its items too: what the reader
+    // holds is bounded by the screen, not by the book's length.
+    if (auto prev = PageEditor::page(m_pageNum - 1))
+        rt::Art::releaseOffStage(*prev);
     letGoOfPage(m_pageNum - 2);
     letGoOfPage(m_pageNum + 2);
 }
@@ -326,8 +329,8 @@ void BookReader::clearPage()
     // A turn, the end or leaving: the page's reading ends with it.
     stopReading();
     auto pg = PageEditor::page(m_pageNum);
-    // The page lies beside the next one shown: its rasters stay for a turn
-    // back, until it is two pages away (letGoOfPage).
+    // The page lies beside the next one shown: after a turn back it is the
+    // next page, and its rasters stay; after a turn on they go.
     rt::Art::KeepRasters const keep;
     while (numChildren() > FixedChildren) {
         auto pic = childAt(FixedChildren);

@@ -86,9 +86,10 @@ struct ArtRaster {
 namespace {
 
 // The backdrops kept though no screen shows them: the screen's own and the
-// ones it leads to or came from (the menu's two, the page art), not every
-// backdrop the app has shown.
-constexpr std::size_t KeptBackdrops = 4;
+// one it came from, not every backdrop the app has shown. Each is a whole
+// screen of pixels (2.4 MB at 1024x600); a screen an opening clip leads to
+// has its backdrop rendered ahead during the clip.
+constexpr std::size_t KeptBackdrops = 2;
 std::vector<std::shared_ptr<ArtRaster const>>& keptBackdrops()
 {
     static std::vector<std::shared_ptr<ArtRaster const>> kept;
@@ -267,6 +268,13 @@ public:
             forms.append({ suffix, carriedForm(img, offset, scale, m_placement) });
         }
         return forms;
+    }
+
+    // Once no first view waits on them: a first view to come makes them again.
+    void releaseProxies()
+    {
+        m_proxy.reset();
+        m_rough.reset();
     }
 
     // Whether a raster for this linear transform is made.
@@ -599,6 +607,12 @@ void Art::clearCaches()
     keptBackdrops().clear();
     for (auto& a : library().kept)
         a->clear();
+}
+
+void Art::releaseFirstViews()
+{
+    for (auto& a : library().kept)
+        a->releaseProxies();
 }
 
 int Art::rasterCount()

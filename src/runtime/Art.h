@@ -44,6 +44,10 @@ public:
     // shared ones and the hit masks at once, each symbol's own at its next
     // paint.
     static void clearCaches();
+    // Gives back every art's first-view proxies, once the screen is at rest
+    // and every symbol on it has its own raster; a first view to come makes
+    // its proxy again.
+    static void releaseFirstViews();
     // How many rasters of art exist right now, shared or a symbol's own,
     // the bytes their pixels take, and how many have been rendered since
     // the start.

@@ -3,6 +3,8 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QList>
+#include <QRawFont>
 #include <QResource>
 #include <QStringList>
 #include <algorithm>
@@ -19,8 +21,14 @@ QString key(QString const& name)
     return name.trimmed().toCaseFolded();
 }
 
+struct Waiting {
+    QString resource;
+    QString alias;
+};
+
 struct Registry {
     QHash<QString, QString> families;      // alias key -> loaded family
+    QList<Waiting> waiting;                // faces registered on need, not loaded yet
     QHash<QString, QString> substitutions; // name key -> alias
     QHash<QString, QString> loaded;        // resource -> loaded family, so a file loads once
     QString fallback;                      // alias
@@ -34,14 +42,38 @@ Registry& registry()
     return r;
 }
 
+// Loads the faces waiting under an alias key, in the order they came, so
+// that the first still names the family. Returns whether there were any.
+bool loadWaiting(QString const& k)
+{
+    auto& r = registry();
+    QList<Waiting> due;
+    r.waiting.removeIf([&](Waiting const& w) {
+        if (key(w.alias) != k)
+            return false;
+        due.append(w);
+        return true;
+    });
+    for (Waiting const& w : due)
+        Fonts::registerEmbedded(w.resource, w.alias);
+    return !due.isEmpty();
+}
+
+enum class Load {
+    OnNeed,
+    LoadedOnly,
+};
+
 // The family of an alias, following substitutions; empty when unknown.
-QString lookUp(QString const& alias)
+QString lookUp(QString const& alias, Load load = Load::OnNeed)
 {
     auto const& r = registry();
     QString k = key(alias);
     // A chain of substitutions is short; the bound only guards against a
     // name that was made to stand in for itself.
     for (int hops = 0; hops < 8; ++hops) {
+        if (load == Load::OnNeed && !r.waiting.isEmpty())
+            loadWaiting(k);
         if (auto it = r.families.constFind(k); it != r.families.constEnd())
             return *it;
         auto sub = r.substitutions.constFind(k);
@@ -93,6 +125,15 @@ bool Fonts::registerEmbedded(QString const& resource, QString const& alias)
     return true;
 }
 
+void Fonts::registerOnNeed(QString const& resource, QString const& alias)
+{
+    auto& r = registry();
+    if (r.loaded.contains(resource))
+        registerEmbedded(resource, alias);
+    else
+        r.waiting.append({ resource, alias });
+}
+
 void Fonts::addSubstitution(QString const& name, QString const& alias)
 {
     if (key(name) == key(alias))
@@ -140,8 +181,10 @@ QFont Fonts::font(TextFormat const& format, FontSource source)
 {
     QFont f;
     QStringList families { family(format.font, source) };
+    // Fallbacks still waiting stay out until coverLetters() finds a text
+    // that needs them.
     for (QString const& alias : registry().letterFallbacks)
-        if (QString const fallback = lookUp(alias); !fallback.isEmpty() && !families.contains(fallback))
+        if (QString const fallback = lookUp(alias, Load::LoadedOnly); !fallback.isEmpty() && !families.contains(fallback))
             families << fallback;
     f.setFamilies(families);
     double size = std::isfinite(format.size) ? std::clamp(format.size, 1.0, 4096.0) : 12.0;
@@ -154,6 +197,40 @@ QFont Fonts::font(TextFormat const& format, FontSource source)
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+bool Fonts::coverLetters(QStringView text, TextFormat const& format, FontSource source)
+{
+    // Printable ASCII is in every face the app uses; spaces and marks
+    // without a glyph of their own need no face.
+    auto const needsLook = [](char32_t c) {
+        return !(c >= 0x20 && c < 0x7f) && QChar::isPrint(c) && !QChar::isSpace(c);
+    };
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x7f; }))
+        return false;
+    auto const& r = registry();
+    bool const waiting = std::any_of(r.letterFallbacks.begin(), r.letterFallbacks.end(), [&](QString const& alias) {
+        return std::any_of(r.waiting.begin(), r.waiting.end(), [k = key(alias)](Waiting const& w) { return key(w.alias) == k; });
+    });
+    if (!waiting)
+        return false;
+    // The face alone, without the fallbacks that the font would try. Kept
+    // to the end: a face must not outlive the application object.
+    static auto* const faces = new QHash<QString, QRawFont>;
+    QString const own = family(format.font, source);
+    auto face = faces->find(own);
+    if (face == faces->end()) {
+        QFont f(own);
+        f.setPixelSize(16);
+        face = faces->insert(own, QRawFont::fromFont(f));
+    }
+    QList<uint> const letters = text.toUcs4();
+    if (std::none_of(letters.begin(), letters.end(), [&](uint c) { return needsLook(c) && !face->supportsCharacter(c); }))
+        return false;
+    bool loaded = false;
+    for (QString const& alias : QStringList(r.letterFallbacks))
+        loaded = loadWaiting(key(alias)) || loaded;
+    return loaded;
 }
 
 }

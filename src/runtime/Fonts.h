@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace rt {
 
@@ -17,6 +18,11 @@ public:
     // (for example "Comic Sans MS" for Comic Neue). Returns false if the
     // file cannot be loaded.
     static bool registerEmbedded(QString const& resource, QString const& alias);
+    // The same, but the file is loaded only when it is first needed: when
+    // its alias is asked for, or, for a letter fallback, when a text first
+    // has a letter that its own face lacks. A face that no screen shows
+    // then costs nothing.
+    static void registerOnNeed(QString const& resource, QString const& alias);
     // A name that falls back to another alias wherever it is asked for.
     static void addSubstitution(QString const& name, QString const& alias);
     // The face used when a device font or an alias is missing.
@@ -36,6 +42,10 @@ public:
     // A QFont for a text format, sized in pixels: its face first, then the
     // letter fallbacks.
     static QFont font(TextFormat const& format, FontSource source);
+    // Loads the letter fallbacks still waiting if `text` has a letter that
+    // the face of `format` lacks. Returns whether it loaded any: a font made
+    // before then leaves them out and must be made again.
+    static bool coverLetters(QStringView text, TextFormat const& format, FontSource source);
 };
 
 }

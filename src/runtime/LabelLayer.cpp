@@ -41,6 +41,7 @@ LabelLayer::LabelLayer(QString text, TextFormat format, double wrapWidth)
     m_doc->setUndoRedoEnabled(false);
     m_doc->setDocumentMargin(Inset);
     m_doc->setUseDesignMetrics(true);
+    (void)Fonts::coverLetters(m_text, m_format, FontSource::Embedded);
     m_doc->setDefaultFont(Fonts::font(m_format, FontSource::Embedded));
     QTextBlockFormat paragraph = paragraphFormat(m_format);
     QTextOption option = m_doc->defaultTextOption();

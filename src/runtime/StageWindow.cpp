@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/StageWindow.h"
 
+#include "runtime/Art.h"
 #include "runtime/MemoryUse.h"
 
 #include <QCloseEvent>
@@ -408,7 +409,9 @@ void StageWindow::timerEvent(QTimerEvent* e)
     // come needs none; what it puts off to refine wakes the stage.
     if (!m_stage.needsTick()) {
         m_tick.stop();
-        // At rest, what the screen before let go of goes back to the system.
+        // At rest, what the screen before let go of goes back to the
+        // system, and the proxies that its first views were drawn from.
+        Art::releaseFirstViews();
         MemoryUse::giveBack();
     }
 }

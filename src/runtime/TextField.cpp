@@ -103,6 +103,7 @@ void TextField::setText(QString const& text)
 {
     clearPreedit();
     m_selecting = false;
+    coverLetters(text);
     // Replaces the undo history too: what the program sets is not the
     // user's to take back.
     m_doc->setPlainText(withUnixBreaks(text));
@@ -216,8 +217,15 @@ QString TextField::selectedText() const
     return withNewlines(m_cursor->selectedText());
 }
 
+void TextField::coverLetters(QStringView text)
+{
+    if (Fonts::coverLetters(text, m_format, m_fontSource))
+        m_doc->setDefaultFont(Fonts::font(m_format, m_fontSource));
+}
+
 void TextField::applyFormat()
 {
+    (void)Fonts::coverLetters(m_doc->toRawText(), m_format, m_fontSource);
     m_doc->setDefaultFont(Fonts::font(m_format, m_fontSource));
     QTextOption option = m_doc->defaultTextOption();
     option.setAlignment(paragraphFormat(m_format).alignment());
@@ -394,6 +402,7 @@ void TextField::finishEdit(QString const& before, bool relayoutAlways)
 
 void TextField::insertTyped(QString text)
 {
+    coverLetters(text);
     text = withUnixBreaks(text);
     for (QChar& c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
@@ -557,6 +566,7 @@ void TextField::inputMethodEvent(QInputMethodEvent* e)
     if (m_type != Type::Input || !e)
         return;
     QString before = text();
+    coverLetters(QString(e->commitString() + e->preeditString()));
     // One edit block for the commit and the composition: the document
     // relayouts the composition's paragraph only when the block ends.
     m_cursor->beginEditBlock();

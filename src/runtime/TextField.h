@@ -118,6 +118,8 @@ private:
     // Inserts typed or pasted text, cut to what the limit still allows.
     void insertTyped(QString text);
     // Font, alignment, wrapping and line height from the format.
+    // Loads the carried letter faces that `text` needs before it is laid out.
+    void coverLetters(QStringView text);
     void applyFormat();
     void applyParagraphFormat(bool force);
     // Marks the document for fitting to the box after a change. The fitting

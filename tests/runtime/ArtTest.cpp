@@ -199,6 +199,21 @@ TEST_F(ArtTest, RastersAreSharedPerScaleAndTurn)
     EXPECT_EQ(Art::rasterRenders(), renders + 1);
 }
 
+// At rest the first views' proxies go; the next first view makes its own.
+TEST_F(ArtTest, FirstViewProxiesAreGivenBackAndMadeAgain)
+{
+    Art::clearCaches();
+    auto s = ArtSymbol::create(QStringLiteral("ArtTestDisc"));
+    int const base = Art::rasterCount();
+    EXPECT_TRUE(s->prepareProxy());
+    EXPECT_FALSE(s->prepareProxy());
+    EXPECT_EQ(Art::rasterCount(), base + 1);
+    Art::releaseFirstViews();
+    EXPECT_EQ(Art::rasterCount(), base);
+    EXPECT_TRUE(s->prepareProxy());
+    EXPECT_EQ(Art::rasterCount(), base + 1);
+}
+
 TEST_F(ArtTest, ASymbolOffTheStageGivesItsRasterBack)
 {
     Art::clearCaches();

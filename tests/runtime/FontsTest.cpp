@@ -117,4 +117,29 @@ TEST_F(FontsTest, AFontTriesTheLetterFallbacksAfterItsOwnFace)
     EXPECT_EQ(Fonts::font(format, FontSource::Embedded).family(), QStringLiteral("Klee One SemiBold Latin"));
 }
 
+// A face registered on need loads at the first look-up of its alias; a
+// letter fallback on need waits, left out of every font, for a text with a
+// letter that the text's own face lacks.
+TEST_F(FontsTest, FacesOnNeedLoadWhenAskedForOrWhenATextNeedsThem)
+{
+    Fonts::registerOnNeed(QStringLiteral(":/fonts/greek.ttf"), QStringLiteral("Greek on need"));
+    Fonts::registerOnNeed(QStringLiteral(":/fonts/andika.ttf"), QStringLiteral("Letters on need"));
+    Fonts::setLetterFallbacks({ QStringLiteral("Greek on need") });
+    TextFormat format;
+    EXPECT_EQ(Fonts::font(format, FontSource::Embedded).families(), QStringList({ "Comic Neue" }));
+    struct Case {
+        char const* text;
+        bool loads;
+    } const cases[] = {
+        { "Plain words", false },
+        { "caf\u00e9, na\u00efve, \u00a0\u2026", false }, // all in the face itself
+        { "\u03b1\u03b2\u03b3", true },
+        { "\u03b4", false }, // loaded once
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(Fonts::coverLetters(QString::fromUtf8(c.text), format, FontSource::Embedded), c.loads) << c.text;
+    EXPECT_EQ(Fonts::font(format, FontSource::Embedded).families(), QStringList({ "Comic Neue", "Fablewick Greek" }));
+    EXPECT_EQ(Fonts::embeddedFamily(QStringLiteral("Letters on need")), QStringLiteral("Andika"));
+}
+
 }

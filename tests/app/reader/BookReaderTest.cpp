@@ -392,8 +392,8 @@ TEST_F(BookReaderTest, LineBreaksOfThePageTextShow)
 }
 
 
-// However far a book is read, on and back, the reader holds the rasters
-// and the items of the pages beside the one shown, and no more.
+// However far a book is read, on and back, the reader holds the rasters of
+// the page shown and the next, the items of the pages beside it, and no more.
 TEST_F(BookReaderTest, WhatIsHeldIsBoundedByThePagesNearTheOneShown)
 {
     constexpr int Pages = 14;
@@ -450,7 +450,7 @@ TEST_F(BookReaderTest, WhatIsHeldIsBoundedByThePagesNearTheOneShown)
     int const window = held[1], backWindow = held[forward];
     for (std::size_t i = 0; i < held.size(); ++i)
         EXPECT_LE(held[i], i < forward ? window : backWindow) << "after turn " << i + 1;
-    EXPECT_GE(window, 3 * 12);
+    EXPECT_GE(window, 2 * 12);
     EXPECT_LE(backWindow, window + 2);
 
     // A page far behind is made again from the book as it was read.
@@ -463,7 +463,7 @@ TEST_F(BookReaderTest, WhatIsHeldIsBoundedByThePagesNearTheOneShown)
     // Leaving gives back the pages' rasters too.
     click(r->qtMenu());
     stage.renderToImage(1.0);
-    EXPECT_LT(rt::Art::rasterCount(), window - 2 * 12);
+    EXPECT_LT(rt::Art::rasterCount(), window - 12);
 }
 
 }

@@ -7,6 +7,7 @@
 // in a PDF, which draws glyphs as outlines that a colour face lacks.
 #include "AppSetup.h"
 #include "Icons/Text.h"
+#include "harness/HeadlessApp.h"
 #include "runtime/Fonts.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -50,7 +51,10 @@ int colouredPixels(QImage const& img, QRect const& area)
 std::string problemsWithTheSample()
 {
     AppSetup::init();
-    QFont const font = rt::Fonts::font({ .font = QStringLiteral("dandelion"), .size = PixelSize }, rt::FontSource::Embedded);
+    rt::TextFormat const format { .font = QStringLiteral("dandelion"), .size = PixelSize };
+    // As the page text does: the faces for its letters first, then its font.
+    (void)rt::Fonts::coverLetters(Sample, format, rt::FontSource::Embedded);
+    QFont const font = rt::Fonts::font(format, rt::FontSource::Embedded);
     QTextLayout layout(Sample, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -133,6 +137,46 @@ TEST(Letters, EveryScriptOfTheSampleHasItsFace)
 }
 
 bool const carriedOnly = ChildProcess::add("letters-carried", [](QStringList const&) { return problemsWithTheSample(); });
+
+// The letter faces wait until a text needs them: a word typed into a field
+// that had only Latin brings them before it is laid out, in the page text
+// (which fits its text anew at each change) and in a plain field alike.
+bool const typed = ChildProcess::add("letters-typed", [](QStringList const& args) {
+    AppSetup::init();
+    rt::Stage stage;
+    rt::TextFormat format;
+    rt::DisplayObjectPtr target;
+    if (args.value(0) == QStringLiteral("page")) {
+        auto text = Text::create();
+        text->setText(QStringLiteral("Plain words, caf\u00e9"));
+        stage.root()->addChild(text);
+        target = text->field();
+        format.font = QStringLiteral("dandelion");
+    } else {
+        auto field = rt::TextField::create();
+        field->setType(rt::TextField::Type::Input);
+        field->setPosition(100, 100);
+        field->setSize(400, 60);
+        field->setText(QStringLiteral("Plain words, caf\u00e9"));
+        stage.root()->addChild(field);
+        target = field;
+    }
+    auto faces = [&] { return rt::Fonts::font(format, rt::FontSource::Embedded).families().join(u','); };
+    std::string problems;
+    if (faces().contains(QStringLiteral("Andika")))
+        problems += "loaded before any text needed it\n";
+    stage.click(HeadlessApp::centreOf(target));
+    stage.typeText(QStringLiteral("\u0416\u0443\u043a"));
+    if (!faces().contains(QStringLiteral("Andika")))
+        problems += "not loaded by the typed word: " + faces().toStdString() + "\n";
+    return problems;
+});
+
+TEST(Letters, TypedLettersBringTheirFaces)
+{
+    for (char const* field : { "page", "plain" })
+        EXPECT_EQ(ChildProcess::run("letters-typed", { QString::fromLatin1(field) }, {}), "") << field;
+}
 
 // On a device whose only fonts are a CJK face and a plain Latin one, as on a
 // tablet: the fallback and the emoji are what the app carries.
