@@ -232,6 +232,7 @@ public:
     }
     bool proxied() const { return std::max(m_placement.width(), m_placement.height()) <= MaxProxiedSide; }
     bool hasProxy() const { return m_proxy && m_proxy->generation == rasterGeneration; }
+    bool hasRoughProxy() const { return m_rough && m_rough->generation == rasterGeneration; }
     // A coarse proxy, quick to make, for a first view that the frame has no
     // time left to make the proxy for.
     std::shared_ptr<ArtRaster const> roughProxy()
@@ -730,8 +731,10 @@ bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double rati
     // Past the frame's time for first views, a picture whose art has no
     // proxy yet is drawn from a rough one rather than hold the frame up or
     // be left out: blurred for a tick or two, but there.
+    // Work ahead leaves a rough one: a frame that comes before the rasters
+    // shows it rather than make the proxy then.
     bool const making = m_art->proxied() && !m_art->hasProxy();
-    bool const rough = making && !warmer.mayMakeFirstView();
+    bool const rough = making && (m_art->hasRoughProxy() || !warmer.mayMakeFirstView());
     QElapsedTimer clock;
     clock.start();
     auto proxy = rough ? m_art->roughProxy() : m_art->proxy();
@@ -766,9 +769,9 @@ bool ArtSymbol::drawFromProxy(QPainter& p, QTransform const& pixels, double rati
 
 bool ArtSymbol::prepareProxy() const
 {
-    if (!m_art->proxied() || m_art->hasProxy())
+    if (!m_art->proxied() || m_art->hasProxy() || m_art->hasRoughProxy())
         return false;
-    m_art->proxy();
+    m_art->roughProxy();
     return true;
 }
 

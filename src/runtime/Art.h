@@ -104,10 +104,11 @@ public:
     // symbol about to be shown is a plain blit. Returns whether it had to
     // render anything.
     bool prepare(QTransform const& parentToDevice) const;
-    // Makes now the upright proxy that a first view of this art is drawn
+    // Makes now an upright proxy that a first view of this art can be drawn
     // from, so that a frame shown before prepare() is done still shows the
-    // symbol; one proxy per art, whatever the symbols. Returns whether it
-    // had to render it.
+    // symbol: the rough one, a sixteenth of the proxy's pixels, since the
+    // rasters follow within ticks; one per art, whatever the symbols.
+    // Returns whether it had to render it.
     bool prepareProxy() const;
 
 protected:
