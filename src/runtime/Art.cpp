@@ -253,20 +253,15 @@ public:
     QList<QPair<QString, QByteArray>> firstViewForms()
     {
         QList<QPair<QString, QByteArray>> forms;
+        auto add = [&](QString const& suffix, double scale) {
+            auto const r = rasterize(QTransform::fromScale(scale, scale));
+            forms.append({ suffix, carriedForm(r->image, r->offset, scale, m_placement) });
+        };
         if (isBackdrop()) {
-            QPoint offset;
-            bool tooLarge = false;
-            QImage const img = image(QTransform(), offset, tooLarge);
-            forms.append({ QStringLiteral(".whole"), carriedForm(img, offset, 1, m_placement) });
-            return forms;
-        }
-        if (!proxied())
-            return forms;
-        for (auto const& [suffix, scale] : { std::pair { QStringLiteral(".proxy"), ProxyScale }, std::pair { QStringLiteral(".rough"), RoughScale } }) {
-            QPoint offset;
-            bool tooLarge = false;
-            QImage const img = image(QTransform::fromScale(scale, scale), offset, tooLarge);
-            forms.append({ suffix, carriedForm(img, offset, scale, m_placement) });
+            add(QStringLiteral(".whole"), 1);
+        } else if (proxied()) {
+            add(QStringLiteral(".proxy"), ProxyScale);
+            add(QStringLiteral(".rough"), RoughScale);
         }
         return forms;
     }
