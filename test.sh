@@ -53,15 +53,35 @@ beside() {
 }
 beside &
 beside_pid=$!
+# ctest leaves the list of failed tests from an earlier run where it is.
+failed=build/asan/Testing/Temporary/LastTestsFailed.log
+rm -f "$failed"
 ctest_rc=0
 stage "ctest" ctest --preset asan -j "$(nproc)" "$@" || ctest_rc=$?
 beside_rc=0
 wait "$beside_pid" || beside_rc=$?
+# A log that passed shows its last lines; one that failed shows whole.
 for log in build/fuzz-run.log build/scalar-codec.log; do
-  if [ -f "$log" ]; then echo "== $log"; cat "$log"; fi
+  [ -f "$log" ] || continue
+  echo "== $log"
+  if [ "$beside_rc" = 0 ]; then tail -n 8 "$log"; else cat "$log"; fi
 done
 if [ -f build/beside.txt ]; then
   while read -r line; do timings+=("  beside ctest: $line"); done <build/beside.txt
+fi
+# The failed tests come last, where the end of the output shows them: their
+# names, and the end of what each printed.
+if [ "$ctest_rc" != 0 ] && [ -f "$failed" ]; then
+  echo "== Failed tests:"
+  cut -d: -f2- "$failed" | while read -r name; do
+    echo "-- $name"
+    awk -v name="$name" '
+      $0 ~ "Test: " name "$" { inside = 1; n = 0; next }
+      inside && /^<end of output>/ { inside = 0 }
+      inside { lines[n++ % 60] = $0 }
+      END { for (i = (n > 60 ? n - 60 : 0); i < n; i++) print lines[i % 60] }
+    ' build/asan/Testing/Temporary/LastTest.log
+  done
 fi
 [ "$ctest_rc" = 0 ] || exit "$ctest_rc"
 exit "$beside_rc"

@@ -92,6 +92,17 @@ void HeadlessApp::ticks(int n)
     }
 }
 
+void HeadlessApp::ticksUntilWarm(int n, std::function<void()> const& afterTick)
+{
+    // A minute of ticks at the most: work ahead that never ends fails the
+    // test that waits for it rather than hanging it.
+    for (int i = 0; i < n || (stage.artWarmer().isBusy() && i < 60 * rt::Stage::FramesPerSecond); ++i) {
+        ticks(1);
+        if (afterTick)
+            afterTick();
+    }
+}
+
 bool HeadlessApp::tapKey(QString const& name)
 {
     auto k = keyboard && keyboard->isVisible() ? keyboard->key(name) : nullptr;

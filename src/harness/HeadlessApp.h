@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,10 @@ public:
     bool key(int key, Qt::KeyboardModifiers mods = {});
     // Ticks of the display, each a frame's length apart.
     void ticks(int n);
+    // Ticks, `n` at the least, until the work done ahead in them is done
+    // too: it takes what each tick leaves of its time, so a loaded machine
+    // needs more of them. Each ends as `afterTick` leaves it.
+    void ticksUntilWarm(int n, std::function<void()> const& afterTick = {});
 
     // The app's own keyboard: a tap on its key named `name` ("a", "Shift",
     // "Space"); false, and nothing tapped, when no key on show bears it.

@@ -77,14 +77,15 @@ protected:
         settle();
         ASSERT_EQ(window->size(), size);
     }
-    // Runs events until no paint has come for a while.
+    // Runs events until the stage has nothing left to paint and no paint
+    // has come for a while.
     void settle()
     {
         QElapsedTimer total, quiet;
         total.start();
         quiet.start();
         std::size_t seen = window->regions.size();
-        while (quiet.elapsed() < 50 && total.elapsed() < 3000) {
+        while ((quiet.elapsed() < 50 || stage.isDirty()) && total.elapsed() < 3000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             if (window->regions.size() != seen) {
                 seen = window->regions.size();

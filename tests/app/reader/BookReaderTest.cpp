@@ -418,7 +418,7 @@ TEST_F(BookReaderTest, WhatIsHeldIsBoundedByThePagesNearTheOneShown)
     // A moment on each page: drawn, its neighbours warmed in the ticks.
     auto look = [&] {
         stage.renderToImage(1.0);
-        ticks(rt::Stage::FramesPerSecond);
+        run.ticksUntilWarm(rt::Stage::FramesPerSecond);
         stage.artWarmer().refine(1e9);
         stage.renderToImage(1.0);
     };
@@ -485,12 +485,7 @@ TEST_F(BookReaderTest, PagesAreRenderedAheadWhileTheScreenBeforeIsLookedAt)
         return pictures > 0 && all;
     };
     // Ticks of a still screen, as the window has them: nothing to paint.
-    auto still = [this] {
-        for (int i = 0; i < rt::Stage::FramesPerSecond; ++i) {
-            ticks(1);
-            stage.clearDirty();
-        }
-    };
+    auto still = [this] { run.ticksUntilWarm(rt::Stage::FramesPerSecond, [this] { stage.clearDirty(); }); };
     struct Case {
         char const* what;
         bool ticksOnTheCover;
