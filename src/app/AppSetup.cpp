@@ -7,6 +7,7 @@
 #include "art/Panels.h"
 #include "runtime/Fonts.h"
 #include "runtime/Language.h"
+#include "runtime/WorkerThreads.h"
 
 #include <QFile>
 
@@ -39,6 +40,8 @@ void init()
         return;
     }
     done = true;
+    // Painting is on this thread; on one CPU it fills in place.
+    rt::fillInPlaceOnOneCpu();
 
     QString const comic = QStringLiteral("Comic Sans MS");
     rt::Fonts::registerEmbedded(QStringLiteral(":/fonts/ComicNeue-Regular.otf"), comic);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArrayView>
+
 namespace rt {
 
 // Ends the process's worker threads before it leaves main. Qt converts
@@ -15,5 +17,21 @@ public:
     WorkerThreadsEnd& operator=(WorkerThreadsEnd const&) = delete;
     ~WorkerThreadsEnd();
 };
+
+// The CPUs that the process may keep busy at once: those it may run on,
+// fewer where its cgroup's CPU quota allows less.
+double usableCpus();
+// The CPUs that a cgroup's cpu.max ("3000 10000", "max 100000") allows;
+// infinity where it sets no quota or cannot be read.
+double cpusOfQuota(QByteArrayView cpuMax);
+
+// Qt's raster engine hands a large fill to its global thread pool in
+// slices and waits for them, unless the painting thread is one of the
+// pool's own. With one CPU or less to run on (a single core, a quota under
+// one), the handing over is all cost: two thread switches a slice, about a
+// third of each frame on a slow tablet. Called on the thread that paints,
+// this has that thread fill in place wherever the process has at most one
+// CPU, and returns whether it does.
+bool fillInPlaceOnOneCpu();
 
 }
