@@ -54,18 +54,13 @@ cleanup() {
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
   fi
-  if [ -n "$x_pid" ]; then
-    kill "$x_pid" 2>/dev/null || true
-    wait "$x_pid" 2>/dev/null || true
-  fi
+  end_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 . scripts/xvfb.sh
-start_xvfb 1024x600 "$work"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR" "$work/books"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_session 1024x600 "$work"
+mkdir -p "$HOME/Documents" "$work/books"
 
 # BOOK PAGES PICTURES [full]: a book as the editor leaves one, pictures
 # scattered, scaled and turned; "full" fills the texts to their limits.

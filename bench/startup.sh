@@ -52,18 +52,12 @@ cleanup() {
     kill -KILL -- "-$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
   fi
-  if [ -n "$x_pid" ]; then
-    kill "$x_pid" 2>/dev/null || true
-    wait "$x_pid" 2>/dev/null || true
-  fi
+  end_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 . scripts/xvfb.sh
-start_xvfb 1024x600 "$work"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_session 1024x600 "$work"
 
 now_ms() { date +%s%3N; }
 read -r sw sh < <(xdotool getdisplaygeometry)

@@ -38,18 +38,13 @@ stop_app() {
 }
 cleanup() {
   stop_app
-  if [ -n "$x_pid" ]; then
-    kill "$x_pid" 2>/dev/null || true
-    wait "$x_pid" 2>/dev/null || true
-  fi
+  end_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 . scripts/xvfb.sh
-start_xvfb 1024x600 "$work"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/books"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_session 1024x600 "$work"
+mkdir -p "$work/books"
 cp tests/data/book-sample.xml "$work/books/Sample.xml"
 
 # The screen is 1024x600: stage positions are screen positions.

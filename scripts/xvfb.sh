@@ -7,6 +7,9 @@
 # FABLEWICK_REPORT_SETTLED=1, its output in LOG) for its Nth answer and
 # waits for "screen-settled N": its screen at rest and taking presses.
 # Returns 1 if the answer did not come within SECONDS.
+# private_session SIZE DIR starts the X server as start_xvfb does and gives
+# the app a home and a runtime folder of its own under DIR; end_xvfb ends
+# the server, if one was started.
 #
 # Xvfb picks a free display itself and names it once it listens (-displayfd):
 # walks of other builds may run at the same time, each with its own server.
@@ -25,6 +28,22 @@ start_xvfb() {
   grep -q '^[0-9]' "$dir/display" 2>/dev/null || { echo "FAIL: Xvfb did not start" >&2; return 1; }
   DISPLAY=:$(head -n 1 "$dir/display")
   export DISPLAY
+}
+
+private_session() {
+  local dir=$2
+  start_xvfb "$@" || return 1
+  export HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+end_xvfb() {
+  if [ -n "${x_pid:-}" ]; then
+    kill "$x_pid" 2>/dev/null || true
+    wait "$x_pid" 2>/dev/null || true
+  fi
+  x_pid=""
 }
 
 await_settled() {

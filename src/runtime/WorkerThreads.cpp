@@ -21,18 +21,18 @@ namespace {
 // The thread that Qt's pool counts as its own, so that it fills in place.
 std::atomic<QThread const*> inPlaceThread { nullptr };
 
-// The pool's threads that the system still lists: Qt names them so.
-bool poolThreadsLeft()
+}
+
+int poolThreads()
 {
+    // Qt names the pool's threads so.
+    int n = 0;
     QDir const tasks(QStringLiteral("/proc/self/task"));
     for (QString const& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
-            return true;
+        n += comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)");
     }
-    return false;
-}
-
+    return n;
 }
 
 WorkerThreadsEnd::~WorkerThreadsEnd()
@@ -44,7 +44,7 @@ WorkerThreadsEnd::~WorkerThreadsEnd()
     QThreadPool::globalInstance()->waitForDone();
     using namespace std::chrono_literals;
     auto const until = std::chrono::steady_clock::now() + 2s;
-    while (poolThreadsLeft() && std::chrono::steady_clock::now() < until)
+    while (poolThreads() > 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(2ms);
 }
 

@@ -18,6 +18,10 @@ public:
     ~WorkerThreadsEnd();
 };
 
+// The threads of Qt's global pool that the system still lists: those
+// that have ended but not yet left count too.
+int poolThreads();
+
 // The CPUs that the process may keep busy at once: those it may run on,
 // fewer where its cgroup's CPU quota allows less.
 double usableCpus();

@@ -3,8 +3,6 @@
 
 #include "support/ChildProcess.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -36,19 +34,6 @@ TEST(WorkerThreadsTest, ACgroupQuotaGivesItsShareOfACpu)
     };
     for (auto const& c : cases)
         EXPECT_DOUBLE_EQ(rt::cpusOfQuota(c.cpuMax), c.cpus) << c.cpuMax;
-}
-
-// The pool's threads that the system lists: Qt makes them as it first
-// hands work to the pool.
-int poolThreads()
-{
-    int n = 0;
-    QDir const tasks(QStringLiteral("/proc/self/task"));
-    for (QString const& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        n += comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)");
-    }
-    return n;
 }
 
 // A frame's worth of large fills: a gradient over the screen and a turned
@@ -94,9 +79,9 @@ bool const fills = ChildProcess::add("fills", [](QStringList const& args) -> std
     if (pool->contains(QThread::currentThread()) != oneCpu)
         problems += "the pool counts the painting thread wrongly\n";
     paintLargeFills();
-    if (oneCpu && poolThreads() != 0)
+    if (oneCpu && rt::poolThreads() != 0)
         problems += "the fills went to the pool\n";
-    if (!oneCpu && poolThreads() == 0)
+    if (!oneCpu && rt::poolThreads() == 0)
         problems += "the fills never reached the pool: the test shows nothing\n";
     // Every other thread gets Qt's own answer.
     QSemaphore done;
